@@ -1,0 +1,30 @@
+// OPEN and CLOSE of numbered units, and the reading of records.
+#pragma once
+
+#include <string_view>
+
+#include "textio/textio.hpp"
+#include "units.hpp"
+
+namespace textio {
+
+// OPEN and CLOSE without the report: the error number, or error::none.
+error open_unit(std::int32_t unit, const open_options& options);
+error close_unit(std::int32_t unit, std::string_view status);
+// Closes one connection with its default disposition (program end).
+error close_connection(connection& c, std::string_view status);
+
+// The connection a READ or WRITE on `unit` uses. A numbered unit never opened is
+// connected first, its file name taken from the command line or asked for on the console.
+error connection_for_transfer(std::int32_t unit, bool for_input, connection*& out);
+
+// Reads the next record of `c`: its data up to the first CR or LF (at most `capacity`
+// bytes kept) go to `record`, and the rest of the line through its LF is skipped.
+// End of file sets c.end_of_file and gives error::end_of_file.
+error read_record(connection& c, char* record, int capacity, int& length);
+
+// The next byte of `c`'s input, or -1 at the end of the file (error stays none) or on
+// a read failure (error set).
+int read_byte(connection& c, error& e);
+
+} // namespace textio

@@ -1,0 +1,84 @@
+// The one place textio calls the operating system. Everything else works on buffers,
+// so tests can run it in-process; a test build can make a chosen call fail.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace textio::platform {
+
+using handle = int;
+inline constexpr handle standard_input = 0;
+inline constexpr handle standard_output = 1;
+inline constexpr handle standard_error = 2;
+inline constexpr handle no_handle = -1;
+
+// Why a call failed, in the terms the error table needs.
+enum class failure : std::uint8_t {
+    none,
+    not_found,       // no such file (or a path component is missing)
+    exists,          // exclusive creation of an existing file
+    access_denied,   // permission refused, read-only file system, file is a directory for writing
+    no_handles,      // the process or system is out of file handles
+    bad_name,        // name invalid for the file system (too long, empty)
+    no_space,        // device full
+    other,
+};
+
+// Counts are never negative: a failed call transfers nothing.
+struct transfer {
+    std::size_t count = 0;
+    failure error = failure::none;
+};
+
+// Reads at most `size` bytes; count 0 with no error is the end of the file.
+transfer read(handle h, char* buffer, std::size_t size);
+// Writes all `size` bytes, in one call unless the system takes fewer.
+failure write(handle h, const char* data, std::size_t size);
+
+enum class access : std::uint8_t { read, write, read_write };
+enum class creation : std::uint8_t {
+    existing,    // open only an existing file
+    create,      // create the file when it is missing
+    exclusive,   // create the file; fail when it exists
+};
+
+struct opened {
+    handle h = no_handle;
+    failure error = failure::none;
+};
+opened open(const char* path, access a, creation c);
+failure close(handle h);
+failure remove(const char* path);
+bool exists(const char* path);
+bool is_directory(const char* path);
+bool is_terminal(handle h);
+
+// The absolute, normalised path of `name` (which need not exist) in `out`;
+// returns its length, 0 when it does not fit.
+std::size_t full_path(const char* name, char* out, std::size_t capacity);
+// When `name` (a path) does not exist, looks in its directory for the one entry whose
+// name matches ignoring case and writes that path to `out`. Returns false when the name
+// exists as spelled, when no entry or several entries match, or when it does not fit.
+bool find_ignoring_case(const char* name, char* out, std::size_t capacity);
+
+const char* environment(const char* name);
+// Whether `program` names an executable file; a name without '/' is searched along PATH.
+// The path found goes to `out`.
+bool find_program(const char* program, char* out, std::size_t capacity);
+// Starts `argv[0]` (a path) with the argument vector `argv` (null-terminated) and waits
+// for it. Returns false when it could not be started.
+bool run(const char* const* argv);
+
+// Start-up: a closed standard handle is pointed at the null device, and a reader that
+// goes away does not kill the process.
+void prepare_standard_handles();
+
+[[noreturn]] void exit(int status);
+
+// Fault injection for tests: the nth call (1 = the next one) of `op` fails with `f`.
+enum class operation : std::uint8_t { read, write, open, close, remove, count_ };
+void inject_failure(operation op, unsigned nth, failure f);
+void clear_injected_failures();
+
+} // namespace textio::platform

@@ -1,0 +1,30 @@
+// Output records on a connection: the console (carriage control, pieces of 132 bytes,
+// the deferred line end) and files (records with CR LF, written in blocks).
+#pragma once
+
+#include <cstddef>
+
+#include "units.hpp"
+
+namespace textio {
+
+// Puts `n` characters at the record column; blanks owed before them (positioning,
+// right justification) are put first.
+error put(connection& c, const char* text, std::size_t n);
+// Moves the record column; a column past the last character owes blanks.
+void set_column(connection& c, int column);
+inline int column(const connection& c) { return c.record_column; }
+
+// Ends the current record: written on the console at once, buffered for a file.
+error end_record(connection& c);
+// Leaves the current record unended ($): the next record continues the line.
+error leave_record_open(connection& c);
+// Drops the record being built (an error in its statement).
+void discard_record(connection& c);
+// Writes what a file connection has buffered.
+error flush(connection& c);
+
+// Console input after output: the owed line end before a record is read.
+error before_console_input(connection& c);
+
+} // namespace textio

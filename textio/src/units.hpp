@@ -1,0 +1,70 @@
+// The table of connections: entry 0 the console, entries 1 to 63 numbered units.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "platform.hpp"
+#include "textio/errors.hpp"
+
+namespace textio {
+
+inline constexpr std::int32_t console_unit = std::numeric_limits<std::int32_t>::min();
+inline constexpr int max_name_length = 260;
+inline constexpr int console_buffer_size = 132;
+inline constexpr int file_buffer_size = 1024;
+
+enum class unit_kind : std::uint8_t { terminal, formatted_sequential, formatted_direct, unformatted, binary };
+enum class access_mode : std::uint8_t { read, write, read_write };
+
+struct connection {
+    bool connected = false;
+    std::int32_t unit = 0;
+    char name[max_name_length + 1] = {};   // as opened; "CON" for the console
+    int name_length = 0;
+    platform::handle handle = platform::no_handle;
+    unit_kind kind = unit_kind::formatted_sequential;
+    access_mode access = access_mode::read_write;
+    bool wrote_last = false;
+    bool line_open = false;
+    bool end_of_file = false;
+    bool scratch = false;
+    bool blanks_are_zeros = false;
+    int record_length = 0;                 // RECL, 0 when not given
+
+    // Input: bytes of the file not yet taken, buffer[position..last].
+    char in[file_buffer_size];
+    int position = 0;
+    int last = -1;
+
+    // Output: out[0..out_length) holds bytes not yet written. For a file these are whole
+    // records with their line ends and then the current record; for the console, the
+    // current piece of the current record.
+    char out[file_buffer_size];
+    int out_length = 0;
+    int record_start = 0;      // where the current record begins in `out`
+    int record_column = 0;     // column of the next character of the current record
+    int record_flushed = 0;    // columns of the current record already written out
+
+    std::string_view file_name() const { return {name, static_cast<std::size_t>(name_length)}; }
+    int buffer_size() const { return kind == unit_kind::terminal ? console_buffer_size : file_buffer_size; }
+};
+
+inline constexpr int table_size = 64;
+
+// The connection of `unit`, or nullptr when it is not connected. The console unit
+// gives the console's output connection.
+connection* find_unit(std::int32_t unit);
+// A free entry for a numbered unit, or nullptr when all 63 are in use.
+connection* free_entry();
+// Entry i of the table, 0 to 63.
+connection& entry(int i);
+
+// The console: one connection when standard input and output are both terminals,
+// two when either is redirected.
+connection& console_output();
+connection& console_input();
+void connect_console();
+
+} // namespace textio
