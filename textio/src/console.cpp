@@ -1,0 +1,75 @@
+#include "console.hpp"
+
+#include "platform.hpp"
+
+namespace textio {
+namespace {
+
+// The input side of the console when it is not the output connection.
+connection separate_input;
+connection* input = nullptr;
+
+void make_console(connection& c, platform::handle h) {
+    c = connection{};
+    c.connected = true;
+    c.unit = console_unit;
+    c.kind = unit_kind::terminal;
+    c.handle = h;
+    c.name[0] = 'C', c.name[1] = 'O', c.name[2] = 'N';
+    c.name_length = 3;
+}
+
+// Only a full device and a refusal are errors on output; any other failure (a reader
+// that went away) is ignored.
+error written(platform::failure f) {
+    switch (f) {
+    case platform::failure::no_space: return error::device_full;
+    case platform::failure::access_denied: return error::write_refused;
+    default: return error::none;
+    }
+}
+
+// The carriage-control text of a record's first character.
+std::string_view carriage_control(char first, bool wrote_last) {
+    switch (first) {
+    case '0': return wrote_last ? std::string_view("\r\n\r\n") : std::string_view("\r\n");
+    case '1': return "\r\n\f\b \r";
+    case '+': return "\r";
+    default: return wrote_last ? std::string_view("\r\n") : std::string_view();
+    }
+}
+
+error write_bytes(const char* data, std::size_t size) {
+    if (size == 0) return error::none;
+    return written(platform::write(platform::standard_output, data, size));
+}
+
+} // namespace
+
+void connect_console() {
+    const bool terminals = platform::is_terminal(platform::standard_input) &&
+                           platform::is_terminal(platform::standard_output);
+    // Console output writes to standard output itself; `handle` is where the
+    // connection reads from.
+    make_console(entry(0), platform::standard_input);
+    if (terminals) {
+        input = &entry(0);
+    } else {
+        make_console(separate_input, platform::standard_input);
+        input = &separate_input;
+    }
+}
+
+connection& console_output() { return entry(0); }
+connection& console_input() { return input ? *input : entry(0); }
+
+error write_console_piece(connection& c, const char* piece, int length) {
+    if (c.line_open) return write_bytes(piece, static_cast<std::size_t>(length));
+    const std::string_view control = carriage_control(length > 0 ? piece[0] : ' ', c.wrote_last);
+    if (error e = write_bytes(control.data(), control.size()); e != error::none) return e;
+    return length > 1 ? write_bytes(piece + 1, static_cast<std::size_t>(length - 1)) : error::none;
+}
+
+error write_console_text(std::string_view text) { return write_bytes(text.data(), text.size()); }
+
+} // namespace textio

@@ -1,0 +1,380 @@
+// READ and WRITE statements: begin, one call per item, end. The state of the one
+// statement under way lives here, one small struct per kind.
+#include <algorithm>
+#include <complex>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include "edit.hpp"
+#include "files.hpp"
+#include "list_output.hpp"
+#include "records.hpp"
+#include "report.hpp"
+#include "scanner.hpp"
+#include "textio/textio.hpp"
+
+namespace textio {
+namespace {
+
+// The longest field a descriptor can ask for, and the longest record data READ keeps.
+constexpr int max_field = 32768;
+constexpr int max_input_record = 4096;
+
+// The record of a formatted WRITE as the scanner sees it.
+struct output_record {
+    connection* c = nullptr;
+    int column() const { return textio::column(*c); }
+    void set_column(int col) { textio::set_column(*c, col); }
+    error literal(std::string_view s) { return put(*c, s.data(), s.size()); }
+    error next_record() { return end_record(*c); }
+};
+
+// The record of a formatted READ: the data of the current line, up to its CR or LF.
+struct input_record {
+    connection* c = nullptr;
+    char data[max_input_record];
+    int length = 0;
+    int col = 0;
+
+    int column() const { return col; }
+    void set_column(int x) { col = std::max(0, x); }
+    error literal(std::string_view) { return error::literal_in_input; }
+    error next_record() {
+        col = 0;
+        error e = read_record(*c, data, max_input_record, length);
+        if (c->kind == unit_kind::terminal) c->wrote_last = false;
+        return e;
+    }
+    // The next field of at most w characters; it ends early at the end of the data, or
+    // at a comma, which is consumed.
+    std::string_view field(int w, bool comma_ends) {
+        const int start = std::min(col, length);
+        const int stop = std::min(length, start + w);
+        int end = start;
+        while (end < stop && !(comma_ends && data[end] == ',')) ++end;
+        col = end < stop ? end + 1 : col + w;
+        return {data + start, static_cast<std::size_t>(end - start)};
+    }
+};
+
+struct formatted_write {
+    output_record record;
+    std::optional<scanner<output_record>> scan;
+};
+struct list_write {
+    list_writer writer;
+};
+struct formatted_read {
+    input_record record;
+    std::optional<scanner<input_record>> scan;
+};
+
+enum class under_way : unsigned char { none, formatted_write, list_write, formatted_read };
+
+under_way current = under_way::none;
+connection* unit_connection = nullptr;
+formatted_write fw;
+list_write lw;
+formatted_read fr;
+char field[max_field];
+
+output_statement output;
+input_statement input;
+
+// Ends the run for an error in the statement under way; its unfinished record is dropped.
+[[noreturn]] void fail(error e) {
+    if (unit_connection && current != under_way::formatted_read) discard_record(*unit_connection);
+    current = under_way::none;
+    report(e);
+}
+
+void check(error e) {
+    if (e != error::none) fail(e);
+}
+
+connection& begin(statement_kind kind, std::int32_t unit, bool for_input) {
+    begin_statement(kind, {});
+    unit_connection = nullptr;
+    connection* c = nullptr;
+    check(connection_for_transfer(unit, for_input, c));
+    begin_statement(kind, c->file_name());
+    unit_connection = c;
+    if (c->kind == unit_kind::unformatted || c->kind == unit_kind::binary) fail(error::formatted_on_unformatted);
+    if (for_input && c->access == access_mode::write) fail(error::read_failed);
+    if (!for_input && c->access == access_mode::read) fail(error::write_refused);
+    return *c;
+}
+
+// --- formatted output ---
+
+const element& next_output_edit(error mismatch) {
+    error e = error::none;
+    const element* el = fw.scan->next_data_edit(fw.record, e);
+    check(e);
+    if (!el) fail(mismatch);
+    return *el;
+}
+
+void put_field(std::size_t n) { check(put(*fw.record.c, field, n)); }
+
+constexpr char letter(edit_kind k) { return "FEDGILAZ"[static_cast<int>(k)]; }
+
+bool is_real_edit(edit_kind k) {
+    return k == edit_kind::F || k == edit_kind::E || k == edit_kind::D || k == edit_kind::G;
+}
+
+template <class Real>
+void write_real(Real v) {
+    const element& el = next_output_edit(error::real_needs_defg);
+    if (!is_real_edit(el.kind)) fail(error::real_needs_defg);
+    const edit_state& s = fw.scan->state();
+    const int w = el.width > 0 ? el.width : default_width(letter(el.kind), sizeof(Real));
+    switch (el.kind) {
+    case edit_kind::F: put_field(edit_f(field, v, w, el.digits, s)); break;
+    case edit_kind::E: put_field(edit_e(field, v, w, el.digits, el.exponent, 'E', s)); break;
+    case edit_kind::D: put_field(edit_e(field, v, w, el.digits, el.exponent, 'D', s)); break;
+    default: put_field(edit_g(field, v, w, el.digits, el.exponent, s)); break;
+    }
+}
+
+// I edits the value; Z the item's own bytes.
+template <class Integer>
+void write_integer(Integer v) {
+    const element& el = next_output_edit(error::integer_needs_i);
+    if (el.kind != edit_kind::I && el.kind != edit_kind::Z) fail(error::integer_needs_i);
+    const int w = el.width > 0 ? el.width : default_width(letter(el.kind), sizeof v);
+    if (el.kind == edit_kind::I) {
+        put_field(edit_i(field, v, w, el.digits, fw.scan->state()));
+    } else {
+        put_field(edit_z(field, &v, sizeof v, w));
+    }
+}
+
+void write_logical(bool v, std::size_t size) {
+    const element& el = next_output_edit(error::logical_needs_l);
+    if (el.kind != edit_kind::L) fail(error::logical_needs_l);
+    put_field(edit_l(field, v, el.width > 0 ? el.width : default_width('L', size)));
+}
+
+void write_character(std::string_view text) {
+    const element& el = next_output_edit(error::character_needs_a);
+    if (el.kind != edit_kind::A) fail(error::character_needs_a);
+    if (el.width == 0) {
+        check(put(*fw.record.c, text.data(), text.size()));
+    } else {
+        put_field(edit_a(field, text, el.width));
+    }
+}
+
+// --- list-directed output ---
+
+template <class Value>
+void list_number(Value v, int width) {
+    char text[64];
+    check(lw.writer.number({text, list_text(text, v)}, width));
+}
+
+template <class Real>
+void list_complex(std::complex<Real> v, int part_width) {
+    char text[64];
+    std::size_t n = 0;
+    text[n++] = '(';
+    n += list_text(text + n, v.real());
+    text[n++] = ',';
+    n += list_text(text + n, v.imag());
+    text[n++] = ')';
+    check(lw.writer.number({text, n}, 2 * part_width + 3));
+}
+
+bool list() { return current == under_way::list_write; }
+
+// --- formatted input ---
+
+const element& next_input_edit(error mismatch) {
+    error e = error::none;
+    const element* el = fr.scan->next_data_edit(fr.record, e);
+    check(e);
+    if (!el) fail(mismatch);
+    return *el;
+}
+
+int input_width(const element& el, char letter, std::size_t size) {
+    return el.width > 0 ? el.width : default_width(letter, size);
+}
+
+template <class Real>
+void read_real_item(Real& v) {
+    const element& el = next_input_edit(error::real_needs_defg);
+    if (!is_real_edit(el.kind)) fail(error::real_needs_defg);
+    const std::string_view f = fr.record.field(input_width(el, 'F', sizeof(Real)), true);
+    check(read_real(f, el.digits, fr.scan->state(), v));
+}
+
+template <class Integer>
+void read_integer_item(Integer& v) {
+    const element& el = next_input_edit(error::integer_needs_i);
+    if (el.kind != edit_kind::I) fail(error::integer_needs_i);
+    std::int64_t value = 0;
+    const std::string_view f = fr.record.field(input_width(el, 'I', sizeof(Integer)), true);
+    check(read_integer(f, fr.scan->state(), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(), value));
+    v = static_cast<Integer>(value);
+}
+
+template <class T>
+void read_logical_item(logical<T>& v) {
+    const element& el = next_input_edit(error::logical_needs_l);
+    if (el.kind != edit_kind::L) fail(error::logical_needs_l);
+    bool value = false;
+    check(read_logical(fr.record.field(input_width(el, 'L', sizeof(T)), true), value));
+    v.value = value ? T{1} : T{0};
+}
+
+} // namespace
+
+// --- the statements ---
+
+output_statement& WRITE(std::int32_t unit, format_view format) {
+    connection& c = begin(statement_kind::WRITE, unit, false);
+    fw.record.c = &c;
+    fw.scan.emplace(format, c.blanks_are_zeros);
+    current = under_way::formatted_write;
+    return output;
+}
+
+output_statement& WRITE(std::int32_t unit) {
+    connection& c = begin(statement_kind::WRITE, unit, false);
+    lw.writer.begin(c);
+    current = under_way::list_write;
+    return output;
+}
+
+input_statement& READ(std::int32_t unit, format_view format) {
+    connection& c = begin(statement_kind::READ, unit, true);
+    fr.record.c = &c;
+    if (c.kind == unit_kind::terminal) check(before_console_input(console_output()));
+    current = under_way::formatted_read;
+    check(fr.record.next_record());
+    fr.scan.emplace(format, c.blanks_are_zeros);
+    return input;
+}
+
+output_statement& output_statement::item(std::string_view text) {
+    if (list()) check(lw.writer.character(text));
+    else write_character(text);
+    return *this;
+}
+
+namespace {
+template <class Integer>
+void integer_item(Integer v) {
+    if (list()) list_number(std::int64_t{v}, list_integer_width);
+    else write_integer(v);
+}
+} // namespace
+
+output_statement& output_statement::item(std::int8_t v) { integer_item(v); return *this; }
+output_statement& output_statement::item(std::int16_t v) { integer_item(v); return *this; }
+output_statement& output_statement::item(std::int32_t v) { integer_item(v); return *this; }
+
+namespace {
+template <class T>
+void logical_item(logical<T> v) {
+    if (list()) check(lw.writer.number(v.value ? "T" : "F", list_logical_width));
+    else write_logical(v.value != 0, sizeof v.value);
+}
+} // namespace
+
+output_statement& output_statement::item(logical1 v) { logical_item(v); return *this; }
+output_statement& output_statement::item(logical2 v) { logical_item(v); return *this; }
+output_statement& output_statement::item(logical4 v) { logical_item(v); return *this; }
+
+output_statement& output_statement::item(float v) {
+    if (list()) list_number(v, list_real_width);
+    else write_real(v);
+    return *this;
+}
+
+output_statement& output_statement::item(double v) {
+    if (list()) list_number(v, list_double_width);
+    else write_real(v);
+    return *this;
+}
+
+output_statement& output_statement::item(std::complex<float> v) {
+    if (list()) {
+        list_complex(v, list_real_width);
+    } else {
+        write_real(v.real());
+        write_real(v.imag());
+    }
+    return *this;
+}
+
+output_statement& output_statement::item(std::complex<double> v) {
+    if (list()) {
+        list_complex(v, list_double_width);
+    } else {
+        write_real(v.real());
+        write_real(v.imag());
+    }
+    return *this;
+}
+
+void output_statement::end() {
+    if (list()) {
+        check(lw.writer.end());
+    } else {
+        connection& c = *fw.record.c;
+        check(fw.scan->finish(fw.record));
+        check(fw.scan->leave_open() ? leave_record_open(c) : end_record(c));
+    }
+    current = under_way::none;
+}
+
+input_statement& input_statement::item(std::span<char> text) {
+    const element& el = next_input_edit(error::character_needs_a);
+    if (el.kind != edit_kind::A) fail(error::character_needs_a);
+    const int length = static_cast<int>(text.size());
+    const int w = el.width > 0 ? el.width : length;
+    std::string_view f = fr.record.field(w, false);
+    // A field wider than the variable gives its rightmost characters; a narrower one is
+    // padded with blanks. Characters the record does not reach read as blanks.
+    const int skip = std::max(0, w - length);
+    f.remove_prefix(std::min(f.size(), static_cast<std::size_t>(skip)));
+    std::fill(text.begin(), text.end(), ' ');
+    std::copy_n(f.begin(), std::min(f.size(), text.size()), text.begin());
+    return *this;
+}
+
+input_statement& input_statement::item(std::int8_t& v) { read_integer_item(v); return *this; }
+input_statement& input_statement::item(std::int16_t& v) { read_integer_item(v); return *this; }
+input_statement& input_statement::item(std::int32_t& v) { read_integer_item(v); return *this; }
+input_statement& input_statement::item(logical1& v) { read_logical_item(v); return *this; }
+input_statement& input_statement::item(logical2& v) { read_logical_item(v); return *this; }
+input_statement& input_statement::item(logical4& v) { read_logical_item(v); return *this; }
+input_statement& input_statement::item(float& v) { read_real_item(v); return *this; }
+input_statement& input_statement::item(double& v) { read_real_item(v); return *this; }
+
+input_statement& input_statement::item(std::complex<float>& v) {
+    float re = 0, im = 0;
+    read_real_item(re);
+    read_real_item(im);
+    v = {re, im};
+    return *this;
+}
+
+input_statement& input_statement::item(std::complex<double>& v) {
+    double re = 0, im = 0;
+    read_real_item(re);
+    read_real_item(im);
+    v = {re, im};
+    return *this;
+}
+
+void input_statement::end() {
+    check(fr.scan->finish(fr.record));
+    current = under_way::none;
+}
+
+} // namespace textio
