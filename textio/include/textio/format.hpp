@@ -1,4 +1,11 @@
 // Formats: the edit elements of a format, compiled from its text when the program is built.
+//
+// A program names a format by its text; a malformed text does not compile:
+//
+//     inline constexpr textio::format_view F_ROW = textio::format<"(F5.1,7(F6.1))">;
+//     textio::READ(15, textio::format<"(F4.1)">).item(x).end();
+//
+// parse_format() is the same parser at run time, for texts that are not constants.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +21,7 @@ enum class edit_kind : std::uint8_t {
     group_start,   // r( ; r in `repeat`
     group_end,     // )
     record_end,    // /
-    format_end,    // the closing ) ; `reversion_point` and `repeat` of the group to revert to
+    format_end,    // the closing ) ; `reversion_point`
     literal,       // quoted text: `width` characters from offset `digits` of the format text
     X, T, TL, TR,  // positioning by `width` columns (T: to column `width`)
     P,             // scale factor `repeat`
@@ -26,7 +33,8 @@ enum class edit_kind : std::uint8_t {
 constexpr bool is_data_edit(edit_kind k) { return k <= edit_kind::Z; }
 
 // One element of a compiled format. Operands not written take width 0, digits 1,
-// exponent 2 (an Iw.m keeps its m in `digits`; with no m it is 1).
+// exponent 2 (an Iw.m keeps its m in `digits`; with no m it is 1). A, L, I and Z
+// written without a width have width 0: the item's default width.
 struct element {
     edit_kind kind{};
     bool held_group = false;        // group_start/group_end made for a repeated descriptor, rFw.d
@@ -34,8 +42,13 @@ struct element {
     std::int32_t repeat = 1;        // r of a group; k of kP
     std::int32_t width = 0;         // w; n of nX, Tn, TLn, TRn; literal length
     std::int32_t digits = 1;        // d; m of Iw.m; literal offset
-    std::int32_t reversion_point = 0;  // format_end: index of the element to resume at, -1 for none
+    // format_end: index of the element to resume at when items outlast the format: the
+    // group_start of the last group standing directly in the format (so the group is
+    // pushed afresh with its full repeat count), else 0. It is -1 when no data edit
+    // descriptor lies from there to the end, as reverting could never serve an item.
+    std::int32_t reversion_point = 0;
 };
+// A literal's text is held as written: inside it, a doubled quote stands for one.
 
 // A compiled format as the statements see it.
 struct format_view {
@@ -43,5 +56,337 @@ struct format_view {
     std::size_t size = 0;
     std::string_view text;          // the format text, for literals
 };
+
+// Groups nest at most this deep. A repeated descriptor inside the innermost group is
+// held as one more level.
+inline constexpr int max_group_depth = 16;
+// Every width, count and digit operand is at most this; a scale factor at most this in magnitude.
+inline constexpr std::int32_t max_operand = 32767;
+
+enum class format_error : std::uint8_t {
+    none,
+    unexpected_end,      // the text ends before the format does
+    expected_open,       // a format begins with "("
+    expected_item,       // an edit descriptor, literal or group
+    expected_separator,  // items are separated by commas
+    expected_number,
+    expected_period,     // the ".d" of Fw.d, Ew.d, Dw.d, Gw.d
+    number_out_of_range,
+    misplaced_count,     // a count or sign before an item that takes none
+    too_deep,            // groups nested deeper than max_group_depth
+    trailing_text,       // text after the closing ")"
+    too_many_elements,   // the output array is full
+};
+
+struct parse_result {
+    format_error error = format_error::none;
+    std::size_t offset = 0;   // of the byte where the error was found
+    std::size_t size = 0;     // elements written
+    constexpr explicit operator bool() const { return error == format_error::none; }
+};
+
+namespace detail {
+
+// Recursive descent over the text; each step either succeeds or records the first error.
+class format_parser {
+public:
+    constexpr format_parser(std::string_view text, element* out, std::size_t capacity)
+        : text_(text), out_(out), capacity_(capacity) {}
+
+    constexpr parse_result run() {
+        if (whole()) result_.size = size_;
+        return result_;
+    }
+
+private:
+    static constexpr int end = -1;
+    // What may follow an item without a comma: nothing after most, anything after "/", ":" and kP.
+    enum class after : std::uint8_t { open, item, comma, free };
+
+    // The next character that is not a blank, upper-cased; `end` past the text.
+    constexpr int peek() {
+        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+        if (pos_ == text_.size()) return end;
+        const int c = static_cast<unsigned char>(text_[pos_]);
+        return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    }
+    static constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+    constexpr bool whole() {
+        if (peek() != '(') return fail(format_error::expected_open);
+        ++pos_;
+        if (!list(0)) return false;
+        if (peek() != end) return fail(format_error::trailing_text);
+        element last{edit_kind::format_end};
+        last.reversion_point = data_since_top_group_ ? top_group_ : -1;
+        return emit(last);
+    }
+
+    constexpr bool fail(format_error e) {
+        result_.error = pos_ == text_.size() ? format_error::unexpected_end : e;
+        result_.offset = pos_;
+        return false;
+    }
+
+    constexpr bool emit(const element& e) {
+        if (size_ == capacity_) return fail(format_error::too_many_elements);
+        out_[size_++] = e;
+        return true;
+    }
+
+    // Digits, blanks among them ignored, into `value` within [min, max_operand].
+    constexpr bool number(std::int32_t& value, std::int32_t min) {
+        if (!is_digit(peek())) return fail(format_error::expected_number);
+        const std::size_t start = pos_;
+        value = 0;
+        for (int c = peek(); is_digit(c); c = peek()) {
+            if (value <= max_operand) value = value * 10 + (c - '0');   // saturates past the bound
+            ++pos_;
+        }
+        if (value < min || value > max_operand) {
+            pos_ = start;
+            return fail(format_error::number_out_of_range);
+        }
+        return true;
+    }
+
+    constexpr bool optional_number(std::int32_t& value, std::int32_t min) {
+        return !is_digit(peek()) || number(value, min);
+    }
+
+    constexpr bool list(int depth) {
+        for (after state = after::open;;) {
+            const int c = peek();
+            if (c == ')' && state != after::comma) {
+                ++pos_;
+                return true;
+            }
+            if (c == ',' && (state == after::item || state == after::free)) {
+                ++pos_;
+                state = after::comma;
+                continue;
+            }
+            if (c == ')' || c == ',') return fail(format_error::expected_item);
+            if (state == after::item && c != '/' && c != ':') return fail(format_error::expected_separator);
+            if (!item(depth, state)) return false;
+        }
+    }
+
+    constexpr bool item(int depth, after& state) {
+        const int c = peek();
+        state = after::item;
+        switch (c) {
+        case '\'': case '"': return literal();
+        case '/': ++pos_; state = after::free; return emit({edit_kind::record_end});
+        case ':': ++pos_; state = after::free; return emit({edit_kind::colon});
+        case '$': ++pos_; return emit({edit_kind::dollar});
+        case '(': return group(depth, 1);
+        case 'T': ++pos_; return tab();
+        case 'S': ++pos_; return pair('P', edit_kind::SP, 'S', edit_kind::SS);
+        case 'B': ++pos_; return pair('N', edit_kind::BN, 'Z', edit_kind::BZ);
+        case 'X': case 'P': return fail(format_error::expected_number);
+        }
+        if (is_digit(c) || c == '+' || c == '-') return counted(depth, state);
+        if (data_kind(c) < 0) return fail(format_error::expected_item);
+        const element e = data_edit();
+        return result_.error == format_error::none && emit(e);
+    }
+
+    constexpr bool pair(int first, edit_kind a, int second, edit_kind b) {
+        const int c = peek();
+        if (c != first && c != second) return fail(format_error::expected_item);
+        ++pos_;
+        return emit({c == first ? a : b});
+    }
+
+    constexpr bool tab() {
+        element e{edit_kind::T};
+        const int c = peek();
+        if (c == 'L' || c == 'R') {
+            e.kind = c == 'L' ? edit_kind::TL : edit_kind::TR;
+            ++pos_;
+        }
+        return number(e.width, 1) && emit(e);
+    }
+
+    // An item after a number: kP, nX, r( or a repeated data edit descriptor.
+    constexpr bool counted(int depth, after& state) {
+        const int sign = peek();
+        if (sign == '+' || sign == '-') ++pos_;
+        std::int32_t n = 0;
+        peek();
+        const std::size_t count_at = pos_;
+        if (!number(n, 0)) return false;
+        const int c = peek();
+        if (c == 'P') {
+            ++pos_;
+            state = after::free;
+            element e{edit_kind::P};
+            e.repeat = sign == '-' ? -n : n;
+            return emit(e);
+        }
+        if (sign == '+' || sign == '-' || (c != 'X' && c != '(' && data_kind(c) < 0))
+            return fail(format_error::misplaced_count);
+        if (n == 0) {
+            pos_ = count_at;
+            return fail(format_error::number_out_of_range);
+        }
+        if (c == 'X') {
+            ++pos_;
+            element e{edit_kind::X};
+            e.width = n;
+            return emit(e);
+        }
+        if (c == '(') return group(depth, n);
+        element held{edit_kind::group_start, true};
+        held.repeat = n;
+        if (!emit(held)) return false;
+        const element e = data_edit();
+        return result_.error == format_error::none && emit(e) && emit({edit_kind::group_end, true});
+    }
+
+    constexpr bool group(int depth, std::int32_t repeat) {
+        if (depth == max_group_depth) return fail(format_error::too_deep);
+        ++pos_;
+        if (depth == 0) {
+            top_group_ = static_cast<std::int32_t>(size_);
+            data_since_top_group_ = false;
+        }
+        element start{edit_kind::group_start};
+        start.repeat = repeat;
+        return emit(start) && list(depth + 1) && emit({edit_kind::group_end});
+    }
+
+    constexpr bool literal() {
+        const char quote = text_[pos_++];
+        element e{edit_kind::literal};
+        e.digits = static_cast<std::int32_t>(pos_);
+        for (;;) {
+            if (pos_ == text_.size()) return fail(format_error::unexpected_end);
+            if (text_[pos_++] != quote) continue;
+            if (pos_ == text_.size() || text_[pos_] != quote) break;
+            ++pos_;   // a doubled quote
+        }
+        // A literal is shorter than the text, which no element's operand bound limits.
+        e.width = static_cast<std::int32_t>(pos_ - 1 - static_cast<std::size_t>(e.digits));
+        return emit(e);
+    }
+
+    static constexpr int data_kind(int c) {
+        constexpr std::string_view letters = "FEDGILAZ";   // in the order of edit_kind
+        const auto i = letters.find(static_cast<char>(c));
+        return c > 0 && i != std::string_view::npos ? static_cast<int>(i) : -1;
+    }
+
+    // The descriptor at the cursor, whose letter data_kind() knows; errors go to result_.
+    constexpr element data_edit() {
+        element e{static_cast<edit_kind>(data_kind(peek()))};
+        ++pos_;
+        switch (e.kind) {
+        case edit_kind::F: case edit_kind::D: case edit_kind::E: case edit_kind::G:
+            if (!number(e.width, 1)) break;
+            if (peek() != '.') {
+                fail(format_error::expected_period);
+                break;
+            }
+            ++pos_;
+            if (!number(e.digits, 0)) break;
+            if ((e.kind == edit_kind::E || e.kind == edit_kind::G) && peek() == 'E') {
+                ++pos_;
+                std::int32_t exponent = 0;
+                if (number(exponent, 1)) e.exponent = static_cast<std::int16_t>(exponent);
+            }
+            break;
+        case edit_kind::I:
+            if (!is_digit(peek())) break;
+            if (number(e.width, 1) && peek() == '.') {
+                ++pos_;
+                number(e.digits, 0);
+            }
+            break;
+        default:
+            optional_number(e.width, 1);
+            break;
+        }
+        data_since_top_group_ = true;
+        return e;
+    }
+
+    std::string_view text_;
+    element* out_;
+    std::size_t capacity_;
+    std::size_t pos_ = 0;
+    std::size_t size_ = 0;
+    std::int32_t top_group_ = 0;       // the last group standing directly in the format, else 0
+    bool data_since_top_group_ = false;
+    parse_result result_;
+};
+
+} // namespace detail
+
+// Parses `text` into at most `capacity` elements at `out`, the last of them the format end.
+// On an error the elements written are unspecified.
+constexpr parse_result parse_format(std::string_view text, element* out, std::size_t capacity) {
+    return detail::format_parser(text, out, capacity).run();
+}
+
+// A format compiled with the program: its elements, sized exactly.
+template <std::size_t Size>
+struct compiled_format {
+    element elements[Size];
+    std::string_view text;
+
+    constexpr operator format_view() const { return {elements, Size, text}; }
+};
+
+namespace detail {
+
+// A format text as a template argument.
+template <std::size_t N>
+struct fixed_text {
+    char data[N];
+
+    consteval fixed_text(const char (&text)[N]) {
+        for (std::size_t i = 0; i < N; ++i) data[i] = text[i];
+    }
+    constexpr std::string_view view() const { return {data, N - 1}; }
+};
+
+// Each element takes at least one character of the text, a repeated descriptor three
+// elements for at least two ("2A"), and the opening "(" none.
+constexpr std::size_t element_bound(std::size_t length) { return length * 3 / 2 + 1; }
+
+template <std::size_t Capacity>
+struct parsed_format {
+    element elements[Capacity]{};
+    parse_result result;
+};
+
+template <std::size_t Capacity>
+consteval parsed_format<Capacity> parse_fixed(std::string_view text) {
+    parsed_format<Capacity> p;
+    p.result = parse_format(text, p.elements, Capacity);
+    return p;
+}
+
+} // namespace detail
+
+// Instantiated for every compiled format; for a malformed text the compiler's message
+// names this template, whose arguments are the error and its offset in the text.
+template <format_error Error, std::size_t Offset>
+struct format_syntax_error {
+    static_assert(Error == format_error::none, "malformed format");
+    static constexpr bool ok = true;
+};
+
+template <detail::fixed_text Text>
+inline constexpr auto format = []() consteval {
+    constexpr auto parsed = detail::parse_fixed<detail::element_bound(Text.view().size())>(Text.view());
+    static_assert(format_syntax_error<parsed.result.error, parsed.result.offset>::ok);
+    compiled_format<parsed.result.size> f{};
+    for (std::size_t i = 0; i < parsed.result.size; ++i) f.elements[i] = parsed.elements[i];
+    f.text = Text.view();
+    return f;
+}();
 
 } // namespace textio
