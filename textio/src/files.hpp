@@ -17,6 +17,9 @@ error close_connection(connection& c, std::string_view status);
 // The connection a READ or WRITE on `unit` uses. A numbered unit never opened is
 // connected first, its file name taken from the command line or asked for on the console.
 error connection_for_transfer(std::int32_t unit, bool for_input, connection*& out);
+// The command line, whose arguments (after the program name) are the file names of
+// units used without a name, in order.
+void set_arguments(int argc, char** argv);
 
 // Reads the next record of `c`: its data up to the first CR or LF (at most `capacity`
 // bytes kept) go to `record`, and the rest of the line through its LF is skipped.

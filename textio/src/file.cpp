@@ -1,0 +1,389 @@
+// OPEN and CLOSE of numbered units, and the names of their files.
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <initializer_list>
+#include <span>
+
+#include "console.hpp"
+#include "files.hpp"
+#include "platform.hpp"
+#include "records.hpp"
+#include "report.hpp"
+
+namespace textio {
+namespace {
+
+constexpr std::size_t path_capacity = 4096;
+
+char to_upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (to_upper(a[i]) != to_upper(b[i])) return false;
+    return true;
+}
+
+bool given(std::string_view option) { return option.data() != nullptr; }
+
+// Whether the keyword value `value` spells `word` (upper case), ignoring case and blanks.
+bool is_keyword(std::string_view value, std::string_view word) {
+    std::size_t i = 0;
+    for (char ch : value) {
+        if (ch == ' ') continue;
+        if (i == word.size() || to_upper(ch) != word[i]) return false;
+        ++i;
+    }
+    return i == word.size();
+}
+
+// The position of `value` among `words`, `absent` when the option is not given, -1 when
+// the value is none of the words.
+int choice(std::string_view value, std::initializer_list<std::string_view> words, int absent) {
+    if (!given(value)) return absent;
+    int i = 0;
+    for (std::string_view word : words) {
+        if (is_keyword(value, word)) return i;
+        ++i;
+    }
+    return -1;
+}
+
+// In the order of their keywords.
+enum class file_status { old, new_file, scratch, unknown };
+enum class file_access { sequential, direct, append };
+
+// An OPEN's options, checked and with their defaults.
+struct request {
+    file_status status = file_status::unknown;
+    file_access access = file_access::sequential;
+    unit_kind kind = unit_kind::formatted_sequential;
+    bool blanks_are_zeros = false;
+    bool mode_given = false;
+    access_mode mode = access_mode::read_write;
+    int record_length = 0;
+};
+
+error parse(const open_options& o, request& r) {
+    const int status = choice(o.STATUS, {"OLD", "NEW", "SCRATCH", "UNKNOWN"}, 3);
+    if (status < 0) return error::bad_status;
+    r.status = static_cast<file_status>(status);
+
+    const int access = choice(o.ACCESS, {"SEQUENTIAL", "DIRECT", "APPEND"}, 0);
+    if (access < 0) return error::bad_access;
+    r.access = static_cast<file_access>(access);
+
+    const bool direct = r.access == file_access::direct;
+    const int form = choice(o.FORM, {"FORMATTED", "UNFORMATTED", "BINARY"}, direct ? 1 : 0);
+    if (form < 0) return error::bad_form;
+    constexpr std::array<unit_kind, 3> kinds{unit_kind::formatted_sequential, unit_kind::unformatted,
+                                             unit_kind::binary};
+    r.kind = form == 0 && direct ? unit_kind::formatted_direct : kinds[static_cast<std::size_t>(form)];
+
+    const int blank = choice(o.BLANK, {"NULL", "ZERO"}, 0);
+    if (blank < 0) return error::bad_blank;
+    r.blanks_are_zeros = blank == 1;
+
+    const int mode = choice(o.MODE, {"READ", "WRITE", "READWRITE"}, 2);
+    if (mode < 0) return error::bad_mode;
+    r.mode_given = given(o.MODE);
+    r.mode = static_cast<access_mode>(mode);
+
+    // Sharing is accepted and has no effect: nothing else opens these files.
+    if (choice(o.SHARE, {"COMPAT", "DENYRW", "DENYWR", "DENYRD", "DENYNONE"}, 0) < 0) return error::bad_share;
+
+    // BLOCKSIZE is accepted; files are always read and written in blocks of 1024 bytes.
+    if (o.RECL && *o.RECL < 1) return error::bad_record_length;
+    r.record_length = o.RECL.value_or(0);
+    return error::none;
+}
+
+// A FILE value as a name: cut at 260 characters, blanks trimmed; "USER" and "CON" in
+// any case name the console, "CON".
+std::string_view file_name(std::string_view file) {
+    file = file.substr(0, max_name_length);
+    const std::size_t first = file.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    file = file.substr(first, file.find_last_not_of(' ') - first + 1);
+    if (same_ignoring_case(file, "USER") || same_ignoring_case(file, "CON")) return "CON";
+    return file;
+}
+
+bool is_console(const connection& c) { return c.kind == unit_kind::terminal; }
+
+// The file a name stands for: the name as spelled when it exists, else the one entry of
+// its directory that matches it ignoring case, else the name as spelled.
+const char* resolve(const char* name, char (&found)[path_capacity]) {
+    return platform::find_ignoring_case(name, found, sizeof found) ? found : name;
+}
+
+// Whether a unit other than `unit` is connected to the file `name`.
+bool connected_elsewhere(std::int32_t unit, const char* name) {
+    char path[path_capacity];
+    char other[path_capacity];
+    const std::size_t length = platform::full_path(name, path, sizeof path);
+    if (length == 0) return false;
+    for (int i = 1; i < table_size; ++i) {
+        const connection& c = entry(i);
+        if (!c.connected || c.unit == unit || is_console(c)) continue;
+        const std::size_t n = platform::full_path(c.name, other, sizeof other);
+        if (same_ignoring_case({path, length}, {other, n})) return true;
+    }
+    return false;
+}
+
+error open_error(platform::failure f) {
+    switch (f) {
+    case platform::failure::not_found: return error::file_not_found;
+    case platform::failure::exists: return error::file_exists;
+    case platform::failure::access_denied: return error::permission_denied;
+    case platform::failure::no_handles: return error::no_more_handles;
+    case platform::failure::no_space: return error::device_full;
+    default: return error::bad_file_name;
+    }
+}
+
+platform::access to_platform(access_mode a) {
+    switch (a) {
+    case access_mode::read: return platform::access::read;
+    case access_mode::write: return platform::access::write;
+    default: return platform::access::read_write;
+    }
+}
+
+// Opens `path` with one access as STATUS asks: OLD never creates, NEW and SCRATCH
+// always do, UNKNOWN creates only a missing file.
+platform::opened open_as(const char* path, access_mode a, file_status status, bool& created) {
+    using platform::creation;
+    if (status == file_status::old || status == file_status::unknown) {
+        const platform::opened o = platform::open(path, to_platform(a), creation::existing);
+        if (status == file_status::old || o.error != platform::failure::not_found) return o;
+    }
+    const platform::opened o = platform::open(path, to_platform(a), creation::exclusive);
+    created = o.error == platform::failure::none;
+    return o;
+}
+
+// Opens the file of `c` with the access of MODE or, without MODE, the first that the
+// system allows of read-write, read and write.
+error open_file(connection& c, const char* path, const request& r, bool& created) {
+    static constexpr access_mode fallback[] = {access_mode::read_write, access_mode::read, access_mode::write};
+    const std::span<const access_mode> tried = r.mode_given ? std::span(&r.mode, 1) : std::span(fallback);
+    for (access_mode a : tried) {
+        const platform::opened o = open_as(path, a, r.status, created);
+        if (o.error == platform::failure::none) {
+            c.handle = o.h;
+            c.access = a;
+            return error::none;
+        }
+        if (o.error != platform::failure::access_denied) return open_error(o.error);
+    }
+    return error::permission_denied;
+}
+
+// Opens a new scratch file in the current directory under the first free generated name,
+// which goes to `name`.
+error open_scratch(connection& c, char (&name)[max_name_length + 1], const request& r, bool& created) {
+    constexpr std::string_view stem = "scratch";
+    constexpr std::string_view suffix = ".tmp";
+    constexpr int attempts = 10000;
+    error e = error::file_exists;
+    for (int n = 1; n <= attempts && e == error::file_exists; ++n) {
+        std::memcpy(name, stem.data(), stem.size());
+        char* end = std::to_chars(name + stem.size(), name + max_name_length, n).ptr;
+        std::memcpy(end, suffix.data(), suffix.size());
+        end[suffix.size()] = '\0';
+        e = open_file(c, name, r, created);
+    }
+    return e;
+}
+
+// ACCESS="APPEND": the file is read through, so that writing goes on at its end. A file
+// opened for writing only cannot be read, so it cannot be positioned.
+error position_at_end(connection& c) {
+    for (;;) {
+        const platform::transfer t = platform::read(c.handle, c.in, sizeof c.in);
+        if (t.error != platform::failure::none) return error::permission_denied;
+        if (t.count == 0) return error::none;
+    }
+}
+
+// Connects `unit` to the file `name` (the console for "CON", a new scratch file for
+// STATUS="SCRATCH"), steps 3 to 9 of an OPEN.
+error open_named(std::int32_t unit, std::string_view name, const request& r) {
+    TEXTIO_CHECK(name.size() <= static_cast<std::size_t>(max_name_length));
+    if (name.find('\0') != std::string_view::npos) return error::bad_file_name;
+    char spelled[max_name_length + 1];
+    std::memcpy(spelled, name.data(), name.size());
+    spelled[name.size()] = '\0';
+    const bool scratch = r.status == file_status::scratch;
+    const bool console = name == "CON";
+    const unit_kind kind = console ? unit_kind::terminal : r.kind;
+
+    if (!scratch && !console && connected_elsewhere(unit, spelled)) return error::connected_elsewhere;
+    if (connection* self = find_unit(unit)) {
+        if (!scratch && same_ignoring_case(self->file_name(), name)) {
+            if (self->kind != kind) return error::other_kind_same_file;
+            self->blanks_are_zeros = r.blanks_are_zeros;
+            return error::none;
+        }
+        if (error e = close_connection(*self, {}); e != error::none) return e;
+    }
+    connection* c = free_entry();
+    if (c == nullptr) return error::too_many_units;
+
+    // A free entry is in its initial state; it is filled in only once the file is open.
+    bool created = false;
+    if (scratch) {
+        if (error e = open_scratch(*c, spelled, r, created); e != error::none) return e;
+    } else if (!console) {
+        char found[path_capacity];
+        if (error e = open_file(*c, resolve(spelled, found), r, created); e != error::none) return e;
+        if (r.access == file_access::append && !created) {
+            if (error e = position_at_end(*c); e != error::none) {
+                platform::close(c->handle);
+                c->handle = platform::no_handle;
+                return e;
+            }
+        }
+    }
+    c->connected = true;
+    c->unit = unit;
+    c->name_length = static_cast<int>(std::strlen(spelled));
+    std::memcpy(c->name, spelled, static_cast<std::size_t>(c->name_length) + 1);
+    c->kind = kind;
+    c->scratch = scratch;
+    c->blanks_are_zeros = r.blanks_are_zeros;
+    c->record_length = r.record_length;
+    c->wrote_last = created;
+    return error::none;
+}
+
+// The console's owed line end, paid at its CLOSE and before a question on it.
+error end_console_line() {
+    connection& out = console_output();
+    if (!out.wrote_last) return error::none;
+    out.wrote_last = false;
+    out.line_open = false;
+    return write_console_text("\r\n");
+}
+
+int argument_count = 0;
+char** arguments = nullptr;
+int next_argument = 1;
+
+error ask_file_name(std::int32_t unit, char (&reply)[max_name_length + 1], int& length) {
+    constexpr std::string_view question = "File name missing or blank - please enter file name\r\nUNIT ";
+    char text[question.size() + 16];
+    std::memcpy(text, question.data(), question.size());
+    char* end = std::to_chars(text + question.size(), text + sizeof text, unit).ptr;
+    *end++ = '?';
+    *end++ = ' ';
+    if (error e = end_console_line(); e != error::none) return e;
+    if (error e = write_console_text({text, static_cast<std::size_t>(end - text)}); e != error::none) return e;
+    return read_record(console_input(), reply, max_name_length, length);
+}
+
+// The file name of a unit used without one: the next command-line argument not yet
+// taken, else the reply to a question on the console. Blank names are passed over.
+error name_from_user(std::int32_t unit, char (&reply)[max_name_length + 1], std::string_view& name) {
+    do {
+        if (next_argument < argument_count) {
+            name = file_name(arguments[next_argument++]);
+        } else {
+            int length = 0;
+            if (error e = ask_file_name(unit, reply, length); e != error::none) return e;
+            name = file_name({reply, static_cast<std::size_t>(length)});
+        }
+    } while (name.empty());
+    return error::none;
+}
+
+} // namespace
+
+void set_arguments(int argc, char** argv) {
+    argument_count = argc;
+    arguments = argv;
+    next_argument = 1;
+}
+
+error open_unit(std::int32_t unit, const open_options& options) {
+    if (unit == console_unit) return error::bad_unit;
+    request r;
+    if (error e = parse(options, r); e != error::none) return e;
+    if (!given(options.FILE)) {
+        r.status = file_status::scratch;
+        return open_named(unit, {}, r);
+    }
+    if (r.status == file_status::scratch) return error::file_with_scratch;
+    char reply[max_name_length + 1];
+    std::string_view name = file_name(options.FILE);
+    if (name.empty()) {
+        if (error e = name_from_user(unit, reply, name); e != error::none) return e;
+        begin_statement(statement_kind::OPEN, name);
+    }
+    return open_named(unit, name, r);
+}
+
+error close_connection(connection& c, std::string_view status) {
+    const int disposition = choice(status, {"KEEP", "DELETE"}, c.scratch ? 1 : 0);
+    if (disposition < 0) return error::bad_status;
+    if (is_console(c)) {
+        const error e = end_console_line();
+        if (c.unit != console_unit) c = connection{};
+        return e;
+    }
+    const bool remove = disposition == 1;
+    if (!remove && c.scratch) return error::keep_scratch;
+    // Output still buffered is written, unless the file is to go.
+    error e = c.wrote_last && !remove ? flush(c) : error::none;
+    platform::close(c.handle);
+    if (remove) {
+        char found[path_capacity];
+        if (platform::remove(resolve(c.name, found)) != platform::failure::none && e == error::none)
+            e = error::delete_refused;
+    }
+    c = connection{};
+    return e;
+}
+
+error close_unit(std::int32_t unit, std::string_view status) {
+    connection* c = find_unit(unit);
+    return c == nullptr ? error::none : close_connection(*c, status);
+}
+
+error connection_for_transfer(std::int32_t unit, bool for_input, connection*& out) {
+    connection* c = find_unit(unit);
+    if (c == nullptr) {
+        char reply[max_name_length + 1];
+        std::string_view name;
+        if (error e = name_from_user(unit, reply, name); e != error::none) return e;
+        begin_statement(for_input ? statement_kind::READ : statement_kind::WRITE, name);
+        request r;
+        r.status = for_input ? file_status::old : file_status::unknown;
+        if (error e = open_named(unit, name, r); e != error::none) return e;
+        c = find_unit(unit);
+    }
+    // A unit connected to "CON" shares the console's connections and their state.
+    if (is_console(*c)) {
+        out = for_input ? &console_input() : &console_output();
+        return error::none;
+    }
+    if (c->end_of_file) return error::after_end_of_file;
+    out = c;
+    return error::none;
+}
+
+void OPEN(std::int32_t unit, const open_options& options) {
+    begin_statement(statement_kind::OPEN, file_name(options.FILE));
+    if (const error e = open_unit(unit, options); e != error::none) report(e);
+}
+
+void CLOSE(std::int32_t unit, std::string_view STATUS) {
+    const connection* c = find_unit(unit);
+    begin_statement(statement_kind::CLOSE, c == nullptr ? std::string_view() : c->file_name());
+    if (const error e = close_unit(unit, STATUS); e != error::none) report(e);
+}
+
+} // namespace textio

@@ -1,0 +1,82 @@
+// Records of a connection's input: lines ended by LF, read in blocks of 1024 bytes.
+#include <algorithm>
+#include <cstring>
+
+#include "files.hpp"
+#include "platform.hpp"
+#include "report.hpp"
+
+namespace textio {
+namespace {
+
+// Takes the next block of input into c.in. False at the end of the input (e stays none)
+// or on a read failure (e set). Input that ends inside a line gets its LF supplied, so
+// a last line without a line end is a record like any other. The LF is supplied only
+// when the input has ended, not after every short block: a pipe or a terminal may
+// deliver a line in several pieces.
+bool fill(connection& c, error& e) {
+    const bool at_line_start = c.last < 0 || c.in[c.last] == '\n';
+    const platform::transfer t = platform::read(c.handle, c.in, sizeof c.in);
+    c.position = 0;
+    c.last = static_cast<int>(t.count) - 1;
+    if (t.error != platform::failure::none) {
+        e = error::read_failed;
+        return false;
+    }
+    if (t.count == 0) {
+        if (at_line_start) return false;
+        c.in[0] = '\n';
+        c.last = 0;
+    }
+    return true;
+}
+
+} // namespace
+
+error read_record(connection& c, char* record, int capacity, int& length) {
+    TEXTIO_CHECK(capacity >= 0);
+    length = 0;
+    std::size_t line_data = 0;   // data bytes of the line, kept or not
+    bool in_data = true;         // no CR met yet
+    for (;;) {
+        if (c.position > c.last) {
+            error e = error::none;
+            if (!fill(c, e)) {
+                if (e != error::none) return e;
+                c.end_of_file = true;
+                return error::end_of_file;
+            }
+        }
+        const char* begin = c.in + c.position;
+        const auto available = static_cast<std::size_t>(c.last - c.position + 1);
+        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', available));
+        const std::size_t span = lf ? static_cast<std::size_t>(lf - begin) : available;
+        if (in_data) {
+            const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', span));
+            const std::size_t data = cr ? static_cast<std::size_t>(cr - begin) : span;
+            const std::size_t kept = std::min(data, static_cast<std::size_t>(capacity - length));
+            if (kept > 0) std::memcpy(record + length, begin, kept);
+            length += static_cast<int>(kept);
+            line_data += data;
+            in_data = cr == nullptr;
+        }
+        c.position += static_cast<int>(span) + (lf ? 1 : 0);
+        if (lf) break;
+    }
+    // A typed line must fit the console's buffer; redirected input may be any length.
+    if (line_data > static_cast<std::size_t>(console_buffer_size) && c.kind == unit_kind::terminal &&
+        platform::is_terminal(c.handle))
+        return error::console_line_too_long;
+    return error::none;
+}
+
+int read_byte(connection& c, error& e) {
+    e = error::none;
+    if (c.position > c.last && !fill(c, e)) {
+        if (e == error::none) c.end_of_file = true;
+        return -1;
+    }
+    return static_cast<unsigned char>(c.in[c.position++]);
+}
+
+} // namespace textio
