@@ -16,6 +16,8 @@ enum class statement_kind : unsigned char {
 // Notes the statement now under way and the name its report shows (the unit's file
 // name, "CON" for the console, the name being opened for OPEN). The name is copied.
 void begin_statement(statement_kind kind, std::string_view name);
+// The kind of the statement under way, or of the last one begun.
+statement_kind current_statement();
 
 // The message of an error number, one short line.
 std::string_view message(error e);

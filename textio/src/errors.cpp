@@ -1,0 +1,185 @@
+// The run-time error report: the message table and the bytes written to standard error.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "platform.hpp"
+#include "records.hpp"
+#include "report.hpp"
+#include "runtime.hpp"
+#include "units.hpp"
+
+namespace textio {
+namespace {
+
+struct entry_text {
+    std::uint16_t number;
+    const char* text;
+};
+
+// Ordered by number.
+constexpr entry_text messages[] = {
+    {6102, "real value beyond the double-precision range"},
+    {6103, "invalid character in numeric field"},
+    {6104, "real value beyond the single-precision range"},
+    {6200, "formatted transfer on an unformatted file"},
+    {6205, "character item needs an A edit descriptor"},
+    {6206, "real item needs a D, E, F or G edit descriptor"},
+    {6207, "integer item needs an I edit descriptor"},
+    {6208, "logical item needs an L edit descriptor"},
+    {6209, "unit already connected to this file with another kind"},
+    {6300, "a scratch file cannot be kept"},
+    {6301, "a scratch file cannot have a name"},
+    {6304, "invalid STATUS value"},
+    {6305, "invalid MODE value"},
+    {6306, "invalid ACCESS value"},
+    {6307, "invalid BLANK value"},
+    {6308, "invalid FORM value"},
+    {6309, "invalid SHARE value"},
+    {6314, "invalid unit number"},
+    {6315, "record length must be at least 1"},
+    {6404, "file cannot be deleted"},
+    {6405, "transfer after end of file"},
+    {6407, "console line longer than 132 characters"},
+    {6412, "invalid file name"},
+    {6413, "file already connected to another unit"},
+    {6414, "permission denied"},
+    {6415, "file already exists"},
+    {6416, "file not found"},
+    {6417, "no more file handles"},
+    {6418, "too many units connected"},
+    {6421, "write refused"},
+    {6422, "no space left on device"},
+    {6500, "read failed"},
+    {6501, "end of file met"},
+    {6509, "literal in input format"},
+    {6602, "list-directed item wider than the record"},
+};
+
+// The word of a trap (61nn) or the kind of an intrinsic's error (62nn).
+constexpr entry_text math_words[] = {
+    {6101, "invalid"},
+    {6102, "denormal"},
+    {6103, "divide by zero"},
+    {6104, "overflow"},
+    {6105, "underflow"},
+    {6106, "inexact"},
+    {6108, "square root"},
+    {6110, "stack overflow"},
+    {6111, "stack underflow"},
+    {6201, "DOMAIN"},
+    {6202, "SING"},
+    {6203, "OVERFLOW"},
+    {6204, "UNDERFLOW"},
+    {6205, "TLOSS"},
+    {6206, "PLOSS"},
+};
+
+template <std::size_t N>
+std::string_view look_up(const entry_text (&table)[N], std::uint16_t number) {
+    auto found = std::lower_bound(std::begin(table), std::end(table), number,
+                                  [](const entry_text& e, std::uint16_t n) { return e.number < n; });
+    return found != std::end(table) && found->number == number ? found->text : "";
+}
+
+constexpr std::string_view fragments[] = {
+    "", ": CLOSE(", ": WRITE(", ": ENDFILE(", ": INQUIRE(", ": LOCKING(",
+    ": OPEN(", ": READ(", ": REWIND(", ": BACKSPACE(", ": EOF(",
+};
+static_assert(std::size(fragments) == static_cast<std::size_t>(statement_kind::EOF_) + 1);
+
+// The statement under way: its kind and the name its report shows.
+statement_kind current_kind = statement_kind::none;
+char current_name[max_name_length];
+std::size_t current_name_length = 0;
+
+// The report is built whole and written in one call.
+class report_text {
+public:
+    report_text& operator<<(std::string_view s) {
+        std::size_t n = std::min(s.size(), sizeof bytes_ - length_);
+        std::memcpy(bytes_ + length_, s.data(), n);
+        length_ += n;
+        return *this;
+    }
+    report_text& number(char letter, unsigned value) {
+        char digits[5] = {letter, char('0' + value / 1000 % 10), char('0' + value / 100 % 10),
+                          char('0' + value / 10 % 10), char('0' + value % 10)};
+        return *this << std::string_view(digits, sizeof digits);
+    }
+    void write() const { platform::write(platform::standard_error, bytes_, length_); }
+
+private:
+    char bytes_[512];
+    std::size_t length_ = 0;
+};
+
+constexpr std::string_view line_end = "\r\n";
+
+[[noreturn]] void finish(const report_text& text) {
+    // The record the failing statement was building is never completed.
+    discard_record(console_output());
+    text.write();
+    // A failure in the program-end steps keeps the status the run was ending with,
+    // and the units not yet closed stay as they are.
+    if (ending()) platform::exit(ending_status());
+    end_program(1);
+}
+
+} // namespace
+
+void begin_statement(statement_kind kind, std::string_view name) {
+    current_kind = kind;
+    current_name_length = std::min(name.size(), sizeof current_name);
+    std::memcpy(current_name, name.data(), current_name_length);
+}
+
+statement_kind current_statement() { return current_kind; }
+
+std::string_view message(error e) { return look_up(messages, static_cast<std::uint16_t>(e)); }
+
+void report(error e) {
+    std::string_view text = message(e);
+    report_text r;
+    r << line_end << "run-time error ";
+    r.number('F', static_cast<unsigned>(e));
+    if (current_kind == statement_kind::none) {
+        r << line_end << "- ";
+    } else {
+        r << fragments[static_cast<int>(current_kind)]
+          << std::string_view(current_name, current_name_length) << ")" << line_end;
+        if (!text.empty()) r << "- ";
+    }
+    r << text << line_end;
+    finish(r);
+}
+
+void report(math_error e, std::string_view intrinsic) {
+    std::string_view word = look_up(math_words, static_cast<std::uint16_t>(e));
+    report_text r;
+    r << line_end << "run-time error ";
+    r.number('M', static_cast<unsigned>(e));
+    r << ": MATH" << line_end << "- ";
+    if (intrinsic.empty())
+        r << "floating-point error: " << word;
+    else
+        r << intrinsic << ": " << word << " error";
+    r << line_end;
+    finish(r);
+}
+
+void invariant_failed(const char* condition, const char* file, int line) {
+    char number[12];
+    char* p = number + sizeof number;
+    unsigned n = static_cast<unsigned>(line);
+    do *--p = char('0' + n % 10);
+    while ((n /= 10) != 0);
+    report_text r;
+    r << "textio internal error: " << condition << " (" << file << ":"
+      << std::string_view(p, static_cast<std::size_t>(number + sizeof number - p)) << ")\n";
+    r.write();
+    std::abort();
+}
+
+} // namespace textio

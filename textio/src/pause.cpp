@@ -1,0 +1,94 @@
+// PAUSE: a prompt, one line from standard input, and that line run as a command.
+#include <string_view>
+
+#include "files.hpp"
+#include "platform.hpp"
+#include "report.hpp"
+#include "textio/textio.hpp"
+#include "units.hpp"
+
+namespace textio {
+namespace {
+
+constexpr std::string_view line_end = "\r\n";
+constexpr std::string_view prompt = "Pause - Please enter a blank line (to continue) or a DOS command.";
+constexpr std::size_t reply_capacity = 128;
+
+// The reply ran into the end of standard input: end of file on the console, reported
+// with the kind of the last statement begun.
+[[noreturn]] void console_failed(error e) {
+    begin_statement(current_statement(), "CON");
+    report(e);
+}
+
+// A terminal hands over one line per read; its line end is dropped.
+std::size_t read_from_terminal(char* line) {
+    platform::transfer t = platform::read(platform::standard_input, line, reply_capacity);
+    if (t.error != platform::failure::none) console_failed(error::read_failed);
+    if (t.count == 0) console_failed(error::end_of_file);
+    std::size_t n = t.count;
+    if (line[n - 1] == '\n') --n;
+    if (n > 0 && line[n - 1] == '\r') --n;
+    return n;
+}
+
+// A file or pipe: the bytes up to CR or LF, the excess of a long line skipped, and the
+// byte after a CR taken with it.
+std::size_t read_from_stream(char* line) {
+    connection& in = console_input();
+    error e = error::none;
+    std::size_t kept = 0;
+    bool any = false;
+    for (;;) {
+        int byte = read_byte(in, e);
+        if (byte < 0) {
+            if (e != error::none) console_failed(e);
+            if (!any) console_failed(error::end_of_file);
+            return kept;
+        }
+        any = true;
+        if (byte == '\n') return kept;
+        if (byte == '\r') {
+            read_byte(in, e);
+            return kept;
+        }
+        if (kept < reply_capacity) line[kept++] = static_cast<char>(byte);
+    }
+}
+
+// Starts `program` (found as find_program finds it) with `option` and the line.
+bool start(const char* program, const char* option, const char* line) {
+    char path[4096];
+    if (!platform::find_program(program, path, sizeof path)) return false;
+    const char* argv[] = {path, option, line, nullptr};
+    return platform::run(argv);
+}
+
+void run_command(const char* line) {
+    const char* comspec = platform::environment("COMSPEC");
+    if (comspec != nullptr && start(comspec, "/c", line)) return;
+    if (start("cmd.exe", "/c", line)) return;
+    // A machine with neither interpreter has a POSIX shell.
+    start("/bin/sh", "-c", line);
+}
+
+void show(std::string_view text) { platform::write(platform::standard_output, text.data(), text.size()); }
+
+} // namespace
+
+void PAUSE(std::string_view text) {
+    // The owed line end is written, but still owed to the next record.
+    if (console_output().wrote_last) show(line_end);
+    show(text.empty() ? prompt : text);
+    show(line_end);
+
+    char line[reply_capacity + 1];
+    std::size_t n = platform::is_terminal(platform::standard_input) ? read_from_terminal(line)
+                                                                      : read_from_stream(line);
+    while (n > 0 && (line[n - 1] == ' ' || line[n - 1] == '\t')) --n;
+    if (n < 2) return;
+    line[n] = '\0';
+    run_command(line);
+}
+
+} // namespace textio

@@ -1,0 +1,269 @@
+// POSIX implementation of the platform layer. Files are bytes here: there is no
+// line-end translation to turn off.
+#include "platform.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace textio::platform {
+namespace {
+
+failure from_errno(int e) {
+    switch (e) {
+    case ENOENT: case ENOTDIR: return failure::not_found;
+    case EEXIST: return failure::exists;
+    case EACCES: case EPERM: case EROFS: case EISDIR: return failure::access_denied;
+    case EMFILE: case ENFILE: return failure::no_handles;
+    case ENAMETOOLONG: case EINVAL: return failure::bad_name;
+    case ENOSPC: case EDQUOT: return failure::no_space;
+    default: return failure::other;
+    }
+}
+
+// One armed fault per operation: a countdown of calls and the failure to give.
+struct injected {
+    unsigned countdown = 0;
+    failure f = failure::none;
+};
+injected injections[static_cast<int>(operation::count_)];
+
+// The failure injected for this call of `op`, or none.
+failure injected_now(operation op) {
+    injected& i = injections[static_cast<int>(op)];
+    if (i.countdown == 0 || --i.countdown != 0) return failure::none;
+    return i.f;
+}
+
+// Copies `n` bytes of `text` and a terminating NUL to out[at...]; false when they do not fit.
+bool place(char* out, std::size_t capacity, std::size_t at, const char* text, std::size_t n) {
+    if (at + n >= capacity) return false;
+    std::memcpy(out + at, text, n);
+    out[at + n] = '\0';
+    return true;
+}
+
+bool same_ignoring_case(const char* a, const char* b) {
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    for (; *a != '\0' && lower(*a) == lower(*b); ++a, ++b) {}
+    return lower(*a) == lower(*b);
+}
+
+bool is_executable_file(const char* path) {
+    struct stat s;
+    return ::stat(path, &s) == 0 && S_ISREG(s.st_mode) && ::access(path, X_OK) == 0;
+}
+
+} // namespace
+
+transfer read(handle h, char* buffer, std::size_t size) {
+    if (failure f = injected_now(operation::read); f != failure::none) return {0, f};
+    for (;;) {
+        ssize_t n = ::read(h, buffer, size);
+        if (n >= 0) return {static_cast<std::size_t>(n), failure::none};
+        if (errno != EINTR) return {0, from_errno(errno)};
+    }
+}
+
+failure write(handle h, const char* data, std::size_t size) {
+    if (failure f = injected_now(operation::write); f != failure::none) return f;
+    while (size > 0) {
+        ssize_t n = ::write(h, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return from_errno(errno);
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return failure::none;
+}
+
+opened open(const char* path, access a, creation c) {
+    if (failure f = injected_now(operation::open); f != failure::none) return {no_handle, f};
+    int flags = O_CLOEXEC;
+    switch (a) {
+    case access::read: flags |= O_RDONLY; break;
+    case access::write: flags |= O_WRONLY; break;
+    case access::read_write: flags |= O_RDWR; break;
+    }
+    if (c != creation::existing) flags |= O_CREAT;
+    if (c == creation::exclusive) flags |= O_EXCL;
+    int fd;
+    do fd = ::open(path, flags, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return {no_handle, from_errno(errno)};
+    // A directory opens for reading here, but it is no file of records.
+    struct stat s;
+    if (::fstat(fd, &s) == 0 && S_ISDIR(s.st_mode)) {
+        ::close(fd);
+        return {no_handle, failure::access_denied};
+    }
+    return {fd, failure::none};
+}
+
+failure close(handle h) {
+    if (failure f = injected_now(operation::close); f != failure::none) return f;
+    // The descriptor is released even when close is interrupted: never retried.
+    if (::close(h) != 0 && errno != EINTR) return from_errno(errno);
+    return failure::none;
+}
+
+failure remove(const char* path) {
+    if (failure f = injected_now(operation::remove); f != failure::none) return f;
+    return ::unlink(path) == 0 ? failure::none : from_errno(errno);
+}
+
+bool exists(const char* path) {
+    struct stat s;
+    return ::stat(path, &s) == 0;
+}
+
+bool is_directory(const char* path) {
+    struct stat s;
+    return ::stat(path, &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+bool is_terminal(handle h) { return ::isatty(h) == 1; }
+
+std::size_t full_path(const char* name, char* out, std::size_t capacity) {
+    // Start from the working directory unless the name is absolute, then take the
+    // name's components one by one: "." and empty ones vanish, ".." drops the last
+    // component (never the root).
+    if (capacity < 2) return 0;
+    std::size_t length = 0;
+    if (name[0] != '/') {
+        if (::getcwd(out, capacity) == nullptr) return 0;
+        length = std::strlen(out);
+        if (length == 1) length = 0;   // the root: components add their own "/"
+    }
+    for (const char* p = name; *p != '\0';) {
+        while (*p == '/') ++p;
+        const char* end = p;
+        while (*end != '\0' && *end != '/') ++end;
+        std::size_t n = static_cast<std::size_t>(end - p);
+        if (n == 2 && p[0] == '.' && p[1] == '.') {
+            while (length > 0 && out[length - 1] != '/') --length;
+            if (length > 0) --length;
+        } else if (n > 0 && !(n == 1 && p[0] == '.')) {
+            if (!place(out, capacity, length, "/", 1) || !place(out, capacity, length + 1, p, n)) return 0;
+            length += 1 + n;
+        }
+        p = end;
+    }
+    if (length == 0) out[length++] = '/';
+    out[length] = '\0';
+    return length;
+}
+
+bool find_ignoring_case(const char* name, char* out, std::size_t capacity) {
+    if (exists(name)) return false;
+    const char* slash = std::strrchr(name, '/');
+    const char* base = slash ? slash + 1 : name;
+    std::size_t prefix = static_cast<std::size_t>(base - name);
+    if (*base == '\0') return false;
+
+    DIR* dir = nullptr;
+    if (prefix == 0) {
+        dir = ::opendir(".");
+    } else {
+        char directory[4096];
+        if (!place(directory, sizeof directory, 0, name, prefix)) return false;
+        dir = ::opendir(directory);
+    }
+    if (dir == nullptr) return false;
+    int matches = 0;
+    bool fits = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!same_ignoring_case(entry->d_name, base)) continue;
+        if (++matches > 1) break;
+        fits = place(out, capacity, 0, name, prefix) &&
+               place(out, capacity, prefix, entry->d_name, std::strlen(entry->d_name));
+    }
+    ::closedir(dir);
+    return matches == 1 && fits;
+}
+
+const char* environment(const char* name) { return std::getenv(name); }
+
+bool find_program(const char* program, char* out, std::size_t capacity) {
+    std::size_t length = std::strlen(program);
+    if (length == 0) return false;
+    if (std::strchr(program, '/') != nullptr)
+        return is_executable_file(program) && place(out, capacity, 0, program, length);
+
+    const char* path = environment("PATH");
+    if (path == nullptr) path = "/usr/bin:/bin";
+    for (const char* p = path;; ++p) {
+        const char* end = std::strchr(p, ':');
+        if (end == nullptr) end = p + std::strlen(p);
+        std::size_t n = static_cast<std::size_t>(end - p);
+        // An empty element of PATH is the working directory.
+        bool fits = n == 0 ? place(out, capacity, 0, "./", 2)
+                           : place(out, capacity, 0, p, n) && place(out, capacity, n, "/", 1);
+        std::size_t at = n == 0 ? 2 : n + 1;
+        if (fits && place(out, capacity, at, program, length) && is_executable_file(out)) return true;
+        if (*end == '\0') return false;
+        p = end;
+    }
+}
+
+bool run(const char* const* argv) {
+    // The command gets the default SIGPIPE back: ignoring it is this process's choice only.
+    posix_spawnattr_t attributes;
+    if (::posix_spawnattr_init(&attributes) != 0) return false;
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t child;
+    int started = ::posix_spawn(&child, argv[0], nullptr, &attributes, const_cast<char* const*>(argv), environ);
+    ::posix_spawnattr_destroy(&attributes);
+    if (started != 0) return false;
+    int status;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    return true;
+}
+
+void prepare_standard_handles() {
+    // Open descriptors fill the lowest free number, so opening the null device for
+    // each closed one in turn gives it that number.
+    for (handle h : {standard_input, standard_output, standard_error}) {
+        if (::fcntl(h, F_GETFD) != -1 || errno != EBADF) continue;
+        int fd = ::open("/dev/null", O_RDWR);
+        if (fd >= 0 && fd != h) {
+            ::dup2(fd, h);
+            ::close(fd);
+        }
+    }
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+// textio holds no stdio buffers and everything it wrote is already out, so the process
+// ends at once; this is also safe from the floating-point trap handler.
+void exit(int status) { ::_exit(status); }
+
+void inject_failure(operation op, unsigned nth, failure f) {
+    injections[static_cast<int>(op)] = {nth, f};
+}
+
+void clear_injected_failures() {
+    for (injected& i : injections) i = {};
+}
+
+} // namespace textio::platform
