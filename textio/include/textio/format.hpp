@@ -122,8 +122,10 @@ private:
         return emit(last);
     }
 
+    // An error about the next character is, past the end of the text, the text ending too soon.
     constexpr bool fail(format_error e) {
-        result_.error = pos_ == text_.size() ? format_error::unexpected_end : e;
+        const bool at_end = pos_ == text_.size() && e != format_error::too_many_elements;
+        result_.error = at_end ? format_error::unexpected_end : e;
         result_.offset = pos_;
         return false;
     }
