@@ -79,9 +79,6 @@ list_write lw;
 formatted_read fr;
 char field[max_field];
 
-output_statement output;
-input_statement input;
-
 // Ends the run for an error in the statement under way; its unfinished record is dropped.
 [[noreturn]] void fail(error e) {
     if (unit_connection && current != under_way::formatted_read) discard_record(*unit_connection);
@@ -239,14 +236,16 @@ output_statement& WRITE(std::int32_t unit, format_view format) {
     fw.record.c = &c;
     fw.scan.emplace(format, c.blanks_are_zeros);
     current = under_way::formatted_write;
-    return output;
+    static output_statement statement;
+    return statement;
 }
 
 output_statement& WRITE(std::int32_t unit) {
     connection& c = begin(statement_kind::WRITE, unit, false);
     lw.writer.begin(c);
     current = under_way::list_write;
-    return output;
+    static output_statement statement;
+    return statement;
 }
 
 input_statement& READ(std::int32_t unit, format_view format) {
@@ -256,7 +255,8 @@ input_statement& READ(std::int32_t unit, format_view format) {
     current = under_way::formatted_read;
     check(fr.record.next_record());
     fr.scan.emplace(format, c.blanks_are_zeros);
-    return input;
+    static input_statement statement;
+    return statement;
 }
 
 output_statement& output_statement::item(std::string_view text) {
