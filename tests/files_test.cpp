@@ -1,0 +1,521 @@
+// OPEN, CLOSE, the table of units and the names of files, in a scratch directory.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "files.hpp"
+#include "platform.hpp"
+#include "records.hpp"
+
+namespace fs = std::filesystem;
+
+// The options of an OPEN are named with designated initializers, which leave the others
+// empty on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace textio {
+namespace {
+
+void put_file(const fs::path& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+}
+
+std::string file_bytes(const fs::path& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> directory_names() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string next_record(connection& c, error& e) {
+    char record[300];
+    int length = 0;
+    e = read_record(c, record, sizeof record, length);
+    return {record, static_cast<std::size_t>(length)};
+}
+
+void write_record(connection& c, const std::string& text) {
+    ASSERT_EQ(put(c, text.data(), text.size()), error::none);
+    ASSERT_EQ(end_record(c), error::none);
+}
+
+// Standard input from `input` and standard output into a file while alive; the console
+// connections are made anew on both sides.
+class redirected_console {
+public:
+    explicit redirected_console(const std::string& input) {
+        std::fflush(stdout);
+        saved_in_ = ::dup(0);
+        saved_out_ = ::dup(1);
+        std::FILE* in = std::tmpfile();
+        std::fwrite(input.data(), 1, input.size(), in);
+        std::fflush(in);
+        std::rewind(in);
+        ::dup2(::fileno(in), 0);
+        std::fclose(in);
+        out_ = std::tmpfile();
+        ::dup2(::fileno(out_), 1);
+        connect_console();
+    }
+    redirected_console(const redirected_console&) = delete;
+    ~redirected_console() {
+        ::dup2(saved_in_, 0);
+        ::dup2(saved_out_, 1);
+        ::close(saved_in_);
+        ::close(saved_out_);
+        std::fclose(out_);
+        connect_console();
+    }
+    std::string output() const {
+        std::string bytes;
+        std::rewind(out_);
+        for (int ch; (ch = std::fgetc(out_)) != EOF;) bytes += static_cast<char>(ch);
+        return bytes;
+    }
+
+private:
+    int saved_in_;
+    int saved_out_;
+    std::FILE* out_;
+};
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home_ = fs::current_path();
+        dir_ = fs::temp_directory_path() / ("textio-files-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        for (int i = 1; i < table_size; ++i) {
+            connection& c = entry(i);
+            if (c.handle != platform::no_handle) ::close(c.handle);
+            c = connection{};
+        }
+        platform::clear_injected_failures();
+        set_arguments(0, nullptr);
+        fs::current_path(home_);
+        fs::remove_all(dir_);
+    }
+    static connection& unit(std::int32_t u) {
+        connection* c = find_unit(u);
+        EXPECT_NE(c, nullptr) << "unit " << u;
+        return c ? *c : entry(0);
+    }
+
+private:
+    fs::path home_;
+    fs::path dir_;
+};
+
+struct refused_case {
+    const char* property;
+    std::int32_t unit;
+    open_options options;
+    error expected;
+};
+
+TEST_F(Files, BadOptionsAreRefusedByNumberAndOpenNothing) {
+    const refused_case cases[] = {
+        {"UnknownStatus", 1, {.FILE = "a", .STATUS = "OLDER"}, error::bad_status},
+        {"EmptyStatusIsGiven", 1, {.FILE = "a", .STATUS = ""}, error::bad_status},
+        {"UnknownMode", 1, {.FILE = "a", .MODE = "READONLY"}, error::bad_mode},
+        {"UnknownAccess", 1, {.FILE = "a", .ACCESS = "RANDOM"}, error::bad_access},
+        {"UnknownBlank", 1, {.FILE = "a", .BLANK = "ONE"}, error::bad_blank},
+        {"UnknownForm", 1, {.FILE = "a", .FORM = "PRINT"}, error::bad_form},
+        {"UnknownShare", 1, {.FILE = "a", .SHARE = "DENYALL"}, error::bad_share},
+        {"RecordLengthBelowOne", 1, {.FILE = "a", .RECL = 0}, error::bad_record_length},
+        {"FileWithScratch", 1, {.FILE = "a", .STATUS = "SCRATCH"}, error::file_with_scratch},
+        {"ConsoleUnitNumber", console_unit, {.FILE = "a"}, error::bad_unit},
+    };
+    for (const refused_case& c : cases) {
+        SCOPED_TRACE(c.property);
+        EXPECT_EQ(open_unit(c.unit, c.options), c.expected);
+        EXPECT_EQ(find_unit(1), nullptr);
+        EXPECT_FALSE(fs::exists("a"));
+    }
+}
+
+TEST_F(Files, KeywordsMatchIgnoringCaseAndBlanks) {
+    ASSERT_EQ(open_unit(1, {.FILE = "a.txt", .STATUS = " un Known ", .ACCESS = "Sequential", .FORM = "formatted",
+                            .BLANK = "zero", .MODE = "Read Write", .SHARE = "denynone", .RECL = 80, .BLOCKSIZE = 4096}),
+              error::none);
+    const connection& c = unit(1);
+    EXPECT_TRUE(c.blanks_are_zeros);
+    EXPECT_EQ(c.access, access_mode::read_write);
+    EXPECT_EQ(c.kind, unit_kind::formatted_sequential);
+    EXPECT_EQ(c.record_length, 80);
+}
+
+TEST_F(Files, KindFollowsFormAndAccess) {
+    struct kind_case {
+        std::string_view form, access;
+        unit_kind kind;
+    };
+    const kind_case cases[] = {
+        {{}, {}, unit_kind::formatted_sequential},
+        {{}, "APPEND", unit_kind::formatted_sequential},
+        {"FORMATTED", "DIRECT", unit_kind::formatted_direct},
+        {{}, "DIRECT", unit_kind::unformatted},
+        {"UNFORMATTED", {}, unit_kind::unformatted},
+        {"BINARY", {}, unit_kind::binary},
+    };
+    for (const kind_case& k : cases) {
+        SCOPED_TRACE(std::string(k.form) + "/" + std::string(k.access));
+        ASSERT_EQ(open_unit(1, {.FILE = "k", .ACCESS = k.access, .FORM = k.form}), error::none);
+        EXPECT_EQ(unit(1).kind, k.kind);
+        ASSERT_EQ(close_unit(1, {}), error::none);
+    }
+}
+
+TEST_F(Files, StatusDecidesWhetherTheFileMayExist) {
+    struct status_case {
+        std::string_view status;
+        bool existed;
+        error expected;
+        bool wrote_last;   // the file was created by the OPEN
+    };
+    const status_case cases[] = {
+        {"OLD", false, error::file_not_found, false}, {"OLD", true, error::none, false},
+        {"NEW", true, error::file_exists, false},     {"NEW", false, error::none, true},
+        {"UNKNOWN", true, error::none, false},        {"UNKNOWN", false, error::none, true},
+    };
+    for (const status_case& s : cases) {
+        SCOPED_TRACE(std::string(s.status) + (s.existed ? " existing" : " missing"));
+        fs::remove("s.txt");
+        if (s.existed) put_file("s.txt", "kept\r\n");
+        ASSERT_EQ(open_unit(2, {.FILE = "s.txt", .STATUS = s.status}), s.expected);
+        EXPECT_EQ(fs::exists("s.txt"), s.existed || s.expected == error::none);
+        if (s.expected != error::none) continue;
+        EXPECT_EQ(unit(2).wrote_last, s.wrote_last);
+        ASSERT_EQ(close_unit(2, {}), error::none);
+        EXPECT_EQ(file_bytes("s.txt"), s.existed ? "kept\r\n" : "");
+    }
+}
+
+TEST_F(Files, SystemsReasonSelectsTheError) {
+    struct reason_case {
+        platform::failure f;
+        error expected;
+    };
+    const reason_case cases[] = {
+        {platform::failure::not_found, error::file_not_found},
+        {platform::failure::exists, error::file_exists},
+        {platform::failure::no_handles, error::no_more_handles},
+        {platform::failure::bad_name, error::bad_file_name},
+        {platform::failure::no_space, error::device_full},
+        {platform::failure::other, error::bad_file_name},
+    };
+    put_file("r.txt", "");
+    for (const reason_case& r : cases) {
+        SCOPED_TRACE(static_cast<int>(r.expected));
+        platform::inject_failure(platform::operation::open, 1, r.f);
+        EXPECT_EQ(open_unit(3, {.FILE = "r.txt", .STATUS = "OLD"}), r.expected);
+        EXPECT_EQ(find_unit(3), nullptr);
+    }
+}
+
+TEST_F(Files, AccessFallsBackFromReadWriteToRead) {
+    put_file("ro.txt", "1.0\n");
+    platform::inject_failure(platform::operation::open, 1, platform::failure::access_denied);
+    ASSERT_EQ(open_unit(4, {.FILE = "ro.txt", .STATUS = "OLD"}), error::none);
+    EXPECT_EQ(unit(4).access, access_mode::read);
+
+    // With MODE only that access is tried.
+    platform::inject_failure(platform::operation::open, 1, platform::failure::access_denied);
+    EXPECT_EQ(open_unit(5, {.FILE = "other.txt", .MODE = "READWRITE"}), error::permission_denied);
+    ASSERT_EQ(open_unit(5, {.FILE = "other.txt", .MODE = "WRITE"}), error::none);
+    EXPECT_EQ(unit(5).access, access_mode::write);
+}
+
+TEST_F(Files, ReadOnlyFileOpensAndReads) {
+    put_file("ro.txt", "1.0\n");
+    fs::permissions("ro.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_EQ(open_unit(4, {.FILE = "ro.txt", .STATUS = "OLD"}), error::none);
+    error e;
+    EXPECT_EQ(next_record(unit(4), e), "1.0");
+    EXPECT_EQ(close_unit(4, {}), error::none);
+    EXPECT_EQ(file_bytes("ro.txt"), "1.0\n");
+}
+
+TEST_F(Files, DirectoryIsNoDataFile) {
+    fs::create_directory("d");
+    EXPECT_EQ(open_unit(6, {.FILE = "d"}), error::permission_denied);
+    EXPECT_EQ(open_unit(6, {.FILE = "d", .STATUS = "OLD", .MODE = "READ"}), error::permission_denied);
+    EXPECT_EQ(open_unit(6, {.FILE = "d", .STATUS = "NEW"}), error::file_exists);
+    EXPECT_EQ(find_unit(6), nullptr);
+}
+
+TEST_F(Files, NamesAreTrimmedAndCutAt260) {
+    ASSERT_EQ(open_unit(7, {.FILE = "  a.txt  "}), error::none);
+    EXPECT_EQ(unit(7).file_name(), "a.txt");
+    EXPECT_TRUE(fs::exists("a.txt"));
+
+    // d/eee.../fff... is 260 characters; what follows is cut off.
+    const std::string directory = "d/" + std::string(200, 'e');
+    const std::string name = directory + "/" + std::string(57, 'f');
+    ASSERT_EQ(name.size(), 260u);
+    fs::create_directories(directory);
+    ASSERT_EQ(open_unit(8, {.FILE = name + "-cut-off.txt"}), error::none);
+    EXPECT_EQ(unit(8).file_name(), name);
+    EXPECT_TRUE(fs::exists(name));
+
+    // One component of 260 characters is too long for the file system.
+    EXPECT_EQ(open_unit(9, {.FILE = std::string(300, 'x')}), error::bad_file_name);
+    EXPECT_EQ(open_unit(9, {.FILE = std::string("nul\0byte", 8)}), error::bad_file_name);
+}
+
+TEST_F(Files, UserAndConNameTheConsole) {
+    for (std::string_view name : {"user", "USER", "  con "}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(open_unit(10, {.FILE = name}), error::none);
+        EXPECT_EQ(unit(10).file_name(), "CON");
+        connection* c = nullptr;
+        ASSERT_EQ(connection_for_transfer(10, false, c), error::none);
+        EXPECT_EQ(c, &console_output());
+        ASSERT_EQ(connection_for_transfer(10, true, c), error::none);
+        EXPECT_EQ(c, &console_input());
+        ASSERT_EQ(close_unit(10, {}), error::none);
+        EXPECT_EQ(find_unit(10), nullptr);
+    }
+    EXPECT_TRUE(directory_names().empty());
+}
+
+TEST_F(Files, FileConnectedToAnotherUnitIsRefused) {
+    ASSERT_EQ(open_unit(1, {.FILE = "data.txt"}), error::none);
+    EXPECT_EQ(open_unit(2, {.FILE = "./DATA.txt"}), error::connected_elsewhere);
+    EXPECT_EQ(open_unit(2, {.FILE = "../" + fs::current_path().filename().string() + "/data.txt"}),
+              error::connected_elsewhere);
+    EXPECT_EQ(find_unit(2), nullptr);
+}
+
+TEST_F(Files, ReopeningTheSameFileUpdatesOnlyTheBlankSetting) {
+    ASSERT_EQ(open_unit(1, {.FILE = "a.txt"}), error::none);
+    connection& c = unit(1);
+    const platform::handle h = c.handle;
+    ASSERT_EQ(open_unit(1, {.FILE = "A.TXT", .BLANK = "ZERO"}), error::none);
+    EXPECT_EQ(&unit(1), &c);
+    EXPECT_EQ(c.handle, h);
+    EXPECT_TRUE(c.blanks_are_zeros);
+    EXPECT_EQ(c.file_name(), "a.txt");
+    EXPECT_EQ(open_unit(1, {.FILE = "a.txt", .FORM = "UNFORMATTED"}), error::other_kind_same_file);
+    EXPECT_EQ(directory_names(), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(Files, ReopeningOnAnotherFileClosesTheFirst) {
+    ASSERT_EQ(open_unit(1, {.FILE = "a.txt"}), error::none);
+    write_record(unit(1), "first");
+    ASSERT_EQ(open_unit(1, {.FILE = "b.txt"}), error::none);
+    EXPECT_EQ(file_bytes("a.txt"), "first\r\n");
+    EXPECT_EQ(unit(1).file_name(), "b.txt");
+}
+
+TEST_F(Files, NumberedUnitsTakeTheFirstFreeEntryUpTo63) {
+    for (int i = 1; i < table_size; ++i) {
+        ASSERT_EQ(open_unit(100 + i, {.FILE = "f" + std::to_string(i)}), error::none);
+        EXPECT_EQ(find_unit(100 + i), &entry(i));
+    }
+    EXPECT_EQ(open_unit(-5, {.FILE = "one-more"}), error::too_many_units);
+    EXPECT_FALSE(fs::exists("one-more"));
+    ASSERT_EQ(close_unit(111, {}), error::none);
+    ASSERT_EQ(open_unit(-5, {.FILE = "one-more"}), error::none);
+    EXPECT_EQ(find_unit(-5), &entry(11));
+}
+
+TEST_F(Files, ScratchFileIsDeletedAtClose) {
+    ASSERT_EQ(open_unit(3, {}), error::none);
+    ASSERT_EQ(open_unit(4, {.STATUS = "SCRATCH"}), error::none);
+    const std::string first(unit(3).file_name());
+    const std::string second(unit(4).file_name());
+    EXPECT_TRUE(unit(3).scratch);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(second));
+    write_record(unit(3), "scratch data");
+
+    EXPECT_EQ(close_unit(3, "KEEP"), error::keep_scratch);
+    ASSERT_NE(find_unit(3), nullptr);
+    EXPECT_EQ(close_unit(3, {}), error::none);
+    EXPECT_EQ(close_unit(4, "DELETE"), error::none);
+    EXPECT_TRUE(directory_names().empty());
+}
+
+TEST_F(Files, CloseKeepsOrDeletesAsAsked) {
+    struct close_case {
+        std::string_view status;
+        error expected;
+        bool kept;
+    };
+    const close_case cases[] = {
+        {{}, error::none, true},
+        {"keep", error::none, true},
+        {" Delete", error::none, false},
+        {"BURN", error::bad_status, true},
+    };
+    for (const close_case& k : cases) {
+        SCOPED_TRACE(k.status);
+        ASSERT_EQ(open_unit(5, {.FILE = "c.txt", .STATUS = "NEW"}), error::none);
+        write_record(unit(5), "out");
+        EXPECT_EQ(close_unit(5, k.status), k.expected);
+        EXPECT_EQ(fs::exists("c.txt"), k.kept);
+        if (k.expected != error::none) {
+            ASSERT_EQ(close_unit(5, {}), error::none);
+        }
+        if (k.kept) {
+            EXPECT_EQ(file_bytes("c.txt"), "out\r\n");
+        }
+        fs::remove("c.txt");
+    }
+    EXPECT_EQ(close_unit(5, "DELETE"), error::none);   // not connected: nothing
+}
+
+TEST_F(Files, RefusedDeletionIsReportedAndTheUnitFreed) {
+    ASSERT_EQ(open_unit(5, {.FILE = "c.txt"}), error::none);
+    platform::inject_failure(platform::operation::remove, 1, platform::failure::access_denied);
+    EXPECT_EQ(close_unit(5, "DELETE"), error::delete_refused);
+    EXPECT_EQ(find_unit(5), nullptr);
+    EXPECT_TRUE(fs::exists("c.txt"));
+}
+
+TEST_F(Files, NameIsLookedUpAsSpelledThenIgnoringCase) {
+    struct lookup_case {
+        const char* property;
+        std::vector<std::string> present;
+        std::string opened;   // the file whose bytes the unit reads, "" when created
+        std::vector<std::string> after;
+    };
+    const lookup_case cases[] = {
+        {"OneMatchIsUsed", {"MATRIZ.TXT"}, "MATRIZ.TXT", {"MATRIZ.TXT"}},
+        {"SpelledNameWins", {"matriz.txt", "Matriz.txt"}, "matriz.txt", {"Matriz.txt", "matriz.txt"}},
+        {"SeveralMatchesCreateAsSpelled", {"MATRIZ.txt", "matriz.TXT"}, "", {"MATRIZ.txt", "matriz.TXT", "matriz.txt"}},
+        {"NoMatchCreatesAsSpelled", {"other.txt"}, "", {"matriz.txt", "other.txt"}},
+    };
+    for (const lookup_case& l : cases) {
+        SCOPED_TRACE(l.property);
+        for (const std::string& name : l.present) put_file(name, name + "\n");
+        ASSERT_EQ(open_unit(15, {.FILE = "matriz.txt", .STATUS = "UNKNOWN"}), error::none);
+        EXPECT_EQ(unit(15).file_name(), "matriz.txt");
+        error e;
+        const std::string record = next_record(unit(15), e);
+        EXPECT_EQ(record, l.opened);
+        EXPECT_EQ(e, l.opened.empty() ? error::end_of_file : error::none);
+        ASSERT_EQ(close_unit(15, {}), error::none);
+        EXPECT_EQ(directory_names(), l.after);
+        for (const std::string& name : l.after) fs::remove(name);
+    }
+
+    // DELETE removes the file that was found.
+    put_file("B.TXT", "");
+    ASSERT_EQ(open_unit(15, {.FILE = "b.txt"}), error::none);
+    ASSERT_EQ(close_unit(15, "DELETE"), error::none);
+    EXPECT_TRUE(directory_names().empty());
+}
+
+TEST_F(Files, AppendWritesAfterTheEnd) {
+    put_file("log.txt", std::string(3000, 'x') + "\r\n");
+    ASSERT_EQ(open_unit(6, {.FILE = "log.txt", .ACCESS = "APPEND"}), error::none);
+    write_record(unit(6), "more");
+    ASSERT_EQ(close_unit(6, {}), error::none);
+    EXPECT_EQ(file_bytes("log.txt"), std::string(3000, 'x') + "\r\nmore\r\n");
+}
+
+TEST_F(Files, OpenReadAndCloseLeaveTheInputUntouched) {
+    const std::string bytes = "1.0\r\n2.0\n\r\n3.0";
+    put_file("in.txt", bytes);
+    struct stat before;
+    ASSERT_EQ(::stat("in.txt", &before), 0);
+    ASSERT_EQ(open_unit(20, {.FILE = "in.txt", .STATUS = "OLD"}), error::none);
+    error e = error::none;
+    while (e == error::none) next_record(unit(20), e);
+    EXPECT_EQ(e, error::end_of_file);
+    ASSERT_EQ(close_unit(20, {}), error::none);
+    struct stat after;
+    ASSERT_EQ(::stat("in.txt", &after), 0);
+    EXPECT_EQ(file_bytes("in.txt"), bytes);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+TEST_F(Files, TransferFindsTheConnection) {
+    connection* c = nullptr;
+    ASSERT_EQ(connection_for_transfer(console_unit, true, c), error::none);
+    EXPECT_EQ(c, &console_input());
+    ASSERT_EQ(connection_for_transfer(console_unit, false, c), error::none);
+    EXPECT_EQ(c, &console_output());
+
+    put_file("in.txt", "1\n");
+    ASSERT_EQ(open_unit(21, {.FILE = "in.txt"}), error::none);
+    ASSERT_EQ(connection_for_transfer(21, true, c), error::none);
+    EXPECT_EQ(c, &unit(21));
+    error e;
+    next_record(*c, e);
+    next_record(*c, e);
+    EXPECT_EQ(e, error::end_of_file);
+    EXPECT_EQ(connection_for_transfer(21, true, c), error::after_end_of_file);
+    EXPECT_EQ(connection_for_transfer(21, false, c), error::after_end_of_file);
+}
+
+TEST_F(Files, UnopenedUnitTakesTheNextArgument) {
+    char program[] = "program", blank[] = "  ", missing[] = "missing.txt", out[] = "out.txt";
+    char* argv[] = {program, blank, missing, out, nullptr};
+    set_arguments(4, argv);
+    connection* c = nullptr;
+    EXPECT_EQ(connection_for_transfer(7, true, c), error::file_not_found);   // a READ needs the file
+    EXPECT_FALSE(fs::exists("missing.txt"));
+    ASSERT_EQ(connection_for_transfer(8, false, c), error::none);
+    EXPECT_EQ(c, &unit(8));
+    EXPECT_EQ(c->file_name(), "out.txt");
+    EXPECT_EQ(directory_names(), std::vector<std::string>{"out.txt"});
+}
+
+TEST_F(Files, UnopenedUnitAsksForItsName) {
+    const std::string question = "File name missing or blank - please enter file name\r\nUNIT -9? ";
+    std::string shown;
+    {
+        redirected_console console("   \nasked.txt\n");
+        console_output().wrote_last = true;
+        connection* c = nullptr;
+        ASSERT_EQ(connection_for_transfer(-9, false, c), error::none);
+        EXPECT_EQ(c->file_name(), "asked.txt");
+        EXPECT_FALSE(console_output().wrote_last);
+        EXPECT_EQ(open_unit(10, {.FILE = "  "}), error::end_of_file);   // no reply left
+        shown = console.output();
+    }
+    EXPECT_EQ(shown, "\r\n" + question + question + "File name missing or blank - please enter file name\r\nUNIT 10? ");
+    EXPECT_EQ(directory_names(), std::vector<std::string>{"asked.txt"});
+}
+
+TEST_F(Files, CloseOfTheConsolePaysItsLineEnd) {
+    std::string shown;
+    {
+        redirected_console console("");
+        EXPECT_EQ(close_unit(console_unit, {}), error::none);   // nothing owed
+        console_output().wrote_last = true;
+        EXPECT_EQ(close_unit(console_unit, {}), error::none);
+        EXPECT_FALSE(console_output().wrote_last);
+        ASSERT_EQ(open_unit(11, {.FILE = "CON"}), error::none);
+        console_output().wrote_last = true;
+        EXPECT_EQ(close_unit(11, {}), error::none);
+        shown = console.output();
+    }
+    EXPECT_EQ(shown, "\r\n\r\n");
+}
+
+} // namespace
+} // namespace textio

@@ -1,0 +1,212 @@
+// The record reader: lines of a file, a pipe or a terminal, read in blocks.
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "files.hpp"
+#include "platform.hpp"
+
+using namespace std::string_literals;
+
+namespace textio {
+namespace {
+
+// A descriptor reading `bytes` from an unnamed temporary file.
+int file_holding(const std::string& bytes) {
+    std::FILE* f = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fflush(f);
+    const int fd = ::dup(::fileno(f));
+    std::fclose(f);
+    ::lseek(fd, 0, SEEK_SET);
+    return fd;
+}
+
+struct reader {
+    connection c;
+    explicit reader(const std::string& bytes) { c.handle = file_holding(bytes); }
+    reader(const reader&) = delete;
+    ~reader() { ::close(c.handle); }
+
+    std::string next(int capacity, error& e) {
+        std::string record(static_cast<std::size_t>(capacity), '?');
+        int length = -1;
+        e = read_record(c, record.data(), capacity, length);
+        record.resize(static_cast<std::size_t>(length));
+        return record;
+    }
+};
+
+// Every record of `bytes`, `capacity` data bytes kept of each, up to the end of the file.
+std::vector<std::string> records_of(const std::string& bytes, int capacity) {
+    reader r(bytes);
+    std::vector<std::string> records;
+    for (error e = error::none;;) {
+        std::string record = r.next(capacity, e);
+        if (e != error::none) {
+            EXPECT_EQ(e, error::end_of_file);
+            EXPECT_TRUE(r.c.end_of_file);
+            return records;
+        }
+        records.push_back(std::move(record));
+    }
+}
+
+struct reader_case {
+    const char* property;
+    std::string bytes;
+    int capacity;
+    std::vector<std::string> records;
+};
+
+TEST(RecordReader, RecordsEndAtTheirLineEndAndTheirDataAtCrOrLf) {
+    const std::string block(1024, 'x');
+    const std::string almost(1023, 'x');
+    const reader_case cases[] = {
+        {"CrLfLineEnds", "1.0\r\n2.0\r\n", 80, {"1.0", "2.0"}},
+        {"LfLineEnds", "1.0\n2.0\n", 80, {"1.0", "2.0"}},
+        {"LastLineWithoutLineEnd", "1.0\n2.0", 80, {"1.0", "2.0"}},
+        {"EmptyFileHasNoRecord", "", 80, {}},
+        {"EmptyLinesAreEmptyRecords", "\n\r\n", 80, {"", ""}},
+        {"CrInMidLineEndsTheData", "ab\rcd\nef\n", 80, {"ab", "ef"}},
+        {"CrOnlyLineEndsMakeOneRecord", "a\rb\rc\r", 80, {"a"}},
+        {"NulBytesAreData", "a\0b\n\0\n"s, 80, {"a\0b"s, "\0"s}},
+        {"ShortCapacityKeepsTheStart", "abcdef\nxyz\n", 3, {"abc", "xyz"}},
+        {"ZeroCapacityStillSkipsTheLine", "abc\nd\n", 0, {"", ""}},
+        {"LineLongerThanABlock", std::string(1500, 'a') + "\nb\n", 2000, {std::string(1500, 'a'), "b"}},
+        {"LineLongerThanABlockCut", std::string(1500, 'a') + "\nb\n", 100, {std::string(100, 'a'), "b"}},
+        {"LfLastInBlock", almost + "\ny\n", 2000, {almost, "y"}},
+        {"LfFirstInNextBlock", block + "\ny\n", 2000, {block, "y"}},
+        {"CrLfAcrossBlocks", almost + "\r\nz", 2000, {almost, "z"}},
+        {"CrAfterABlockOfData", block + "\rtail\nz\n", 2000, {block, "z"}},
+        {"BlockWithoutLineEndAtTheEnd", block, 2000, {block}},
+    };
+    for (const reader_case& c : cases) {
+        SCOPED_TRACE(c.property);
+        EXPECT_EQ(records_of(c.bytes, c.capacity), c.records);
+    }
+}
+
+TEST(RecordReader, EndOfFileSetsTheFlagAndStays) {
+    reader r("1.0\n");
+    error e;
+    EXPECT_EQ(r.next(80, e), "1.0");
+    EXPECT_EQ(e, error::none);
+    EXPECT_FALSE(r.c.end_of_file);
+    r.next(80, e);
+    EXPECT_EQ(e, error::end_of_file);
+    EXPECT_TRUE(r.c.end_of_file);
+    r.next(80, e);
+    EXPECT_EQ(e, error::end_of_file);
+}
+
+TEST(RecordReader, LongLineIsSkippedThroughItsLineEnd) {
+    std::string bytes(10 << 20, 'x');
+    bytes += "\nnext\n";
+    reader r(bytes);
+    error e;
+    EXPECT_EQ(r.next(80, e), std::string(80, 'x'));
+    EXPECT_EQ(r.next(80, e), "next");
+    EXPECT_EQ(e, error::none);
+}
+
+TEST(RecordReader, ReadFailureIsErrorSixFiveHundred) {
+    reader r("1.0\n");
+    platform::inject_failure(platform::operation::read, 1, platform::failure::other);
+    error e;
+    r.next(80, e);
+    EXPECT_EQ(e, error::read_failed);
+    EXPECT_FALSE(r.c.end_of_file);
+    platform::clear_injected_failures();
+
+    EXPECT_EQ(read_byte(r.c, e), '1');
+    EXPECT_EQ(r.next(80, e), ".0");
+    platform::inject_failure(platform::operation::read, 1, platform::failure::other);
+    EXPECT_EQ(read_byte(r.c, e), -1);
+    EXPECT_EQ(e, error::read_failed);
+    platform::clear_injected_failures();
+}
+
+TEST(RecordReader, BytesAndRecordsShareTheBuffer) {
+    reader r("xy\nz");
+    error e;
+    EXPECT_EQ(read_byte(r.c, e), 'x');
+    EXPECT_EQ(r.next(80, e), "y");
+    EXPECT_EQ(read_byte(r.c, e), 'z');
+    EXPECT_EQ(read_byte(r.c, e), '\n');   // supplied at the end of the input
+    EXPECT_EQ(read_byte(r.c, e), -1);
+    EXPECT_EQ(e, error::none);
+    EXPECT_TRUE(r.c.end_of_file);
+}
+
+TEST(RecordReader, ByteValuesAreNotNegative) {
+    reader r("\xA1\xFF\n");
+    error e;
+    EXPECT_EQ(read_byte(r.c, e), 0xA1);
+    EXPECT_EQ(read_byte(r.c, e), 0xFF);
+}
+
+TEST(RecordReader, LineArrivingInPiecesThroughAPipeIsOneRecord) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    connection c;
+    c.handle = ends[0];
+    ASSERT_EQ(::write(ends[1], "ab", 2), 2);
+    error e;
+    EXPECT_EQ(read_byte(c, e), 'a');   // the block read holds "ab" only
+    ASSERT_EQ(::write(ends[1], "cd\n", 3), 3);
+    ::close(ends[1]);
+    char record[80];
+    int length = 0;
+    ASSERT_EQ(read_record(c, record, 80, length), error::none);
+    EXPECT_EQ(std::string(record, static_cast<std::size_t>(length)), "bcd");
+    EXPECT_EQ(read_record(c, record, 80, length), error::end_of_file);
+    ::close(ends[0]);
+}
+
+// Lines typed at a terminal: the console's buffer of 132 characters is the limit.
+TEST(RecordReader, TypedLineLongerThanTheConsoleBufferIsRefused) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    termios modes;
+    ASSERT_EQ(::tcgetattr(slave, &modes), 0);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ASSERT_EQ(::tcsetattr(slave, TCSANOW, &modes), 0);
+
+    connection c;
+    c.kind = unit_kind::terminal;
+    c.handle = slave;
+    char record[200];
+    int length = 0;
+    const std::string fits(132, 'f');
+    const std::string typed = fits + "\n" + std::string(133, 'g') + "\nok\n";
+    ASSERT_EQ(::write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    EXPECT_EQ(read_record(c, record, 200, length), error::none);
+    EXPECT_EQ(length, 132);
+    EXPECT_EQ(read_record(c, record, 200, length), error::console_line_too_long);
+    EXPECT_EQ(read_record(c, record, 200, length), error::none);
+    EXPECT_EQ(std::string(record, static_cast<std::size_t>(length)), "ok");
+    ::close(slave);
+    ::close(master);
+
+    // The same line from a file is no typed line.
+    reader r(std::string(200, 'h') + "\n");
+    r.c.kind = unit_kind::terminal;
+    error e;
+    EXPECT_EQ(r.next(200, e).size(), 200u);
+    EXPECT_EQ(e, error::none);
+}
+
+} // namespace
+} // namespace textio
