@@ -18,10 +18,6 @@
 
 namespace fs = std::filesystem;
 
-// The options of an OPEN are named with designated initializers, which leave the others
-// empty on purpose.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace textio {
 namespace {
 
