@@ -1,0 +1,83 @@
+// Console statements for the end-to-end tests: the case named by CASE runs.
+#include <complex>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "textio/textio.hpp"
+
+using textio::CON;
+using textio::WRITE;
+
+namespace {
+
+const char* which = "";
+
+bool is(const char* name) { return std::strcmp(which, name) == 0; }
+
+void PROGRAM() {
+    if (is("raiz")) WRITE(CON).item("RAIZ").item(-0.7034674f).end();
+    if (is("iteration")) WRITE(CON).item(1).item(0.5f).item(-9.333333f).item(1.75f).end();
+    if (is("iterations")) WRITE(CON).item("con").item(10000).item("iteraciones").end();
+    if (is("integers")) WRITE(CON).item(INT32_MIN).item(0).end();
+    if (is("six_reals")) {
+        auto& w = WRITE(CON);
+        for (int i = 0; i < 6; ++i) w.item(1.0f);
+        w.end();
+    }
+    if (is("text100")) WRITE(CON).item(std::string(79, 'a') + std::string(21, 'b')).end();
+    if (is("text79")) WRITE(CON).item(std::string(79, 'a')).end();
+    if (is("no_items")) WRITE(CON).end();
+    if (is("kinds")) {
+        WRITE(CON)
+            .item(std::int8_t{-8})
+            .item(std::int16_t{300})
+            .item(textio::logical4{1})
+            .item(textio::logical1{0})
+            .item("x")
+            .item(0.1)
+            .end();
+        WRITE(CON).item(std::complex<float>(1.0f, -2.0f)).item(std::complex<double>(0.5, 0)).end();
+    }
+    if (is("carriage_control")) {
+        WRITE(CON, textio::format<"('0A')">).end();
+        WRITE(CON, textio::format<"('1B')">).end();
+        WRITE(CON, textio::format<"('+C')">).end();
+        WRITE(CON, textio::format<"(' D')">).end();
+    }
+    if (is("first_is_one")) WRITE(CON, textio::format<"('1A')">).end();
+    if (is("first_is_plus")) WRITE(CON, textio::format<"('+A')">).end();
+    if (is("empty_records")) WRITE(CON, textio::format<"(/)">).end();
+    if (is("long_record")) WRITE(CON, textio::format<"(' ',A)">).item(std::string(199, 'x')).end();
+    if (is("dollar")) {
+        WRITE(CON, textio::format<"(' abc',$)">).end();
+        WRITE(CON).item("def").end();
+    }
+    if (is("fields")) {
+        for (float value : {2.0f, -12.5f, 100.0f}) WRITE(CON, textio::format<"(F5.1)">).item(value).end();
+    }
+    if (is("read_after_output")) {
+        WRITE(CON).item("A").end();
+        char reply[5];
+        textio::READ(CON, textio::format<"(A5)">).item(reply).end();
+        WRITE(CON, textio::format<"('+',A5)">).item(std::string_view(reply, 5)).end();
+    }
+    if (is("stop_after_output")) {
+        WRITE(CON).item("A").end();
+        textio::STOP();
+    }
+    if (is("stop_first")) textio::STOP();
+    if (is("stop_text")) {
+        WRITE(CON).item("A").end();
+        textio::STOP("Adios");
+    }
+    if (is("end_after_output")) WRITE(CON).item("A").end();
+}
+
+} // namespace
+
+int main() {
+    if (const char* c = std::getenv("CASE")) which = c;
+    return textio::run(PROGRAM);
+}
