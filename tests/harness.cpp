@@ -1,0 +1,258 @@
+#include "harness.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace textio::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using steady = std::chrono::steady_clock;
+
+// A descriptor closed when it goes out of scope.
+class descriptor {
+public:
+    descriptor() = default;
+    explicit descriptor(int fd) : fd_(fd) {
+        if (fd_ >= 0) ::fcntl(fd_, F_SETFD, FD_CLOEXEC);
+    }
+    descriptor(descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    descriptor& operator=(descriptor&& other) noexcept {
+        reset();
+        fd_ = std::exchange(other.fd_, -1);
+        return *this;
+    }
+    ~descriptor() { reset(); }
+    int get() const { return fd_; }
+    void reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+struct pipe_ends {
+    descriptor read, write;
+};
+
+pipe_ends make_pipe() {
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    return {descriptor(fds[0]), descriptor(fds[1])};
+}
+
+// The harness's own standard descriptors must be open, or a pipe could take one of
+// their numbers; and a program that stops reading must not kill the test with SIGPIPE.
+void prepare_test_process() {
+    static const bool done = [] {
+        for (int fd = 0; fd <= 2; ++fd)
+            if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", O_RDWR);
+        std::signal(SIGPIPE, SIG_IGN);
+        return true;
+    }();
+    (void)done;
+}
+
+// A pseudo-terminal whose slave passes bytes through unchanged (no CR LF for LF on
+// output, no CR to LF on input, no echo, no signal characters) but still hands a
+// reader one line at a time.
+struct terminal {
+    descriptor master, slave;
+};
+
+terminal open_terminal() {
+    terminal t{descriptor(::posix_openpt(O_RDWR | O_NOCTTY)), {}};
+    char name[128];
+    if (t.master.get() < 0 || ::grantpt(t.master.get()) != 0 || ::unlockpt(t.master.get()) != 0 ||
+        ::ptsname_r(t.master.get(), name, sizeof name) != 0)
+        throw std::runtime_error("no pseudo-terminal");
+    t.slave = descriptor(::open(name, O_RDWR | O_NOCTTY));
+    termios mode;
+    if (t.slave.get() < 0 || ::tcgetattr(t.slave.get(), &mode) != 0)
+        throw std::runtime_error("pseudo-terminal slave unusable");
+    mode.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+    mode.c_oflag &= ~OPOST;
+    mode.c_lflag &= ~(ECHO | ECHONL | ISIG | IEXTEN);
+    mode.c_lflag |= ICANON;
+    ::tcsetattr(t.slave.get(), TCSANOW, &mode);
+    return t;
+}
+
+std::vector<std::string> environment(const std::vector<std::string>& extra) {
+    std::vector<std::string> env = {"PATH=/usr/bin:/bin"};
+    for (const std::string& entry : extra) {
+        std::string key = entry.substr(0, entry.find('=') + 1);
+        auto same = std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(key); });
+        if (same != env.end()) *same = entry; else env.push_back(entry);
+    }
+    return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> p;
+    for (std::string& s : strings) p.push_back(s.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Appends what `fd` has to `to`; false at its end (for a terminal: no slave left open).
+bool drain(int fd, std::string& to) {
+    char buffer[4096];
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) to.append(buffer, static_cast<std::size_t>(n));
+    return n > 0 || (n < 0 && (errno == EINTR || errno == EAGAIN));
+}
+
+// Feeds the input and collects both outputs until they end or the deadline passes;
+// false when the deadline passed.
+bool exchange(int input, std::string_view bytes, bool close_after, descriptor& input_owner,
+              int out, std::string& out_text, int err, std::string& err_text, steady::time_point deadline) {
+    std::size_t sent = 0;
+    if (input >= 0) ::fcntl(input, F_SETFL, ::fcntl(input, F_GETFL) | O_NONBLOCK);
+    auto finish_input = [&] {
+        if (close_after) input_owner.reset();
+        input = -1;
+    };
+    if (input >= 0 && bytes.empty()) finish_input();
+    while (out >= 0 || err >= 0) {
+        pollfd fds[3];
+        nfds_t count = 0;
+        if (input >= 0) fds[count++] = {input, POLLOUT, 0};
+        int out_at = out >= 0 ? static_cast<int>(count) : -1;
+        if (out >= 0) fds[count++] = {out, POLLIN, 0};
+        int err_at = err >= 0 ? static_cast<int>(count) : -1;
+        if (err >= 0) fds[count++] = {err, POLLIN, 0};
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady::now()).count();
+        if (left <= 0) return false;
+        if (::poll(fds, count, static_cast<int>(left)) < 0) continue;
+        if (input >= 0 && fds[0].revents != 0) {
+            ssize_t n = ::write(input, bytes.data() + sent, bytes.size() - sent);
+            if (n > 0) sent += static_cast<std::size_t>(n);
+            if (sent == bytes.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) finish_input();
+        }
+        if (out_at >= 0 && fds[out_at].revents != 0 && !drain(out, out_text)) out = -1;
+        if (err_at >= 0 && fds[err_at].revents != 0 && !drain(err, err_text)) err = -1;
+    }
+    return true;
+}
+
+// The exit status, or -signal; -SIGKILL after killing a child that outlived the deadline.
+int wait_for(pid_t child, steady::time_point deadline, bool& timed_out) {
+    int status = 0;
+    while (!timed_out && ::waitpid(child, &status, WNOHANG) == 0) {
+        if (steady::now() >= deadline) timed_out = true;
+        else ::usleep(1000);
+    }
+    if (timed_out) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+} // namespace
+
+run_result run_program(std::string_view name, const run_options& options) {
+    prepare_test_process();
+    std::string pattern = (fs::temp_directory_path() / "textio-run-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    const fs::path directory = pattern;
+    for (const auto& [file, bytes] : options.files) {
+        fs::create_directories((directory / file).parent_path());
+        std::ofstream(directory / file, std::ios::binary) << bytes;
+    }
+
+    std::vector<std::string> argv_strings = {std::string(TEXTIO_BIN_DIR) + "/" + std::string(name)};
+    argv_strings.insert(argv_strings.end(), options.args.begin(), options.args.end());
+    std::vector<std::string> env_strings = environment(options.env);
+    std::vector<char*> argv = pointers(argv_strings), envp = pointers(env_strings);
+
+    // The child's three descriptors (-1: closed) and the parent's ends.
+    terminal tty;
+    if (options.terminal) tty = open_terminal();
+    pipe_ends in_pipe, out_pipe, err_pipe = make_pipe();
+    descriptor full;
+    int child_in = -1, child_out = -1;
+    if (!options.close_input) {
+        if (!options.terminal) in_pipe = make_pipe();
+        child_in = options.terminal ? tty.slave.get() : in_pipe.read.get();
+    }
+    switch (options.output) {
+    case output_fault::none:
+        if (!options.terminal) out_pipe = make_pipe();
+        child_out = options.terminal ? tty.slave.get() : out_pipe.write.get();
+        break;
+    case output_fault::closed: break;
+    case output_fault::full:
+        full = descriptor(::open("/dev/full", O_WRONLY));
+        child_out = full.get();
+        break;
+    case output_fault::broken:
+        out_pipe = make_pipe();
+        out_pipe.read.reset();
+        child_out = out_pipe.write.get();
+        break;
+    }
+
+    pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        ::setsid();
+        std::signal(SIGPIPE, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        // dup2 drops close-on-exec from the copy; everything else the harness holds closes at exec.
+        int wanted[3] = {child_in, child_out, err_pipe.write.get()};
+        for (int fd = 0; fd < 3; ++fd) {
+            if (wanted[fd] < 0) ::close(fd);
+            else ::dup2(wanted[fd], fd);
+        }
+        if (::chdir(directory.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+
+    // Only the child keeps its ends, so each stream ends when the child lets it go.
+    tty.slave.reset();
+    in_pipe.read.reset();
+    out_pipe.write.reset();
+    err_pipe.write.reset();
+    full.reset();
+
+    run_result result;
+    const auto deadline = steady::now() + std::chrono::seconds(options.time_limit_seconds);
+    int input = options.close_input ? -1 : options.terminal ? tty.master.get() : in_pipe.write.get();
+    int out = options.output != output_fault::none ? -1 : options.terminal ? tty.master.get() : out_pipe.read.get();
+    bool timed_out = !exchange(input, options.input, !options.terminal, in_pipe.write, out, result.out,
+                               err_pipe.read.get(), result.err, deadline);
+    result.status = wait_for(child, deadline, timed_out);
+    if (timed_out) ADD_FAILURE() << name << " was killed after " << options.time_limit_seconds << " s";
+
+    for (const auto& entry : fs::recursive_directory_iterator(directory))
+        if (entry.is_regular_file())
+            result.files[fs::relative(entry.path(), directory).generic_string()] = read_file(entry.path());
+    fs::remove_all(directory);
+    return result;
+}
+
+} // namespace textio::testing

@@ -1,0 +1,60 @@
+// Arithmetic under the run's floating-point environment, one case per run:
+// math_cases CASE. A value that survives is written to standard output as its bits.
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "textio/textio.hpp"
+
+namespace {
+
+using textio::EXP;
+using textio::REAL;
+using textio::store;
+
+std::string_view which;
+
+// Operands the compiler cannot fold.
+volatile REAL zero = 0.0f, one = 1.0f, big = 1.0e20f, tiny = 1.0e-30f, huge = 1.0e30f;
+
+void show(std::uint64_t bits, int digits) {
+    char text[32];
+    int n = std::snprintf(text, sizeof text, "%0*" PRIx64 "\n", digits, bits);
+    (void)!::write(1, text, static_cast<std::size_t>(n));
+}
+
+void show(REAL value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    show(bits, 8);
+}
+
+void show(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    show(bits, 16);
+}
+
+void program() {
+    if (which == "divide_by_zero") show(store(double(one) / zero));
+    if (which == "invalid") show(store(double(zero) / zero));
+    if (which == "overflow") show(store(double(big) * big));
+    if (which == "underflow") show(store(double(tiny) * tiny));
+    if (which == "unrounded_intermediate") show(store(double(huge) * big / big));
+    if (which == "exp_zero") show(EXP(zero));
+    if (which == "exp_88") show(store(EXP(88.0f)));
+    if (which == "exp_89") show(store(EXP(89.0f)));
+    if (which == "exp_710") show(EXP(710.0f));
+    if (which == "exp_minus_200") show(store(EXP(-200.0f)));
+    if (which == "exp_below_double") show(EXP(-800.0f));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) which = argv[1];
+    return textio::run(program);
+}

@@ -1,0 +1,48 @@
+// Run-time error reports raised directly, one per run:
+//   report_cases F KIND NAME NUMBER   the report of error NUMBER in a KIND statement on NAME
+//   report_cases M NUMBER [INTRINSIC] the math error report
+//   report_cases partial_record       an error while a console record is being built
+#include <cstdlib>
+#include <string_view>
+
+#include "textio/textio.hpp"
+#include "../../textio/src/report.hpp"
+
+namespace {
+
+char** args;
+
+textio::statement_kind kind_named(std::string_view name) {
+    using enum textio::statement_kind;
+    constexpr std::pair<std::string_view, textio::statement_kind> kinds[] = {
+        {"none", none}, {"CLOSE", CLOSE}, {"WRITE", WRITE}, {"ENDFILE", ENDFILE}, {"INQUIRE", INQUIRE},
+        {"LOCKING", LOCKING}, {"OPEN", OPEN}, {"READ", READ}, {"REWIND", REWIND},
+        {"BACKSPACE", BACKSPACE}, {"EOF", EOF_},
+    };
+    for (auto [n, k] : kinds)
+        if (n == name) return k;
+    std::abort();
+}
+
+auto number(const char* text) { return static_cast<std::uint16_t>(std::atoi(text)); }
+
+void program() {
+    std::string_view form = args[1];
+    if (form == "F") {
+        textio::begin_statement(kind_named(args[2]), args[3]);
+        textio::report(static_cast<textio::error>(number(args[4])));
+    }
+    if (form == "M") textio::report(static_cast<textio::math_error>(number(args[2])), args[3] ? args[3] : "");
+    if (form == "partial_record") {
+        textio::WRITE(textio::CON).item("kept").end();
+        textio::WRITE(textio::CON).item("lost");
+        textio::report(textio::error::item_too_wide);
+    }
+}
+
+} // namespace
+
+int main(int, char** argv) {
+    args = argv;
+    return textio::run(program);
+}
