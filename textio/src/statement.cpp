@@ -251,7 +251,7 @@ output_statement& WRITE(std::int32_t unit) {
 input_statement& READ(std::int32_t unit, format_view format) {
     connection& c = begin(statement_kind::READ, unit, true);
     fr.record.c = &c;
-    if (c.kind == unit_kind::terminal) check(before_console_input(console_output()));
+    if (c.kind == unit_kind::terminal) check(before_console_input(c));
     current = under_way::formatted_read;
     check(fr.record.next_record());
     fr.scan.emplace(format, c.blanks_are_zeros);
