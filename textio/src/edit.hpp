@@ -1,5 +1,37 @@
 // Editing of one item: its text for a data edit descriptor or for list-directed
 // output, and the value of an input field. Pure functions on buffers.
+//
+// Real output (F, E, D, G and list-directed) takes the digits of digits.hpp: a single
+// shows at most 7 significant digits and a double at most 16; digit positions beyond
+// them print as "0". A value that is not a finite number shows its marker ("1#INF",
+// "1#QNAN", "1#SNAN", "1#IND"), without sign, cut to the field or filled up with ".".
+// A sign is "-" for a negative value and "+" for a non-negative one under SP; a value
+// that rounds to zero shows no minus sign. No "0" stands before the point of a number
+// below 1 unless nothing else would show.
+//
+// Fw.d   fixed point with d decimals, the value times 10^k under a scale factor kP.
+// Ew.dEe exponent form ".ddddE+xx": with k <= 0, k zeros after the point and d + k
+//        significant digits; with k > 0, k digits before the point and d - k + 1 after.
+//        Outside -d < k < d + 2 the field is asterisks. The exponent has exactly e
+//        digits with its sign always written; one that needs more gives asterisks.
+// Dw.d   as E with the letter D.
+// Gw.dEe the value rounded to d significant digits decides: zero or 0.1 <= |v| < 10^d
+//        is written as F(w-e-2) with d minus the digits before the point as decimals
+//        (d - 1 for zero), followed by e + 2 blanks, without the scale factor; any
+//        other value, and any value when d is 0, as Ew.dEe.
+// Iw.m   optional sign and at least m digits (leading zeros); zero with m = 0 is blanks.
+// Lw     w - 1 blanks and "T" or "F".
+// Aw     w >= length: w - length blanks, then the characters; w < length: the leftmost w.
+// Zw     the item's bytes as 2 hexadecimal digits each (upper case), the most
+//        significant first, all digits shown.
+// F, E, D, G, I and Z fill a field too narrow for their text with asterisks.
+//
+// Input: blanks and tabs of a numeric field are dropped (BN), or under BZ read as
+// zeros once a character has been kept (not directly after an "E" or "e"). D, E, F
+// and G read a real as Fw.d does. I reads an optional sign and digits; Z reads
+// hexadecimal digits; both take an empty field as zero, give 6103 for any other
+// character and 6104 for a value beyond the item. L skips blanks, takes an optional
+// "." and then "T" or "F" in either case and ignores the rest; a blank field is false.
 #pragma once
 
 #include <cstddef>
@@ -30,20 +62,28 @@ std::size_t edit_l(char* out, bool v, int w);
 std::size_t edit_a(char* out, std::string_view text, int w);
 std::size_t edit_z(char* out, const void* bytes, std::size_t size, int w);
 
-// The width of A, L, I, Z and real descriptors written without one, for an item of `size` bytes.
+// The width of A, L, I, Z and real descriptors written without one, for an item of
+// `size` bytes: A the item's length; L 2; I the most negative value's text plus one
+// blank (5, 7, 12, 21); Z two digits a byte plus one blank; D, E, F and G the
+// list-directed widths, 15 for a single and 24 for a double.
 int default_width(char descriptor, std::size_t size);
 
 // List-directed texts, without justification; each returns the length written.
+// A real is in fixed form ("-9999999.000000") when its decimal exponent p is 1 to 7,
+// else in exponent form ("-1.234567E-45"); a double has 15 decimals and 3 exponent
+// digits. An integer is "-" and its digits.
 inline constexpr int list_real_width = 15;
 inline constexpr int list_double_width = 24;
-std::size_t list_text(char* out, float v);     // at most 13 characters
-std::size_t list_text(char* out, double v);    // at most 22 characters
-std::size_t list_text(char* out, std::int64_t v);
+std::size_t list_text(char* out, float v);     // at most 15 characters
+std::size_t list_text(char* out, double v);    // at most 24 characters
+std::size_t list_text(char* out, std::int64_t v);  // at most 20 characters
 
 // Input: `field` is what the record gave for the field (already cut at CR, LF or a comma).
 error read_real(std::string_view field, int d, const edit_state& s, float& out);
 error read_real(std::string_view field, int d, const edit_state& s, double& out);
 error read_integer(std::string_view field, const edit_state& s, std::int64_t min, std::int64_t max, std::int64_t& out);
 error read_logical(std::string_view field, bool& out);
+// Z input into an item of `size` bytes.
+error read_hex(std::string_view field, const edit_state& s, void* bytes, std::size_t size);
 
 } // namespace textio

@@ -1,0 +1,197 @@
+// Input editing: the value of a numeric, logical or character field.
+#include <algorithm>
+#include <bit>
+#include <charconv>
+
+#include "edit.hpp"
+#include "report.hpp"
+
+namespace textio {
+namespace {
+
+constexpr int end_of_field = -1;
+
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+// The characters of a numeric field that take part in its value: blanks and tabs are
+// dropped, or under BZ read as "0" once a character has been kept, except directly
+// after an "E" or "e".
+class kept_chars {
+public:
+    kept_chars(std::string_view field, bool blanks_are_zeros) : field_(field), zeros_(blanks_are_zeros) { settle(); }
+    int peek() const { return c_; }
+    void next() {
+        last_ = c_;
+        ++i_;
+        settle();
+    }
+    // Takes the next character when it is `a` or `b`.
+    bool take(char a, char b) {
+        if (c_ != a && c_ != b) return false;
+        next();
+        return true;
+    }
+
+private:
+    void settle() {
+        for (; i_ < field_.size(); ++i_) {
+            auto ch = static_cast<unsigned char>(field_[i_]);
+            if (ch != ' ' && ch != '\t') {
+                c_ = ch;
+                return;
+            }
+            if (zeros_ && last_ != end_of_field && last_ != 'E' && last_ != 'e') {
+                c_ = '0';
+                return;
+            }
+        }
+        c_ = end_of_field;
+    }
+
+    std::string_view field_;
+    std::size_t i_ = 0;
+    bool zeros_;
+    int c_ = end_of_field, last_ = end_of_field;
+};
+
+// Significant digits kept for the conversion. A double's halfway cases have at most
+// 767 significant digits, so the digits past these only matter as a nonzero "sticky"
+// digit, which keeps the rounding correct.
+constexpr int kept_digits = 800;
+
+// The real of a field as Fw.d reads it, in double precision.
+error scan_real(std::string_view field, int d, const edit_state& s, double& out) {
+    kept_chars c(field, s.blanks_are_zeros);
+    bool negative = c.peek() == '-';
+    // A lone sign or point reads as zero: "-" is "-0", "." is "0.".
+    bool mantissa = c.take('+', '-');
+    char text[kept_digits + 2 + 12];
+    int count = 0;
+    long long exponent = 0;  // value = text * 10^exponent
+    bool point = false, dropped = false;
+    for (;; c.next()) {
+        int ch = c.peek();
+        if (is_digit(ch)) {
+            mantissa = true;
+            if (count == 0 && ch == '0') {  // a leading zero
+                if (point) --exponent;
+            } else if (count < kept_digits) {
+                text[count++] = static_cast<char>(ch);
+                if (point) --exponent;
+            } else {  // past the kept digits
+                dropped |= ch != '0';
+                if (!point) ++exponent;
+            }
+        } else if (ch == '.' && !point) {
+            mantissa = point = true;
+        } else {
+            break;
+        }
+    }
+    if (!mantissa && c.peek() != end_of_field) return error::input_bad_character;
+
+    // An exponent: a letter, an optional sign and digits, or a sign and digits.
+    bool has_exponent = false;
+    if (int ch = c.peek(); ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd' || ch == '+' || ch == '-') {
+        if (ch != '+' && ch != '-') c.next();
+        bool minus = c.peek() == '-';
+        c.take('+', '-');
+        if (!is_digit(c.peek())) return error::input_bad_character;
+        long long e = 0;
+        for (; is_digit(c.peek()); c.next()) e = std::min(e * 10 + (c.peek() - '0'), 1'000'000'000LL);
+        exponent += minus ? -e : e;
+        has_exponent = true;
+    }
+    if (c.peek() != end_of_field) return error::input_bad_character;
+    if (!point) exponent -= d;
+    if (!has_exponent) exponent -= s.scale;
+
+    if (count == 0) {
+        out = negative ? -0.0 : 0.0;
+        return error::none;
+    }
+    if (dropped) {
+        text[count++] = '1';
+        --exponent;
+    }
+    // Far outside the double range either way; keeps the exponent text short.
+    exponent = std::clamp(exponent, -100'000LL, 100'000LL);
+    int length = count;
+    text[length++] = 'e';
+    length = static_cast<int>(std::to_chars(text + length, text + sizeof text, exponent).ptr - text);
+    double value = 0;
+    if (std::from_chars(text, text + length, value).ec == std::errc::result_out_of_range) {
+        if (exponent + count > 0) return error::input_beyond_double;
+        value = 0.0;  // too small for a double
+    }
+    out = negative ? -value : value;
+    return error::none;
+}
+
+// The largest single, as the limit of a single-precision field is written.
+constexpr double largest_single = 3.402823466385289e38;
+
+} // namespace
+
+error read_real(std::string_view field, int d, const edit_state& s, double& out) { return scan_real(field, d, s, out); }
+
+error read_real(std::string_view field, int d, const edit_state& s, float& out) {
+    double v = 0;
+    if (error e = scan_real(field, d, s, v); e != error::none) return e;
+    if (v > largest_single || v < -largest_single) return error::input_beyond_single;
+    out = static_cast<float>(v);  // may underflow to a subnormal or zero, which never traps
+    return error::none;
+}
+
+error read_integer(std::string_view field, const edit_state& s, std::int64_t min, std::int64_t max, std::int64_t& out) {
+    kept_chars c(field, s.blanks_are_zeros);
+    bool negative = c.peek() == '-';
+    c.take('+', '-');
+    std::uint64_t magnitude = 0;
+    bool beyond = false;
+    for (; is_digit(c.peek()); c.next()) {
+        beyond |= magnitude > (UINT64_MAX - 9) / 10;
+        magnitude = magnitude * 10 + static_cast<unsigned>(c.peek() - '0');
+    }
+    if (c.peek() != end_of_field) return error::input_bad_character;
+    __int128 value = negative ? -static_cast<__int128>(magnitude) : static_cast<__int128>(magnitude);
+    if (beyond || value < min || value > max) return error::input_beyond_single;
+    out = static_cast<std::int64_t>(value);
+    return error::none;
+}
+
+error read_logical(std::string_view field, bool& out) {
+    std::size_t i = field.find_first_not_of(" \t");
+    if (i == std::string_view::npos) {
+        out = false;
+        return error::none;
+    }
+    if (field[i] == '.') ++i;
+    char c = i < field.size() ? field[i] : ' ';
+    if (c == 'T' || c == 't' || c == 'F' || c == 'f') {
+        out = c == 'T' || c == 't';
+        return error::none;
+    }
+    return error::input_bad_character;
+}
+
+error read_hex(std::string_view field, const edit_state& s, void* bytes, std::size_t size) {
+    using u128 = unsigned __int128;
+    TEXTIO_CHECK(size <= sizeof(u128));
+    kept_chars c(field, s.blanks_are_zeros);
+    u128 value = 0;
+    std::size_t significant = 0;
+    for (int ch; (ch = c.peek()) != end_of_field; c.next()) {
+        int digit = is_digit(ch) ? ch - '0' : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : -1;
+        if (digit < 0) return error::input_bad_character;
+        if (significant > 0 || digit != 0) ++significant;
+        value = value << 4 | static_cast<unsigned>(digit);
+    }
+    if (significant > 2 * size) return error::input_beyond_single;
+    auto* b = static_cast<unsigned char*>(bytes);
+    for (std::size_t i = 0; i < size; ++i, value >>= 8)
+        b[std::endian::native == std::endian::little ? i : size - 1 - i] = static_cast<unsigned char>(value);
+    return error::none;
+}
+
+} // namespace textio
