@@ -67,3 +67,23 @@ TEST(Console, InputAfterOutputOnTerminalAndPipe) {
 }
 
 } // namespace
+
+namespace {
+
+using textio::testing::output_fault;
+
+// Standard output that refuses a record is a failed WRITE on the console; a reader that
+// went away is ignored and kills nothing.
+TEST(Console, FullDeviceIsReportedAndClosedPipeIgnored) {
+    const auto full = run_program("exproot", {.output = output_fault::full});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "\r\nrun-time error F6422: WRITE(CON)\r\n- no space left on device\r\n");
+
+    for (output_fault fault : {output_fault::broken, output_fault::closed}) {
+        const auto r = run_program("exproot", {.output = fault});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+} // namespace

@@ -85,7 +85,8 @@ error end_record(connection& c) {
             c.out[c.out_length++] = byte;
         }
     }
-    c.wrote_last = true;
+    // A record the device refused was not written: no line end is owed for it.
+    if (e == error::none) c.wrote_last = true;
     start_record(c);
     return e;
 }
