@@ -424,11 +424,16 @@ TEST_F(Files, NameIsLookedUpAsSpelledThenIgnoringCase) {
 }
 
 TEST_F(Files, AppendWritesAfterTheEnd) {
-    put_file("log.txt", std::string(3000, 'x') + "\r\n");
-    ASSERT_EQ(open_unit(6, {.FILE = "log.txt", .ACCESS = "APPEND"}), error::none);
-    write_record(unit(6), "more");
-    ASSERT_EQ(close_unit(6, {}), error::none);
-    EXPECT_EQ(file_bytes("log.txt"), std::string(3000, 'x') + "\r\nmore\r\n");
+    const std::string start = std::string(3000, 'x') + "\r\n";
+    for (std::string_view mode : {std::string_view(), std::string_view("WRITE")}) {
+        SCOPED_TRACE(mode);
+        put_file("log.txt", start);
+        ASSERT_EQ(open_unit(6, {.FILE = "log.txt", .ACCESS = "APPEND", .MODE = mode}), error::none);
+        EXPECT_EQ(unit(6).access, mode.empty() ? access_mode::read_write : access_mode::write);
+        write_record(unit(6), "more");
+        ASSERT_EQ(close_unit(6, {}), error::none);
+        EXPECT_EQ(file_bytes("log.txt"), start + "more\r\n");
+    }
 }
 
 TEST_F(Files, OpenReadAndCloseLeaveTheInputUntouched) {

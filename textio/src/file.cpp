@@ -166,12 +166,14 @@ platform::opened open_as(const char* path, access_mode a, file_status status, bo
 }
 
 // Opens the file of `c` with the access of MODE or, without MODE, the first that the
-// system allows of read-write, read and write.
+// system allows of read-write, read and write. Appending finds the end of the file by
+// reading through it, so writing is asked of the system as reading and writing.
 error open_file(connection& c, const char* path, const request& r, bool& created) {
     static constexpr access_mode fallback[] = {access_mode::read_write, access_mode::read, access_mode::write};
     const std::span<const access_mode> tried = r.mode_given ? std::span(&r.mode, 1) : std::span(fallback);
     for (access_mode a : tried) {
-        const platform::opened o = open_as(path, a, r.status, created);
+        const bool reads_through = r.access == file_access::append && a == access_mode::write;
+        const platform::opened o = open_as(path, reads_through ? access_mode::read_write : a, r.status, created);
         if (o.error == platform::failure::none) {
             c.handle = o.h;
             c.access = a;
@@ -199,8 +201,7 @@ error open_scratch(connection& c, char (&name)[max_name_length + 1], const reque
     return e;
 }
 
-// ACCESS="APPEND": the file is read through, so that writing goes on at its end. A file
-// opened for writing only cannot be read, so it cannot be positioned.
+// ACCESS="APPEND": the file is read through, so that writing goes on at its end.
 error position_at_end(connection& c) {
     for (;;) {
         const platform::transfer t = platform::read(c.handle, c.in, sizeof c.in);
@@ -210,7 +211,7 @@ error position_at_end(connection& c) {
 }
 
 // Connects `unit` to the file `name` (the console for "CON", a new scratch file for
-// STATUS="SCRATCH"), steps 3 to 9 of an OPEN.
+// STATUS="SCRATCH") once the units already connected allow it.
 error open_named(std::int32_t unit, std::string_view name, const request& r) {
     TEXTIO_CHECK(name.size() <= static_cast<std::size_t>(max_name_length));
     if (name.find('\0') != std::string_view::npos) return error::bad_file_name;
