@@ -129,4 +129,10 @@ TEST(Pause, ACommandThatCannotRunIsIgnored) {
     EXPECT_EQ(r.err.find("run-time error"), std::string::npos);   // only the shell's own complaint
 }
 
+TEST(Pause, PromptThatCannotBeWrittenIsAConsoleWriteError) {
+    auto r = run_program("pause_cases", {.input = "\n", .args = {"once"}, .output = output_fault::full});
+    EXPECT_EQ(r.err, "\r\nrun-time error F6422\r\n- no space left on device\r\n");
+    EXPECT_EQ(r.status, 1);
+}
+
 } // namespace

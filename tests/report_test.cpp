@@ -90,4 +90,11 @@ TEST(Report, DiscardsTheConsoleRecordBeingBuilt) {
     EXPECT_EQ(r.status, 1);
 }
 
+TEST(Report, DuringTheProgramEndStepsKeepsTheStatusAndLeavesTheRest) {
+    auto r = run_program("report_cases", {.args = {"during_ending"}});
+    EXPECT_EQ(r.err, "\r\nrun-time error F6422: CLOSE(out.txt)\r\n- no space left on device\r\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "shown");   // the console was not closed: its line end is still owed
+}
+
 } // namespace

@@ -2,10 +2,12 @@
 //   report_cases F KIND NAME NUMBER   the report of error NUMBER in a KIND statement on NAME
 //   report_cases M NUMBER [INTRINSIC] the math error report
 //   report_cases partial_record       an error while a console record is being built
+//   report_cases during_ending        an error in the program-end steps (a file's last write fails)
 #include <cstdlib>
 #include <string_view>
 
 #include "textio/textio.hpp"
+#include "../../textio/src/platform.hpp"
 #include "../../textio/src/report.hpp"
 
 namespace {
@@ -37,6 +39,12 @@ void program() {
         textio::WRITE(textio::CON).item("kept").end();
         textio::WRITE(textio::CON).item("lost");
         textio::report(textio::error::item_too_wide);
+    }
+    if (form == "during_ending") {
+        textio::WRITE(textio::CON).item("shown").end();
+        textio::OPEN(20, {.FILE = "out.txt"});
+        textio::WRITE(20).item("lost").end();
+        textio::platform::inject_failure(textio::platform::operation::write, 1, textio::platform::failure::no_space);
     }
 }
 

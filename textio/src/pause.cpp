@@ -1,6 +1,7 @@
 // PAUSE: a prompt, one line from standard input, and that line run as a command.
 #include <string_view>
 
+#include "console.hpp"
 #include "files.hpp"
 #include "platform.hpp"
 #include "report.hpp"
@@ -72,7 +73,13 @@ void run_command(const char* line) {
     start("/bin/sh", "-c", line);
 }
 
-void show(std::string_view text) { platform::write(platform::standard_output, text.data(), text.size()); }
+// The prompt's failure to reach standard output is that of a console write, outside any statement.
+void show(std::string_view text) {
+    if (error e = write_console_text(text); e != error::none) {
+        begin_statement(statement_kind::none, {});
+        report(e);
+    }
+}
 
 } // namespace
 
