@@ -123,35 +123,75 @@ bool drain(int fd, std::string& to) {
     return n > 0 || (n < 0 && (errno == EINTR || errno == EAGAIN));
 }
 
-// Feeds the input and collects both outputs until they end or the deadline passes;
-// false when the deadline passed.
-bool exchange(int input, std::string_view bytes, bool close_after, descriptor& input_owner,
-              int out, std::string& out_text, int err, std::string& err_text, steady::time_point deadline) {
-    std::size_t sent = 0;
-    if (input >= 0) ::fcntl(input, F_SETFL, ::fcntl(input, F_GETFL) | O_NONBLOCK);
-    auto finish_input = [&] {
-        if (close_after) input_owner.reset();
+// The standard streams of one run: what the child gets as descriptors 0, 1 and 2 (-1:
+// closed), and the ends the harness keeps: where it types the input and reads the output.
+struct streams {
+    terminal tty;
+    pipe_ends in, out, err = make_pipe();
+    descriptor full;
+    int child[3] = {-1, -1, -1};
+    int input = -1, output = -1;
+
+    explicit streams(const run_options& o) {
+        if (o.terminal) tty = open_terminal();
+        if (!o.close_input) {
+            if (!o.terminal) in = make_pipe();
+            child[0] = o.terminal ? tty.slave.get() : in.read.get();
+            input = o.terminal ? tty.master.get() : in.write.get();
+        }
+        switch (o.output) {
+        case output_fault::none:
+            if (!o.terminal) out = make_pipe();
+            child[1] = o.terminal ? tty.slave.get() : out.write.get();
+            output = o.terminal ? tty.master.get() : out.read.get();
+            break;
+        case output_fault::closed: break;
+        case output_fault::full:
+            full = descriptor(::open("/dev/full", O_WRONLY));
+            child[1] = full.get();
+            break;
+        case output_fault::broken:
+            out = make_pipe();
+            out.read.reset();
+            child[1] = out.write.get();
+            break;
+        }
+        child[2] = err.write.get();
+    }
+
+    // Once the child has its copies: each stream then ends when the child lets it go.
+    void drop_child_ends() {
+        tty.slave.reset();
+        in.read.reset();
+        out.write.reset();
+        err.write.reset();
+        full.reset();
+    }
+
+    // A pipe is closed after the input, so the program meets its end; a terminal stays open.
+    void input_done() {
+        in.write.reset();
         input = -1;
-    };
-    if (input >= 0 && bytes.empty()) finish_input();
+    }
+};
+
+// Types the input and collects both outputs until they end; false when the deadline passed.
+bool exchange(streams& s, std::string_view bytes, run_result& r, steady::time_point deadline) {
+    if (s.input >= 0) ::fcntl(s.input, F_SETFL, ::fcntl(s.input, F_GETFL) | O_NONBLOCK);
+    if (bytes.empty()) s.input_done();
+    int out = s.output, err = s.err.read.get();
     while (out >= 0 || err >= 0) {
-        pollfd fds[3];
-        nfds_t count = 0;
-        if (input >= 0) fds[count++] = {input, POLLOUT, 0};
-        int out_at = out >= 0 ? static_cast<int>(count) : -1;
-        if (out >= 0) fds[count++] = {out, POLLIN, 0};
-        int err_at = err >= 0 ? static_cast<int>(count) : -1;
-        if (err >= 0) fds[count++] = {err, POLLIN, 0};
+        pollfd fds[3] = {{s.input, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}};   // -1 is skipped
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady::now()).count();
         if (left <= 0) return false;
-        if (::poll(fds, count, static_cast<int>(left)) < 0) continue;
-        if (input >= 0 && fds[0].revents != 0) {
-            ssize_t n = ::write(input, bytes.data() + sent, bytes.size() - sent);
-            if (n > 0) sent += static_cast<std::size_t>(n);
-            if (sent == bytes.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) finish_input();
+        if (::poll(fds, 3, static_cast<int>(left)) < 0) continue;
+        if (fds[0].revents != 0) {
+            ssize_t n = ::write(s.input, bytes.data(), bytes.size());
+            if (n > 0) bytes.remove_prefix(static_cast<std::size_t>(n));
+            if (bytes.empty() || (n < 0 && errno != EAGAIN && errno != EINTR)) s.input_done();
         }
-        if (out_at >= 0 && fds[out_at].revents != 0 && !drain(out, out_text)) out = -1;
-        if (err_at >= 0 && fds[err_at].revents != 0 && !drain(err, err_text)) err = -1;
+        if (fds[1].revents != 0 && !drain(out, r.out)) out = -1;
+        if (fds[2].revents != 0 && !drain(err, r.err)) err = -1;
     }
     return true;
 }
@@ -187,33 +227,7 @@ run_result run_program(std::string_view name, const run_options& options) {
     std::vector<std::string> env_strings = environment(options.env);
     std::vector<char*> argv = pointers(argv_strings), envp = pointers(env_strings);
 
-    // The child's three descriptors (-1: closed) and the parent's ends.
-    terminal tty;
-    if (options.terminal) tty = open_terminal();
-    pipe_ends in_pipe, out_pipe, err_pipe = make_pipe();
-    descriptor full;
-    int child_in = -1, child_out = -1;
-    if (!options.close_input) {
-        if (!options.terminal) in_pipe = make_pipe();
-        child_in = options.terminal ? tty.slave.get() : in_pipe.read.get();
-    }
-    switch (options.output) {
-    case output_fault::none:
-        if (!options.terminal) out_pipe = make_pipe();
-        child_out = options.terminal ? tty.slave.get() : out_pipe.write.get();
-        break;
-    case output_fault::closed: break;
-    case output_fault::full:
-        full = descriptor(::open("/dev/full", O_WRONLY));
-        child_out = full.get();
-        break;
-    case output_fault::broken:
-        out_pipe = make_pipe();
-        out_pipe.read.reset();
-        child_out = out_pipe.write.get();
-        break;
-    }
-
+    streams io(options);
     pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
@@ -223,28 +237,18 @@ run_result run_program(std::string_view name, const run_options& options) {
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         // dup2 drops close-on-exec from the copy; everything else the harness holds closes at exec.
-        int wanted[3] = {child_in, child_out, err_pipe.write.get()};
         for (int fd = 0; fd < 3; ++fd) {
-            if (wanted[fd] < 0) ::close(fd);
-            else ::dup2(wanted[fd], fd);
+            if (io.child[fd] < 0) ::close(fd);
+            else ::dup2(io.child[fd], fd);
         }
         if (::chdir(directory.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
 
-    // Only the child keeps its ends, so each stream ends when the child lets it go.
-    tty.slave.reset();
-    in_pipe.read.reset();
-    out_pipe.write.reset();
-    err_pipe.write.reset();
-    full.reset();
-
+    io.drop_child_ends();
     run_result result;
     const auto deadline = steady::now() + std::chrono::seconds(options.time_limit_seconds);
-    int input = options.close_input ? -1 : options.terminal ? tty.master.get() : in_pipe.write.get();
-    int out = options.output != output_fault::none ? -1 : options.terminal ? tty.master.get() : out_pipe.read.get();
-    bool timed_out = !exchange(input, options.input, !options.terminal, in_pipe.write, out, result.out,
-                               err_pipe.read.get(), result.err, deadline);
+    bool timed_out = !exchange(io, options.input, result, deadline);
     result.status = wait_for(child, deadline, timed_out);
     if (timed_out) ADD_FAILURE() << name << " was killed after " << options.time_limit_seconds << " s";
 

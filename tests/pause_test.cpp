@@ -1,4 +1,5 @@
 // PAUSE end to end: the prompt, the reply from a pipe or a terminal, the command it runs.
+#include <csignal>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
@@ -133,6 +135,15 @@ TEST(Pause, PromptThatCannotBeWrittenIsAConsoleWriteError) {
     auto r = run_program("pause_cases", {.input = "\n", .args = {"once"}, .output = output_fault::full});
     EXPECT_EQ(r.err, "\r\nrun-time error F6422\r\n- no space left on device\r\n");
     EXPECT_EQ(r.status, 1);
+}
+
+TEST(Pause, WaitsForAReplyUntilTheHarnessGivesUp) {
+    // Nothing typed on a terminal that stays open: the pause waits, and the run is killed.
+    static int status;
+    EXPECT_NONFATAL_FAILURE(status = run_program("pause_cases", {.args = {"once"}, .terminal = true,
+                                                                 .time_limit_seconds = 1}).status,
+                            "killed after 1 s");
+    EXPECT_EQ(status, -SIGKILL);
 }
 
 } // namespace
