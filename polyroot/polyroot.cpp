@@ -38,4 +38,4 @@ static void PROGRAM() {
     }
 }
 
-int main() { return textio::run(PROGRAM); }
+int main(int argc, char** argv) { return textio::run(PROGRAM, argc, argv); }

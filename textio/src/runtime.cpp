@@ -55,7 +55,8 @@ void STOP(std::string_view text) {
     end_program(0);
 }
 
-int run(void (*program)()) {
+int run(void (*program)(), int argc, char** argv) {
+    set_arguments(argc, argv);
     start_program();
     program();
     end_program(0);

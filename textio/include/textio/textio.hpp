@@ -4,7 +4,7 @@
 // A program is a function run by textio::run(), which sets up the floating-point
 // environment and the console first and runs the program-end steps after it:
 //
-//     int main() { return textio::run(PROGRAM); }
+//     int main(int argc, char** argv) { return textio::run(PROGRAM, argc, argv); }
 //
 // A READ or WRITE statement is begun by READ() or WRITE(), takes its items one call
 // each, and is completed by end(), which processes what is left of the format and
@@ -112,6 +112,7 @@ void PAUSE(std::string_view text = {});
 [[noreturn]] void STOP(std::string_view text = {});
 
 // Runs a program: start-up, the program, then the program-end steps with status 0.
-int run(void (*program)());
+// The command-line arguments, when given, name the files of units used without OPEN.
+int run(void (*program)(), int argc = 0, char** argv = nullptr);
 
 } // namespace textio
