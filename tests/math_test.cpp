@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         math_case{"exp_88", "7ef882b7\n", ""},   // 1.6516363E38
         math_case{"exp_89", "", math_report("6104", "floating-point error: overflow")},
         math_case{"exp_710", "", math_report("6203", "exp: OVERFLOW error")},
+        math_case{"exp_largest_finite", "7fefff841808287f\n", ""},
+        math_case{"exp_smallest_overflow", "", math_report("6203", "exp: OVERFLOW error")},
         math_case{"exp_minus_200", "00000000\n", ""},
         math_case{"exp_below_double", "0000000000000000\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -48,6 +48,9 @@ void program() {
     if (which == "exp_88") show(store(EXP(88.0f)));
     if (which == "exp_89") show(store(EXP(89.0f)));
     if (which == "exp_710") show(EXP(710.0f));
+    // The two REALs on either side of ln(DBL_MAX) = 709.782712893...
+    if (which == "exp_largest_finite") show(EXP(709.78265f));
+    if (which == "exp_smallest_overflow") show(EXP(709.78272f));
     if (which == "exp_minus_200") show(store(EXP(-200.0f)));
     if (which == "exp_below_double") show(EXP(-800.0f));
 }
