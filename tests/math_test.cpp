@@ -16,7 +16,7 @@ std::string math_report(const std::string& number, const std::string& message) {
 
 struct math_case {
     const char* name;
-    std::string out;   // the bits of the value that survived
+    std::string out;   // the bits of the value that survived, or the console output
     std::string err;   // empty: no report, exit status 0
 };
 void PrintTo(const math_case& c, std::ostream* os) { *os << c.name; }
@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         math_case{"invalid", "", math_report("6101", "floating-point error: invalid")},
         // 1E20 * 1E20 fits the evaluation precision; its store traps.
         math_case{"overflow", "", math_report("6104", "floating-point error: overflow")},
+        // The console record under way is dropped; the finished one gets its line end.
+        math_case{"trap_in_statement", "kept\r\n", math_report("6103", "floating-point error: divide by zero")},
         math_case{"underflow", "00000000\n", ""},
         // 1E30 * 1E20 / 1E20 is never rounded to single precision in between.
         math_case{"unrounded_intermediate", "7149f2ca\n", ""},

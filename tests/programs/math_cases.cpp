@@ -44,6 +44,10 @@ void program() {
     if (which == "overflow") show(store(double(big) * big));
     if (which == "underflow") show(store(double(tiny) * tiny));
     if (which == "unrounded_intermediate") show(store(double(huge) * big / big));
+    if (which == "trap_in_statement") {
+        textio::WRITE(textio::CON).item("kept").end();
+        textio::WRITE(textio::CON).item("lost").item(store(double(one) / zero)).end();
+    }
     if (which == "exp_zero") show(EXP(zero));
     if (which == "exp_88") show(store(EXP(88.0f)));
     if (which == "exp_89") show(store(EXP(89.0f)));
