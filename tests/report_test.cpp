@@ -34,6 +34,10 @@ TEST(Messages, EveryErrorHasOneShortLine) {
     EXPECT_EQ(textio::message(static_cast<error>(6999)), "");
 }
 
+TEST(Messages, BrokenInvariantIsNoNumberedReport) {
+    EXPECT_DEATH(TEXTIO_CHECK(1 + 1 == 3), "^textio internal error: 1 \\+ 1 == 3 \\(.*report_test.cpp:[0-9]+\\)\n$");
+}
+
 struct report_case {
     const char* label;
     std::vector<std::string> args;
