@@ -152,6 +152,24 @@ TEST(Equacio, FullFirstFieldLosesItsSignAndAValueWithoutPointIsTenths) {
 
 // A general system whose solution is (1, 2, 3, 4, 5): the run's shape and the solution
 // to the accuracy of single precision.
+// Values that are not exact show both rounding points. q = 0.1/3 updates B(2)
+// unrounded, giving .8466667 (the stored X would give .8466666); Z(3) is 0.8 times the
+// stored reciprocal of 1.2, .6666667 (a division would give .6666666). No rounding on
+// the way is a tie, so the digits do not depend on the width of the evaluation.
+TEST(Equacio, BTakesTheUnroundedQuotientAndZTheStoredReciprocal) {
+    const grid read = {
+        {3, 0, 0, 0, 0, 4.6f}, {0.1f, 1, 0, 0, 0, 1}, {0, 0, 1.2f, 0, 0, 0.8f}, {0, 0, 0, 1, 0, 4}, {0, 0, 0, 0, 1, 5},
+    };
+    const run_result r = run("equacio", input(read));
+    const auto s = screens(r.out);
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_EQ(s[1][1], "  .0   1.0000    .0000    .0000    .0000    .8467");
+    const std::vector<std::string> solution(s[5].begin(), s[5].begin() + 5);
+    EXPECT_EQ(solution, (std::vector<std::string>{"  1.5333330000", "   .8466667000", "   .6666667000",
+                                                   "  4.0000000000", "  5.0000000000"}));
+    EXPECT_EQ(r.status, 0);
+}
+
 TEST(Equacio, RegularSystemShowsThirtyRecordsAndFivePauses) {
     grid read(5, std::vector<float>(6));
     for (int i = 0; i < 5; ++i) {

@@ -111,6 +111,32 @@ TEST(Gaussjordan, ZeroPivotIsReplacedByTheFirstRowBelowIt) {
     EXPECT_EQ(r.status, 0);
 }
 
+// A tridiagonal matrix whose solution is all ones: the stored multipliers and the
+// rounding after each term of X(J) leave three components just below 1, and the
+// list-directed output shows them in exponent form.
+TEST(Gaussjordan, SingleRoundingShowsInTheSolution) {
+    grid a = identity(5);
+    for (int i = 0; i < 5; ++i) {
+        a[i][i] = 4;
+        if (i > 0) a[i][i - 1] = a[i - 1][i] = 1;
+    }
+    const run_result r = run("gaussjordan", files(a, {5, 6, 6, 6, 5}));
+    EXPECT_TRUE(r.out.ends_with("AH\xA1" " VA LA INVERSA\r\n"
+                                "   .27   -.07    .02   -.01    .00\r\n"
+                                "  -.07    .29   -.08    .02   -.01\r\n"
+                                "   .02   -.08    .29   -.08    .02\r\n"
+                                "  -.01    .02   -.08    .29   -.07\r\n"
+                                "   .00   -.01    .02   -.07    .27\r\n"
+                                "AH\xA1" " VA LA SOLUCION\r\n"
+                                "   9.999999E-01\r\n"
+                                "   9.999999E-01\r\n"
+                                "       1.000000\r\n"
+                                "   9.999999E-01\r\n"
+                                "       1.000000\r\n"))
+        << r.out;
+    EXPECT_EQ(r.status, 0);
+}
+
 // Rows 1 and 2 equal: row 2 becomes zero, the second pivot has no replacement below.
 TEST(Gaussjordan, SingularMatrixStopsAfterB) {
     const run_result r = run("gaussjordan", files(identity_with(5, {{1, 0}, {1, 0}}), {1, 2, 3, 4, 5}));
