@@ -1,0 +1,129 @@
+// The scanner: walks a compiled format as the items of a READ or WRITE arrive.
+//
+// It reaches the record only through a narrow interface, so that output records,
+// input records and test fakes all plug in:
+//     int column() const;                 // 0-based column of the next character
+//     void set_column(int c);
+//     error literal(std::string_view s);  // output writes s; input refuses literals
+//     error next_record();                // ends this record and begins the next
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+#include "edit.hpp"
+#include "report.hpp"
+#include "textio/errors.hpp"
+#include "textio/format.hpp"
+
+namespace textio {
+
+template <class Record>
+class scanner {
+public:
+    // Before the first element, scale factor 0, plus signs off, blanks by the unit's setting.
+    scanner(format_view f, bool blanks_are_zeros) : format_(f) {
+        TEXTIO_CHECK(f.size > 0 && f.elements[f.size - 1].kind == edit_kind::format_end);
+        state_.blanks_are_zeros = blanks_are_zeros;
+    }
+
+    // Advances for a waiting item; returns its data edit descriptor, or nullptr when the
+    // format has none to give (the format end without a reversion point, or an error,
+    // which comes back in `e`).
+    const element* next_data_edit(Record& r, error& e) { return advance(r, true, e); }
+
+    // The end step: advances with no item waiting, so that literals, "/" and "$" after
+    // the last data edit descriptor take effect up to the next one, a colon or the format end.
+    error finish(Record& r) {
+        error e = error::none;
+        advance(r, false, e);
+        return e;
+    }
+
+    const edit_state& state() const { return state_; }
+    // A "$" was met at the end step: the statement leaves its last record unended.
+    bool leave_open() const { return leave_open_; }
+
+private:
+    struct open_group {
+        std::size_t first;      // the element after the group start
+        std::int32_t passes_left;
+    };
+
+    const element* advance(Record& r, bool item_waiting, error& e) {
+        e = error::none;
+        for (;;) {
+            const element& el = format_.elements[position_];
+            switch (el.kind) {
+            case edit_kind::group_start:
+                TEXTIO_CHECK(depth_ < max_depth);
+                groups_[depth_++] = {position_ + 1, el.repeat};
+                break;
+            case edit_kind::group_end: {
+                TEXTIO_CHECK(depth_ > 0);
+                open_group& g = groups_[depth_ - 1];
+                if (--g.passes_left > 0) {
+                    position_ = g.first;
+                    continue;
+                }
+                --depth_;
+                break;
+            }
+            case edit_kind::record_end:
+                if ((e = r.next_record()) != error::none) return nullptr;
+                break;
+            case edit_kind::format_end:
+                // Reverting lands on a group start, which pushes the group with its full count.
+                if (!item_waiting || el.reversion_point < 0) return nullptr;
+                if ((e = r.next_record()) != error::none) return nullptr;
+                position_ = static_cast<std::size_t>(el.reversion_point);
+                continue;
+            case edit_kind::literal:
+                if ((e = write_literal(r, el)) != error::none) return nullptr;
+                break;
+            case edit_kind::X:
+            case edit_kind::TR: r.set_column(r.column() + el.width); break;
+            case edit_kind::TL: r.set_column(std::max(0, r.column() - el.width)); break;
+            case edit_kind::T: r.set_column(el.width - 1); break;
+            case edit_kind::P: state_.scale = el.repeat; break;
+            case edit_kind::SP: state_.plus = true; break;
+            case edit_kind::SS: state_.plus = false; break;
+            case edit_kind::BN: state_.blanks_are_zeros = false; break;
+            case edit_kind::BZ: state_.blanks_are_zeros = true; break;
+            case edit_kind::colon:
+                if (!item_waiting) return nullptr;
+                break;
+            case edit_kind::dollar:
+                if (!item_waiting) leave_open_ = true;
+                break;
+            default:   // a data edit descriptor
+                if (!item_waiting) return nullptr;
+                ++position_;
+                return &el;
+            }
+            ++position_;
+        }
+    }
+
+    // The text as written, in pieces that end at each doubled quote, keeping one of the pair.
+    error write_literal(Record& r, const element& el) const {
+        const std::size_t offset = static_cast<std::size_t>(el.digits);
+        const char quote = format_.text[offset - 1];
+        std::string_view s = format_.text.substr(offset, static_cast<std::size_t>(el.width));
+        for (std::size_t q; (q = s.find(quote)) != std::string_view::npos; s.remove_prefix(q + 2))
+            if (error e = r.literal(s.substr(0, q + 1)); e != error::none) return e;
+        return r.literal(s);   // even when empty: an input format refuses every literal
+    }
+
+    // Nested groups, and a held group for a repeated descriptor inside the innermost.
+    static constexpr int max_depth = max_group_depth + 1;
+
+    format_view format_;
+    std::size_t position_ = 0;
+    open_group groups_[max_depth];
+    int depth_ = 0;
+    edit_state state_;
+    bool leave_open_ = false;
+};
+
+} // namespace textio
