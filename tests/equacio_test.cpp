@@ -222,6 +222,7 @@ TEST(Equacio, InputFailuresEndTheRunWithTheirReports) {
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(report_frame(r.err), c.report);
         EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.files.size(), c.options.files.size()) << "a file was created";
     }
 }
 

@@ -215,6 +215,7 @@ TEST(Inversa, InputFailuresEndTheRunWithTheirReports) {
         EXPECT_EQ(r.out, f.out);
         EXPECT_EQ(report_frame(r.err), f.report);
         EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.files.size(), f.options.files.size()) << "a file was created";
     }
 }
 
