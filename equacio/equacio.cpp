@@ -18,12 +18,14 @@ static textio::vector<REAL, 5> B, B1, Z;
 static REAL S, X;
 static int I, J, K, R;
 
-// Equation R, A(R,1) to A(R,5) and B(R), as one statement.
-static void SHOW_ROW(textio::format_view ROW) {
-    auto& w = textio::WRITE(CON, ROW);
-    for (K = 1; K <= 5; ++K) w.item(A(R, K));
-    w.item(B(R));
-    w.end();
+// The system: for R = 1 to 5, A(R,1) to A(R,5) and B(R) as one statement.
+static void SHOW(textio::format_view ROW) {
+    for (R = 1; R <= 5; ++R) {
+        auto& w = textio::WRITE(CON, ROW);
+        for (K = 1; K <= 5; ++K) w.item(A(R, K));
+        w.item(B(R));
+        w.end();
+    }
 }
 
 // Clears column J below the pivot A(J,J), which is not zero. The quotient q is rounded
@@ -83,7 +85,7 @@ static void PROGRAM() {
         r.end();
         textio::READ(21, B_VALUE).item(B(I)).end();
     }
-    for (R = 1; R <= 5; ++R) SHOW_ROW(SYSTEM_ROW);
+    SHOW(SYSTEM_ROW);
     textio::PAUSE();
 
     // A(5,5) is never tested: a zero there traps in the back substitution.
@@ -92,7 +94,7 @@ static void PROGRAM() {
             EXCHANGE_STEP();
         else
             NORMAL_STEP();
-        for (R = 1; R <= 5; ++R) SHOW_ROW(STEP_ROW);
+        SHOW(STEP_ROW);
         textio::PAUSE();
     }
 

@@ -1,6 +1,7 @@
 // inversa: shows step by step, with a pause after every step, the elimination that
 // reduces a 7x7 matrix to the identity. The forward phase applies its row operations
-// to the companion matrix ID too, so that afterwards ID times the input matrix is A;
+// to the companion matrix ID too, so that afterwards ID times the input matrix is A
+// up to rounding;
 // the backward phase works on A alone.
 #include "textio/textio.hpp"
 
@@ -18,15 +19,18 @@ static textio::matrix<REAL, 7, 7> A, ID, A1, ID1;
 static int I, J, K, L, R;
 static REAL X;
 
-// Row R of M, seven values, as one statement.
-static void SHOW_ROW(const textio::matrix<REAL, 7, 7>& M, textio::format_view ROW) {
-    auto& w = textio::WRITE(CON, ROW);
-    for (K = 1; K <= 7; ++K) w.item(M(R, K));
-    w.end();
+// Rows R = 1 to 7 of M, each one statement.
+static void SHOW(const textio::matrix<REAL, 7, 7>& M, textio::format_view ROW) {
+    for (R = 1; R <= 7; ++R) {
+        auto& w = textio::WRITE(CON, ROW);
+        for (K = 1; K <= 7; ++K) w.item(M(R, K));
+        w.end();
+    }
 }
 
-// Clears column J below the pivot A(J,J), which is not zero. A keeps its columns left
-// of J; ID takes the row operation in all seven.
+// Clears column J below the pivot A(J,J), which is not zero. In A the columns left of
+// J, which hold the residuals of earlier steps, are not touched; ID takes the row
+// operation in all seven.
 static void NORMAL_STEP() {
     for (I = J + 1; I <= 7; ++I) {
         X = store(double(A(I, J)) / A(J, J));
@@ -59,9 +63,9 @@ static void EXCHANGE_STEP() {
 }
 
 static void STEP_DISPLAY() {
-    for (R = 1; R <= 7; ++R) SHOW_ROW(A, STEP_ROW);
+    SHOW(A, STEP_ROW);
     textio::WRITE(CON, TWO_EMPTY).end();
-    for (R = 1; R <= 7; ++R) SHOW_ROW(ID, STEP_ROW);
+    SHOW(ID, STEP_ROW);
     textio::PAUSE();
 }
 
@@ -84,7 +88,7 @@ static void PROGRAM() {
     }
     for (I = 1; I <= 7; ++I)
         for (K = 1; K <= 7; ++K) ID(I, K) = I == K ? 1.0f : 0.0f;
-    for (R = 1; R <= 7; ++R) SHOW_ROW(ID, IDENTITY_ROW);
+    SHOW(ID, IDENTITY_ROW);
     textio::PAUSE();
 
     // A(7,7) is never tested: a zero there traps in the backward phase.
@@ -98,7 +102,7 @@ static void PROGRAM() {
 
     for (J = 7; J >= 1; --J) {
         BACKWARD_STEP();
-        for (R = 1; R <= 7; ++R) SHOW_ROW(A, BACKWARD_ROW);
+        SHOW(A, BACKWARD_ROW);
         textio::PAUSE();
     }
 
