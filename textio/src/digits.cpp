@@ -2,8 +2,9 @@
 //
 // A float is m * 2^e with m below 2^24, so floor(value * 10^k) for the k that leaves 18
 // or 19 digits is m * 5^k shifted by e + k bits: 5^k never needs more than 144 bits for
-// any float, and three 64-bit limbs hold the product exactly. A double is expanded in
-// full in base 10^9 (at most 767 digits), which is exact and needs no division.
+// any float, and three 64-bit limbs hold the product exactly, so every float takes this
+// route. A double is expanded in full in base 10^9 (at most 767 digits), which is exact
+// and needs no division.
 #include "digits.hpp"
 
 #include <array>

@@ -6,11 +6,11 @@
 // them print as "0". A value that is not a finite number shows its marker ("1#INF",
 // "1#QNAN", "1#SNAN", "1#IND"), without sign, cut to the field or filled up with ".".
 // A sign is "-" for a negative value and "+" for a non-negative one under SP; a value
-// that rounds to zero shows no minus sign. No "0" stands before the point of a number
-// below 1 unless nothing else would show.
+// that rounds to zero shows no minus sign. In F, E and D fields no "0" stands before
+// the point of a number below 1 unless nothing else would show (F3.0 of 0.4 is " 0.").
 //
 // Fw.d   fixed point with d decimals, the value times 10^k under a scale factor kP.
-// Ew.dEe exponent form ".ddddE+xx": with k <= 0, k zeros after the point and d + k
+// Ew.dEe exponent form ".ddddE+xx": with k <= 0, -k zeros after the point and d + k
 //        significant digits; with k > 0, k digits before the point and d - k + 1 after.
 //        Outside -d < k < d + 2 the field is asterisks. The exponent has exactly e
 //        digits with its sign always written; one that needs more gives asterisks.
@@ -23,7 +23,7 @@
 // Lw     w - 1 blanks and "T" or "F".
 // Aw     w >= length: w - length blanks, then the characters; w < length: the leftmost w.
 // Zw     the item's bytes as 2 hexadecimal digits each (upper case), the most
-//        significant first, all digits shown.
+//        significant first, leading zeros included.
 // F, E, D, G, I and Z fill a field too narrow for their text with asterisks.
 //
 // Input: blanks and tabs of a numeric field are dropped (BN), or under BZ read as
