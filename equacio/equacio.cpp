@@ -106,4 +106,4 @@ static void PROGRAM() {
     textio::STOP();
 }
 
-int main() { return textio::run(PROGRAM); }
+int main(int argc, char** argv) { return textio::run(PROGRAM, argc, argv); }

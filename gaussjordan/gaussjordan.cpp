@@ -39,4 +39,4 @@ static void PROGRAM() {
     for (C = 1; C <= 5; ++C) textio::WRITE(CON).item(X(C)).end();
 }
 
-int main() { return textio::run(PROGRAM); }
+int main(int argc, char** argv) { return textio::run(PROGRAM, argc, argv); }
