@@ -132,7 +132,8 @@ constexpr std::string_view line_end = "\r\n";
 void begin_statement(statement_kind kind, std::string_view name) {
     current_kind = kind;
     current_name_length = std::min(name.size(), sizeof current_name);
-    std::memcpy(current_name, name.data(), current_name_length);
+    // An empty name may have no data at all, which memcpy must not be given.
+    std::copy_n(name.data(), current_name_length, current_name);
 }
 
 statement_kind current_statement() { return current_kind; }
