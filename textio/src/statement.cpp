@@ -208,12 +208,17 @@ void read_real_item(Real& v) {
     check(read_real(f, el.digits, fr.scan->state(), v));
 }
 
+// I reads a value; Z the item's own bytes.
 template <class Integer>
 void read_integer_item(Integer& v) {
     const element& el = next_input_edit(error::integer_needs_i);
-    if (el.kind != edit_kind::I) fail(error::integer_needs_i);
+    if (el.kind != edit_kind::I && el.kind != edit_kind::Z) fail(error::integer_needs_i);
+    const std::string_view f = fr.record.field(input_width(el, letter(el.kind), sizeof(Integer)), true);
+    if (el.kind == edit_kind::Z) {
+        check(read_hex(f, fr.scan->state(), &v, sizeof v));
+        return;
+    }
     std::int64_t value = 0;
-    const std::string_view f = fr.record.field(input_width(el, 'I', sizeof(Integer)), true);
     check(read_integer(f, fr.scan->state(), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(), value));
     v = static_cast<Integer>(value);
 }
