@@ -22,7 +22,8 @@ enum class edit_kind : std::uint8_t {
     group_end,     // )
     record_end,    // /
     format_end,    // the closing ) ; `reversion_point`
-    literal,       // quoted text: `width` characters from offset `digits` of the format text
+    literal,       // quoted text: `width` characters from offset `digits` of the format text,
+                   // as written (a doubled quote stands for one)
     X, T, TL, TR,  // positioning by `width` columns (T: to column `width`)
     P,             // scale factor `repeat`
     SP, SS, BN, BZ,
@@ -48,7 +49,6 @@ struct element {
     // descriptor lies from there to the end, as reverting could never serve an item.
     std::int32_t reversion_point = 0;
 };
-// A literal's text is held as written: inside it, a doubled quote stands for one.
 
 // A compiled format as the statements see it.
 struct format_view {
@@ -76,6 +76,7 @@ enum class format_error : std::uint8_t {
     too_deep,            // groups nested deeper than max_group_depth
     trailing_text,       // text after the closing ")"
     too_many_elements,   // the output array is full
+    text_too_long,       // offsets into the text must fit an operand's 32 bits
 };
 
 struct parse_result {
@@ -113,6 +114,7 @@ private:
     static constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
     constexpr bool whole() {
+        if (text_.size() > INT32_MAX) return fail(format_error::text_too_long);
         if (peek() != '(') return fail(format_error::expected_open);
         ++pos_;
         if (!list(0)) return false;
@@ -152,10 +154,6 @@ private:
         return true;
     }
 
-    constexpr bool optional_number(std::int32_t& value, std::int32_t min) {
-        return !is_digit(peek()) || number(value, min);
-    }
-
     constexpr bool list(int depth) {
         for (after state = after::open;;) {
             const int c = peek();
@@ -190,8 +188,8 @@ private:
         }
         if (is_digit(c) || c == '+' || c == '-') return counted(depth, state);
         if (data_kind(c) < 0) return fail(format_error::expected_item);
-        const element e = data_edit();
-        return result_.error == format_error::none && emit(e);
+        element e;
+        return data_edit(e) && emit(e);
     }
 
     constexpr bool pair(int first, edit_kind a, int second, edit_kind b) {
@@ -214,10 +212,12 @@ private:
     // An item after a number: kP, nX, r( or a repeated data edit descriptor.
     constexpr bool counted(int depth, after& state) {
         const int sign = peek();
-        if (sign == '+' || sign == '-') ++pos_;
-        std::int32_t n = 0;
-        peek();
+        if (sign == '+' || sign == '-') {
+            ++pos_;
+            peek();
+        }
         const std::size_t count_at = pos_;
+        std::int32_t n = 0;
         if (!number(n, 0)) return false;
         const int c = peek();
         if (c == 'P') {
@@ -242,9 +242,8 @@ private:
         if (c == '(') return group(depth, n);
         element held{edit_kind::group_start, true};
         held.repeat = n;
-        if (!emit(held)) return false;
-        const element e = data_edit();
-        return result_.error == format_error::none && emit(e) && emit({edit_kind::group_end, true});
+        element e;
+        return emit(held) && data_edit(e) && emit(e) && emit({edit_kind::group_end, true});
     }
 
     constexpr bool group(int depth, std::int32_t repeat) {
@@ -269,7 +268,6 @@ private:
             if (pos_ == text_.size() || text_[pos_] != quote) break;
             ++pos_;   // a doubled quote
         }
-        // A literal is shorter than the text, which no element's operand bound limits.
         e.width = static_cast<std::int32_t>(pos_ - 1 - static_cast<std::size_t>(e.digits));
         return emit(e);
     }
@@ -277,41 +275,36 @@ private:
     static constexpr int data_kind(int c) {
         constexpr std::string_view letters = "FEDGILAZ";   // in the order of edit_kind
         const auto i = letters.find(static_cast<char>(c));
-        return c > 0 && i != std::string_view::npos ? static_cast<int>(i) : -1;
+        return i == std::string_view::npos ? -1 : static_cast<int>(i);
     }
 
-    // The descriptor at the cursor, whose letter data_kind() knows; errors go to result_.
-    constexpr element data_edit() {
-        element e{static_cast<edit_kind>(data_kind(peek()))};
+    // The descriptor at the cursor, whose letter data_kind() knows.
+    constexpr bool data_edit(element& e) {
+        e = {static_cast<edit_kind>(data_kind(peek()))};
         ++pos_;
+        data_since_top_group_ = true;
         switch (e.kind) {
         case edit_kind::F: case edit_kind::D: case edit_kind::E: case edit_kind::G:
-            if (!number(e.width, 1)) break;
-            if (peek() != '.') {
-                fail(format_error::expected_period);
-                break;
-            }
+            if (!number(e.width, 1)) return false;
+            if (peek() != '.') return fail(format_error::expected_period);
             ++pos_;
-            if (!number(e.digits, 0)) break;
+            if (!number(e.digits, 0)) return false;
             if ((e.kind == edit_kind::E || e.kind == edit_kind::G) && peek() == 'E') {
                 ++pos_;
                 std::int32_t exponent = 0;
-                if (number(exponent, 1)) e.exponent = static_cast<std::int16_t>(exponent);
+                if (!number(exponent, 1)) return false;
+                e.exponent = static_cast<std::int16_t>(exponent);
             }
-            break;
+            return true;
         case edit_kind::I:
-            if (!is_digit(peek())) break;
-            if (number(e.width, 1) && peek() == '.') {
-                ++pos_;
-                number(e.digits, 0);
-            }
-            break;
-        default:
-            optional_number(e.width, 1);
-            break;
+            if (!is_digit(peek())) return true;
+            if (!number(e.width, 1)) return false;
+            if (peek() != '.') return true;
+            ++pos_;
+            return number(e.digits, 0);
+        default:   // L, A, Z: the width alone, if any
+            return !is_digit(peek()) || number(e.width, 1);
         }
-        data_since_top_group_ = true;
-        return e;
     }
 
     std::string_view text_;
