@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -95,6 +96,9 @@ terminal open_terminal() {
 
 std::vector<std::string> environment(const std::vector<std::string>& extra) {
     std::vector<std::string> env = {"PATH=/usr/bin:/bin"};
+    // A sanitizer build's options reach its programs too (they must leave SIGFPE alone).
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
     for (const std::string& entry : extra) {
         std::string key = entry.substr(0, entry.find('=') + 1);
         auto same = std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(key); });
