@@ -72,33 +72,41 @@ error put(connection& c, const char* text, std::size_t n) {
 
 void set_column(connection& c, int column) { c.record_column = std::max(0, column); }
 
-error end_record(connection& c) {
-    error e = error::none;
-    if (is_console(c)) {
-        e = write_console_piece(c, c.out, c.out_length);
-        c.out_length = 0;
-        c.line_open = false;
-    } else {
-        // The line end follows the record's last character; owed blanks are dropped.
-        for (char byte : {'\r', '\n'}) {
-            if (c.out_length == c.buffer_size() && (e = write_out(c)) != error::none) break;
-            c.out[c.out_length++] = byte;
-        }
+namespace {
+
+// Writes the console's record, or its last piece; `open` leaves the line open for the
+// next record ($).
+error end_console_record(connection& c, bool open) {
+    const error e = write_console_piece(c, c.out, c.out_length);
+    c.out_length = 0;
+    c.line_open = open;
+    return e;
+}
+
+// The line end follows the record's last character; owed blanks are dropped.
+error end_file_record(connection& c) {
+    for (char byte : {'\r', '\n'}) {
+        if (c.out_length == c.buffer_size())
+            if (error e = write_out(c); e != error::none) return e;
+        c.out[c.out_length++] = byte;
     }
+    return error::none;
+}
+
+} // namespace
+
+error end_record(connection& c) {
+    const error e = is_console(c) ? end_console_record(c, false) : end_file_record(c);
     // A record the device refused was not written: no line end is owed for it.
     if (e == error::none) c.wrote_last = true;
     start_record(c);
     return e;
 }
 
+// On a file the next record simply continues the line.
 error leave_record_open(connection& c) {
-    error e = error::none;
-    if (is_console(c)) {
-        e = write_console_piece(c, c.out, c.out_length);
-        c.out_length = 0;
-        c.line_open = true;
-    }
-    c.wrote_last = true;
+    const error e = is_console(c) ? end_console_record(c, true) : error::none;
+    if (e == error::none) c.wrote_last = true;
     start_record(c);
     return e;
 }

@@ -18,7 +18,7 @@ namespace textio {
 namespace {
 
 // The longest field a descriptor can ask for, and the longest record data READ keeps.
-constexpr int max_field = 32768;
+constexpr int max_field = max_operand + 1;
 constexpr int max_input_record = 4096;
 
 // The record of a formatted WRITE as the scanner sees it.
@@ -294,37 +294,28 @@ output_statement& output_statement::item(logical1 v) { logical_item(v); return *
 output_statement& output_statement::item(logical2 v) { logical_item(v); return *this; }
 output_statement& output_statement::item(logical4 v) { logical_item(v); return *this; }
 
-output_statement& output_statement::item(float v) {
-    if (list()) list_number(v, list_real_width);
+namespace {
+template <class Real>
+void real_item(Real v) {
+    if (list()) list_number(v, sizeof v == sizeof(float) ? list_real_width : list_double_width);
     else write_real(v);
-    return *this;
 }
 
-output_statement& output_statement::item(double v) {
-    if (list()) list_number(v, list_double_width);
-    else write_real(v);
-    return *this;
-}
-
-output_statement& output_statement::item(std::complex<float> v) {
+template <class Real>
+void complex_item(std::complex<Real> v) {
     if (list()) {
-        list_complex(v, list_real_width);
+        list_complex(v, sizeof v.real() == sizeof(float) ? list_real_width : list_double_width);
     } else {
         write_real(v.real());
         write_real(v.imag());
     }
-    return *this;
 }
+} // namespace
 
-output_statement& output_statement::item(std::complex<double> v) {
-    if (list()) {
-        list_complex(v, list_double_width);
-    } else {
-        write_real(v.real());
-        write_real(v.imag());
-    }
-    return *this;
-}
+output_statement& output_statement::item(float v) { real_item(v); return *this; }
+output_statement& output_statement::item(double v) { real_item(v); return *this; }
+output_statement& output_statement::item(std::complex<float> v) { complex_item(v); return *this; }
+output_statement& output_statement::item(std::complex<double> v) { complex_item(v); return *this; }
 
 void output_statement::end() {
     if (list()) {
@@ -361,21 +352,18 @@ input_statement& input_statement::item(logical4& v) { read_logical_item(v); retu
 input_statement& input_statement::item(float& v) { read_real_item(v); return *this; }
 input_statement& input_statement::item(double& v) { read_real_item(v); return *this; }
 
-input_statement& input_statement::item(std::complex<float>& v) {
-    float re = 0, im = 0;
+namespace {
+template <class Real>
+void read_complex_item(std::complex<Real>& v) {
+    Real re = 0, im = 0;
     read_real_item(re);
     read_real_item(im);
     v = {re, im};
-    return *this;
 }
+} // namespace
 
-input_statement& input_statement::item(std::complex<double>& v) {
-    double re = 0, im = 0;
-    read_real_item(re);
-    read_real_item(im);
-    v = {re, im};
-    return *this;
-}
+input_statement& input_statement::item(std::complex<float>& v) { read_complex_item(v); return *this; }
+input_statement& input_statement::item(std::complex<double>& v) { read_complex_item(v); return *this; }
 
 void input_statement::end() {
     check(fr.scan->finish(fr.record));
