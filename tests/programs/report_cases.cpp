@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "textio/textio.hpp"
-#include "../../textio/src/platform.hpp"
-#include "../../textio/src/report.hpp"
+#include "platform.hpp"
+#include "report.hpp"
 
 namespace {
 
