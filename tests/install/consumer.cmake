@@ -1,9 +1,9 @@
 # Installs a build into a scratch prefix, checks what was installed, then configures,
 # builds and runs the example program of docs/example against the installed package.
 #
-#     cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXAMPLE_DIR=... -DHEADER_DIR=... -DGENERATOR=...
-#           -DMAKE_PROGRAM=... -DCXX_COMPILER=... -DBUILD_TYPE=... -DBINDIR=... -DLIBDIR=...
-#           -DINCLUDEDIR=... -P consumer.cmake
+#     cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXAMPLE_DIR=... -DGUIDE=... -DHEADER_DIR=...
+#           -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX_COMPILER=... -DBUILD_TYPE=...
+#           -DBINDIR=... -DLIBDIR=... -DINCLUDEDIR=... -P consumer.cmake
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -80,6 +80,16 @@ string(CONCAT table
     "\r\n")
 expect_bytes("The example's output" ${run_dir}/out.txt "${table}")
 expect_bytes("The example's standard error" ${run_dir}/err.txt "")
+
+# The guide shows the example and its output as they are.
+file(READ ${GUIDE} guide)
+file(READ ${EXAMPLE_DIR}/example.cpp listing)
+string(REPLACE "\r" "" shown "${table}")
+string(FIND "${guide}" "```cpp\n${listing}```" at_listing)
+string(FIND "${guide}" "```text\n${shown}```" at_shown)
+if(at_listing LESS 0 OR at_shown LESS 0)
+    message(FATAL_ERROR "${GUIDE} does not show docs/example/example.cpp and its output as they are")
+endif()
 
 # A run without its data file: the report of the failed OPEN, nothing else, status 1.
 set(empty_dir ${WORK_DIR}/empty)
