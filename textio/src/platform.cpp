@@ -3,6 +3,7 @@
 #include "platform.hpp"
 
 #include <cerrno>
+#include <cfenv>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -252,6 +253,34 @@ void prepare_standard_handles() {
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+namespace {
+
+void (*trap_handler)(trap) = nullptr;
+
+// Integer division by zero is the one other arithmetic fault a program can make.
+void on_trap(int, siginfo_t* info, void*) {
+    switch (info->si_code) {
+    case FPE_FLTDIV: case FPE_INTDIV: trap_handler(trap::divide_by_zero); break;
+    case FPE_FLTOVF: trap_handler(trap::overflow); break;
+    default: trap_handler(trap::invalid); break;
+    }
+    ::abort();  // the handler never returns
+}
+
+} // namespace
+
+void enable_traps(void (*handler)(trap)) {
+    trap_handler = handler;
+    struct sigaction action {};
+    action.sa_sigaction = on_trap;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGFPE, &action, nullptr);
+    // A flag left raised must not fire the moment its trap is enabled.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    ::feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
 }
 
 // textio holds no stdio buffers and everything it wrote is already out, so the process

@@ -74,6 +74,11 @@ bool run(const char* const* argv);
 // goes away does not kill the process.
 void prepare_standard_handles();
 
+// Floating-point traps for invalid operation, division by zero and overflow, delivered
+// to `handler`, which must not return (returning would run the trapping operation again).
+enum class trap : std::uint8_t { invalid, divide_by_zero, overflow };
+void enable_traps(void (*handler)(trap));
+
 [[noreturn]] void exit(int status);
 
 // Fault injection for tests: the nth call (1 = the next one) of `op` fails with `f`.
