@@ -1,0 +1,138 @@
+// The record reader over arbitrary file contents delivered in arbitrary blocks.
+//
+// The blocks come through a sequenced-packet socket, so that every read takes exactly
+// one block whatever the timing; a thread writes them. Records and bytes must be those
+// of a plain model of the input: the bytes of the file, with an LF supplied after a
+// last line that lacks one; a record is the data of a line up to its first CR or LF,
+// cut to the capacity asked for. An injected read failure ends the reading with 6500
+// and everything delivered before it agrees with the model.
+//
+// Input: byte 0, the failure (bit 7: inject; bits 0-3: which read fails);
+// byte 1, the count n of block sizes; n sizes (0 stands for 1024); byte 2+n, the count
+// m of steps; m steps (bit 0: take a byte, else read a record of capacity bits 1-7,
+// 127 standing for 4096); the rest, the file. Blocks past the sizes given hold 1024 bytes.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "files.hpp"
+#include "platform.hpp"
+
+namespace {
+
+using textio::error;
+
+[[noreturn]] void fail(const char* what, std::size_t at) {
+    std::fprintf(stderr, "record reader: %s at model position %zu\n", what, at);
+    std::abort();
+}
+
+// A cursor over the model of the input.
+struct model {
+    std::string bytes;
+    std::size_t at = 0;
+
+    explicit model(std::string_view file) : bytes(file) {
+        if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
+    }
+    bool done() const { return at == bytes.size(); }
+    std::string record(int capacity) {
+        const std::size_t lf = bytes.find('\n', at);
+        std::string line = bytes.substr(at, lf - at);
+        at = lf + 1;
+        line = line.substr(0, line.find('\r'));
+        return line.substr(0, static_cast<std::size_t>(capacity));
+    }
+};
+
+struct step {
+    bool byte;
+    int capacity;
+};
+
+// Checks one step of the reader against the model; false once the reading is over.
+bool check(textio::connection& c, model& m, step s, bool failure_armed) {
+    error e = error::none;
+    if (s.byte) {
+        const int b = textio::read_byte(c, e);
+        if (e != error::none) {
+            if (!failure_armed || e != error::read_failed || b != -1) fail("unexpected byte error", m.at);
+            return false;
+        }
+        if (m.done()) {
+            if (b != -1 || !c.end_of_file) fail("a byte past the end", m.at);
+            return false;
+        }
+        if (b != static_cast<unsigned char>(m.bytes[m.at++])) fail("wrong byte", m.at - 1);
+        return true;
+    }
+    static char record[4096];
+    int length = -1;
+    e = textio::read_record(c, record, s.capacity, length);
+    if (e == error::read_failed && failure_armed) return false;
+    if (m.done()) {
+        if (e != error::end_of_file || !c.end_of_file) fail("no end of file", m.at);
+        return false;
+    }
+    if (e != error::none) fail("unexpected record error", m.at);
+    const std::size_t start = m.at;
+    if (std::string_view(record, static_cast<std::size_t>(length)) != m.record(s.capacity)) fail("wrong record", start);
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::size_t i = 0;
+    auto next = [&]() -> int { return i < size ? data[i++] : 0; };
+    const int failure = next();
+    std::vector<std::size_t> sizes(static_cast<std::size_t>(next()));
+    for (std::size_t& s : sizes) s = static_cast<std::size_t>(next() == 0 ? 1024 : data[i - 1]);
+    std::vector<step> steps(static_cast<std::size_t>(next()));
+    for (step& s : steps) {
+        const int b = next();
+        s = {(b & 1) != 0, (b >> 1) == 127 ? 4096 : b >> 1};
+    }
+    const std::string_view file(reinterpret_cast<const char*>(data) + std::min(i, size), size - std::min(i, size));
+
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0) std::abort();
+    std::thread writer([&] {
+        std::string_view rest = file;
+        for (std::size_t k = 0; !rest.empty(); ++k) {
+            const std::size_t n = std::min(rest.size(), k < sizes.size() ? sizes[k] : 1024);
+            if (::send(ends[1], rest.data(), n, MSG_NOSIGNAL) < 0) break;   // the reader has gone
+            rest.remove_prefix(n);
+        }
+        ::shutdown(ends[1], SHUT_WR);
+    });
+
+    const bool failure_armed = (failure & 0x80) != 0;
+    if (failure_armed)
+        textio::platform::inject_failure(textio::platform::operation::read, 1 + (failure & 15),
+                                         textio::platform::failure::other);
+    static textio::connection c;
+    c = textio::connection{};
+    c.connected = true;
+    c.handle = ends[0];
+    model m(file);
+    bool going = true;
+    for (const step& s : steps)
+        if (!(going = check(c, m, s, failure_armed))) break;
+    // Then every record to the end.
+    while (going) going = check(c, m, {false, 4096}, failure_armed);
+
+    textio::platform::clear_injected_failures();
+    ::close(ends[0]);
+    writer.join();
+    ::close(ends[1]);
+    return 0;
+}
