@@ -1,0 +1,85 @@
+// READ and WRITE statements for the end-to-end tests: the case named by CASE runs.
+#include <cstdlib>
+#include <cstring>
+
+#include "textio/textio.hpp"
+
+using textio::CON;
+using textio::format;
+using textio::READ;
+using textio::WRITE;
+
+namespace {
+
+const char* which = "";
+
+bool is(const char* name) { return std::strcmp(which, name) == 0; }
+
+float V[10];
+
+void show(int n) {
+    auto& w = WRITE(CON, format<"(10(F5.1))">);
+    for (int i = 0; i < n; ++i) w.item(V[i]);
+    w.end();
+}
+
+void PROGRAM() {
+    if (is("file_write")) {
+        textio::OPEN(30, {.FILE = "out.txt", .STATUS = "NEW"});
+        auto& w = WRITE(30, format<"(5(F7.2))">);
+        for (int i = 1; i <= 7; ++i) w.item(float(i));
+        w.end();
+        WRITE(30).item("x").item(1.5f).end();
+        WRITE(30, format<"('a',$)">).end();
+        WRITE(30, format<"('b',T1,'c',TR2,'d',5X)">).end();
+        textio::CLOSE(30);
+    }
+    if (is("read_ten")) {
+        textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD"});
+        auto& r = READ(30, format<"(F5.1,7(F6.1))">);
+        for (float& v : V) r.item(v);
+        r.end();
+        show(10);
+    }
+    if (is("read_skips_the_rest")) {
+        textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD"});
+        for (int line = 0; line < 2; ++line) {
+            auto& r = READ(30, format<"(F5.1,7(F6.1))">);
+            for (int i = 0; i < 7; ++i) r.item(V[i]);
+            r.end();
+            show(7);
+        }
+    }
+    if (is("real_by_i")) WRITE(CON, format<"(I5)">).item(1.0f).end();
+    if (is("integer_by_f")) WRITE(CON, format<"(F5.1)">).item(1).end();
+    if (is("logical_by_f")) WRITE(CON, format<"(F5.1)">).item(textio::logical4{1}).end();
+    if (is("text_by_f")) WRITE(CON, format<"(F5.1)">).item("x").end();
+    if (is("no_descriptor")) WRITE(CON, format<"('x')">).item(1.0f).end();
+    if (is("real_read_by_i")) {
+        textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD"});
+        READ(30, format<"(I5)">).item(V[0]).end();
+    }
+    if (is("literal_in_input")) {
+        textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD"});
+        READ(30, format<"('x',F5.1)">).item(V[0]).end();
+    }
+    if (is("write_on_read_only")) {
+        textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD", .MODE = "READ"});
+        WRITE(30, format<"(F5.1)">).item(1.0f).end();
+    }
+    if (is("formatted_on_unformatted")) {
+        textio::OPEN(30, {.FILE = "u.bin", .STATUS = "NEW", .FORM = "UNFORMATTED"});
+        WRITE(30, format<"(F5.1)">).item(1.0f).end();
+    }
+    if (is("record_discarded")) {
+        WRITE(CON).item("A").end();
+        WRITE(CON, format<"(F5.1,I5)">).item(1.0f).item(2.0f).end();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (const char* c = std::getenv("CASE")) which = c;
+    return textio::run(PROGRAM, argc, argv);
+}
