@@ -1,0 +1,110 @@
+// The benchmark suite: every benchmark over the fixed data set, five repetitions by
+// default, and a closing table of each median time beside its baseline and target.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench.hpp"
+#include "data.hpp"
+#include "runtime.hpp"
+
+namespace textio_bench {
+namespace {
+
+struct target {
+    const char* name;
+    const char* baseline;
+    double limit;  // 0: shown without a target
+};
+
+constexpr target targets[] = {
+    {"digits/textio", "digits/to_chars", 1.0},
+    {"digits/snprintf", "digits/to_chars", 0},
+    {"edit/F15.10", "digits/textio", 1.3},
+    {"edit/F9.4", "digits/textio", 1.3},
+    {"edit/F5.1", "digits/textio", 1.3},
+    {"edit/list", "digits/textio", 1.3},
+    {"read_field/textio", "read_field/from_chars", 1.5},
+    {"read_field/strtod", "read_field/from_chars", 0},
+    {"statement/WRITE F15.10", "edit/F15.10", 1.5},
+    {"statement/WRITE list", "edit/list", 1.5},
+    {"statement/WRITE (5(F7.2)) all", "edit/F7.2", 0},
+    {"statement/READ F6.1", "read_field/textio", 0},
+    {"console/textio", "console/bare", 1.1},
+};
+
+// The console report as usual, and the median time per item of every benchmark kept
+// for the summary.
+class summary_reporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // With one repetition there are no aggregates: its one run stands for the median.
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (!median && (r.run_type == Run::RT_Aggregate || runs.size() > 1)) continue;
+            if (auto c = r.counters.find(per_item); c != r.counters.end())
+                median_[r.run_name.function_name] = c->second.value * 1e9;
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-30s %10s   %-22s %10s %7s %7s\n", "benchmark", "ns/item", "baseline", "ns/item", "ratio",
+                    "target");
+        for (const target& t : targets) {
+            auto a = median_.find(t.name), b = median_.find(t.baseline);
+            if (a == median_.end() || b == median_.end()) continue;
+            const double ratio = a->second / b->second;
+            char limit[16] = "-";
+            if (t.limit > 0) std::snprintf(limit, sizeof limit, "%s%.1fx", ratio <= t.limit ? "<=" : "!>", t.limit);
+            std::printf("%-30s %10.2f   %-22s %10.2f %6.2fx %7s\n", t.name, a->second, t.baseline, b->second, ratio,
+                        limit);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    std::map<std::string, double> median_;
+};
+
+bool given(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return true;
+    return false;
+}
+
+} // namespace
+} // namespace textio_bench
+
+int main(int argc, char** argv) {
+    // Five repetitions and their aggregates unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=5";
+    char aggregates[] = "--benchmark_display_aggregates_only=true";
+    if (!textio_bench::given(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions);
+    if (!textio_bench::given(argc, argv, "--benchmark_display_aggregates_only")) args.push_back(aggregates);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+
+    // The files of the statements live in a directory of their own, removed at the end.
+    char directory[] = "/tmp/textio-bench-XXXXXX";
+    if (::mkdtemp(directory) == nullptr || ::chdir(directory) != 0) return 1;
+    textio_bench::data();
+    // As a program starts: the floating-point environment and the console.
+    textio::start_program();
+
+    textio_bench::summary_reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::remove("fields.txt");
+    if (::chdir("/") != 0 || ::rmdir(directory) != 0) return 1;
+    return 0;
+}

@@ -1,0 +1,157 @@
+// Whole statements through the public interface: formatted and list-directed WRITE
+// statements to a file unit, one WRITE of the whole data set with format reversion,
+// READ statements from a file, and console records beside the bare writes they make.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "bench.hpp"
+#include "data.hpp"
+#include "edit.hpp"
+#include "textio/textio.hpp"
+
+namespace textio_bench {
+namespace {
+
+constexpr std::int32_t unit = 20;
+
+// A scratch file is opened before and closed after the timed part of each iteration.
+template <class Body>
+void on_scratch_file(benchmark::State& state, Body body) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        textio::OPEN(unit, {.STATUS = "SCRATCH"});
+        state.ResumeTiming();
+        body();
+        state.PauseTiming();
+        textio::CLOSE(unit);
+        state.ResumeTiming();
+    }
+}
+
+void write_f15_10(benchmark::State& state) {
+    const auto& values = data().values;
+    on_scratch_file(state, [&] {
+        for (float v : values) textio::WRITE(unit, textio::format<"(F15.10)">).item(v).end();
+    });
+    count_items(state, values.size());
+}
+
+void write_list(benchmark::State& state) {
+    const auto& values = data().values;
+    on_scratch_file(state, [&] {
+        for (float v : values) textio::WRITE(unit).item(v).end();
+    });
+    count_items(state, values.size());
+}
+
+// One statement; the format reverts to its group every five values.
+void write_reversion(benchmark::State& state) {
+    const auto& values = data().values;
+    on_scratch_file(state, [&] {
+        auto& w = textio::WRITE(unit, textio::format<"(5(F7.2))">);
+        for (float v : values) w.item(v);
+        w.end();
+    });
+    count_items(state, values.size());
+}
+
+// The fields of the data set, one record each, in a file of the working directory.
+const char* fields_file() {
+    static const char* name = [] {
+        const char* n = "fields.txt";
+        std::string text;
+        for (const auto& f : data().fields) text.append(f.data(), f.size()).append("\r\n");
+        std::FILE* out = std::fopen(n, "wb");
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+        return n;
+    }();
+    return name;
+}
+
+void read_f6_1(benchmark::State& state) {
+    const char* name = fields_file();
+    float v = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        textio::OPEN(unit, {.FILE = name, .STATUS = "OLD"});
+        state.ResumeTiming();
+        for (std::size_t i = 0; i < data_size; ++i) {
+            textio::READ(unit, textio::format<"(F6.1)">).item(v).end();
+            benchmark::DoNotOptimize(v);
+        }
+        state.PauseTiming();
+        textio::CLOSE(unit);
+        state.ResumeTiming();
+    }
+    count_items(state, data_size);
+}
+
+// Standard output goes to the null device for the body; the reports of the benchmark
+// library are flushed first and go on to the real standard output after it.
+template <class Body>
+void on_null_output(Body body) {
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::close(null);
+    body();
+    ::dup2(saved, 1);
+    ::close(saved);
+}
+
+// exproot's record: the text "RAIZ" and one real.
+void console_textio(benchmark::State& state) {
+    const auto& values = data().values;
+    on_null_output([&] {
+        for (auto _ : state)
+            for (float v : values) textio::WRITE(textio::CON).item("RAIZ").item(v).end();
+    });
+    count_items(state, values.size());
+}
+
+// The same bytes, made beforehand: the line end owed to the record before, then the
+// record without its carriage-control blank.
+void console_bare(benchmark::State& state) {
+    const auto& values = data().values;
+    struct record {
+        char text[32];
+        std::size_t length;
+    };
+    std::vector<record> records(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        char real[32];
+        const std::size_t n = textio::list_text(real, values[i]);
+        record& r = records[i];
+        std::memcpy(r.text, "RAIZ", 4);
+        std::memset(r.text + 4, ' ', textio::list_real_width - n);
+        std::memcpy(r.text + 4 + textio::list_real_width - n, real, n);
+        r.length = 4 + textio::list_real_width;
+    }
+    on_null_output([&] {
+        for (auto _ : state)
+            for (const record& r : records) {
+                benchmark::DoNotOptimize(::write(1, "\r\n", 2));
+                benchmark::DoNotOptimize(::write(1, r.text, r.length));
+            }
+    });
+    count_items(state, values.size());
+}
+
+const int registered = [] {
+    benchmark::RegisterBenchmark("statement/WRITE F15.10", write_f15_10);
+    benchmark::RegisterBenchmark("statement/WRITE list", write_list);
+    benchmark::RegisterBenchmark("statement/WRITE (5(F7.2)) all", write_reversion);
+    benchmark::RegisterBenchmark("statement/READ F6.1", read_f6_1);
+    benchmark::RegisterBenchmark("console/textio", console_textio);
+    benchmark::RegisterBenchmark("console/bare", console_bare);
+    return 0;
+}();
+
+} // namespace
+} // namespace textio_bench
