@@ -3,7 +3,8 @@
 // A float is m * 2^e with m below 2^24, so floor(value * 10^k) for the k that leaves 18
 // or 19 digits is m * 5^k shifted by e + k bits: 5^k never needs more than 144 bits for
 // any float, and three 64-bit limbs hold the product exactly, so every float takes this
-// route. A double is expanded in full in base 10^9 (at most 767 digits), which is exact
+// route. Editing a float reads at most 8 of its digits (it shows 7), and those come from
+// the same product by one division, without the 17-digit string. A double is expanded in full in base 10^9 (at most 767 digits), which is exact
 // and needs no division.
 #include "digits.hpp"
 
@@ -86,6 +87,28 @@ u64 scaled_floor(u32 m, int e, int k) {
     return bit == 0 ? r[limb] : (r[limb] >> bit) | (r[limb + 1] << (64 - bit));
 }
 
+// A float as m * 2^e; m is 0 for zero of either sign.
+struct single {
+    u32 m;
+    int e;
+    bool negative;
+};
+
+single decode(float value) {
+    const u32 b = std::bit_cast<u32>(value);
+    const u32 biased = (b >> 23) & 0xFF, fraction = b & 0x007F'FFFF;
+    if (biased == 0) return {fraction, -149, (b >> 31) != 0};
+    return {fraction | 0x0080'0000, int(biased) - 150, (b >> 31) != 0};
+}
+
+// floor(value * 10^(18 - x)) for a nonzero float, 18 or 19 digits long; with 19 the
+// value's decimal exponent is x + 1, else x.
+u64 scaled_digits(const single& f, int& x) {
+    // value >= 2^(bits-1+e), so its decimal exponent is x or x + 1.
+    x = floor_log10_pow2(std::bit_width(f.m) - 1 + f.e) + 1;
+    return scaled_floor(f.m, f.e, 18 - x);
+}
+
 // ---- double precision --------------------------------------------------------------
 
 constexpr u32 billion = 1'000'000'000;
@@ -151,25 +174,49 @@ const char* marker(special s) {
 }
 
 decimal to_decimal(float value) {
-    u32 b = std::bit_cast<u32>(value);
-    bool negative = b >> 31;
-    u32 biased = (b >> 23) & 0xFF, m = b & 0x007F'FFFF;
-    int e = -149;
-    if (biased != 0) {
-        m |= 0x0080'0000;
-        e = int(biased) - 150;
-    } else if (m == 0) {
-        return zero();
-    }
-    // value >= 2^(bits-1+e), so its decimal exponent is x0 or x0 + 1.
-    int x0 = floor_log10_pow2(std::bit_width(m) - 1 + e) + 1;
-    u64 y = scaled_floor(m, e, 18 - x0);  // 18 or 19 digits
+    const single f = decode(value);
+    if (f.m == 0) return zero();
+    int x = 0;
+    const u64 y = scaled_digits(f, x);
     u64 unit = 10;
     if (y >= ten_18) {
         unit = 100;
-        ++x0;
+        ++x;
     }
-    return finish(y / unit, y % unit >= unit / 2, x0, negative);
+    return finish(y / unit, y % unit >= unit / 2, x, f.negative);
+}
+
+decimal leading_digits(float value) {
+    const single f = decode(value);
+    if (f.m == 0) return zero();
+    int x = 0;
+    const u64 y = scaled_digits(f, x);
+    // The 17-digit rounding half up is floor(y / unit + 1/2); its first 8 digits are
+    // that divided by 10^9, which is one division of y + unit / 2.
+    u32 top;
+    if (y >= ten_18) {
+        top = static_cast<u32>((y + 50) / 100'000'000'000);
+        ++x;
+    } else {
+        top = static_cast<u32>((y + 5) / 10'000'000'000);
+    }
+    if (top == 100'000'000) {  // the rounding carried out of the first digit
+        top = 10'000'000;
+        ++x;
+    }
+    decimal d;
+    d.exponent = x;
+    d.negative = f.negative;
+    // Four pairs of digits, independent of each other.
+    const u32 high = top / 10'000, low = top % 10'000;
+    const u32 pairs[4] = {high / 100, high % 100, low / 100, low % 100};
+    for (int i = 0; i < 4; ++i) {
+        d.digit[2 * i] = static_cast<std::uint8_t>(pairs[i] / 10);
+        d.digit[2 * i + 1] = static_cast<std::uint8_t>(pairs[i] % 10);
+    }
+    d.count = 8;
+    while (d.digit[d.count - 1] == 0) --d.count;
+    return d;
 }
 
 decimal to_decimal(double value) {

@@ -34,6 +34,11 @@ const char* marker(special s);
 decimal to_decimal(float value);
 decimal to_decimal(double value);
 
+// The digits of to_decimal(value) that a rounding to 7 or fewer significant digits
+// reads: its first 8 digits, trailing zeros dropped. round_to(d, n) with n <= 7 gives
+// the same decimal on this as on to_decimal(value), without the 17-digit string.
+decimal leading_digits(float value);
+
 // Rounds to n >= 0 significant digits, half up from the digit after the n-th; a carry
 // out of the first digit (or, with n = 0, a first digit of 5 or more) gives the single
 // digit 1 and raises the exponent; with no nonzero digit left the value is zero
