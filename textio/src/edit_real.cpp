@@ -49,6 +49,10 @@ char* put_exponent(char* out, char letter, int exponent, int digits) {
     return out;
 }
 
+// The digits each type's editing rounds: a single never shows more than 7 of them.
+decimal digits_of(float v) { return leading_digits(v); }
+decimal digits_of(double v) { return to_decimal(v); }
+
 // The sign character of a rounded value, or none.
 char sign_of(const decimal& d, const edit_state& s) { return d.negative ? '-' : s.plus ? '+' : 0; }
 
@@ -59,7 +63,7 @@ bool put_f(char* out, T v, int w, int d, const edit_state& s) {
         put_marker(out, k, w);
         return true;
     }
-    decimal dec = to_decimal(v);
+    decimal dec = digits_of(v);
     // Digits before the point; the last decimal is string position point + d - 1.
     int point = dec.digit[0] == 0 ? 0 : dec.exponent + s.scale;
     if (point < -d) {
@@ -91,7 +95,7 @@ std::size_t edit_e_as(char* out, T v, int w, int d, int e, char letter, const ed
     if (special k = classify(v); k != special::finite) return put_marker(out, k, w);
     int k = s.scale;
     if (k <= -d || k >= d + 2) return fill(out, w, '*');
-    decimal dec = to_decimal(v);
+    decimal dec = digits_of(v);
     bool zero = dec.digit[0] == 0;
     int decimals = k > 0 ? d - k + 1 : d;
     round_to(dec, std::min(k > 0 ? d + 1 : d + k, shown_digits<T>));
@@ -111,7 +115,7 @@ std::size_t edit_e_as(char* out, T v, int w, int d, int e, char letter, const ed
 template <class T>
 std::size_t edit_g_as(char* out, T v, int w, int d, int e, const edit_state& s) {
     if (classify(v) == special::finite && d > 0) {
-        decimal dec = to_decimal(v);
+        decimal dec = digits_of(v);
         bool zero = dec.digit[0] == 0;
         round_to(dec, std::min(d, shown_digits<T>));
         if (zero || (dec.exponent >= 0 && dec.exponent <= d)) {
@@ -132,7 +136,7 @@ std::size_t list_real(char* out, T v) {
     constexpr int decimals = single ? 6 : 15, exponent_digits = single ? 2 : 3;
     if (special k = classify(v); k != special::finite)
         return put_marker(out, k, (single ? list_real_width : list_double_width) - 2);
-    decimal dec = to_decimal(v);
+    decimal dec = digits_of(v);
     bool zero = dec.digit[0] == 0;
     // The form follows the exponent before rounding; both forms show all the digits there are.
     bool fixed = dec.exponent >= 1 && dec.exponent <= 7;
