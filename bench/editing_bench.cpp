@@ -14,7 +14,21 @@
 namespace textio_bench {
 namespace {
 
+// What editing takes of a single: the digits that its 17 digits rounded to 7 leave.
 void digits_textio(benchmark::State& state) {
+    const auto& values = data().values;
+    for (auto _ : state) {
+        for (float v : values) {
+            textio::decimal d = textio::leading_digits(v);
+            textio::round_to(d, 7);
+            benchmark::DoNotOptimize(d);
+        }
+    }
+    count_items(state, values.size());
+}
+
+// The same through the whole 17-digit string.
+void digits_textio_17(benchmark::State& state) {
     const auto& values = data().values;
     for (auto _ : state) {
         for (float v : values) {
@@ -125,6 +139,7 @@ void read_f_strtod(benchmark::State& state) {
 
 const int registered = [] {
     benchmark::RegisterBenchmark("digits/textio", digits_textio);
+    benchmark::RegisterBenchmark("digits/textio 17", digits_textio_17);
     benchmark::RegisterBenchmark("digits/to_chars", digits_to_chars);
     benchmark::RegisterBenchmark("digits/snprintf", digits_snprintf);
     benchmark::RegisterBenchmark("edit/F15.10", edit_f, 15, 10);

@@ -24,6 +24,7 @@ struct target {
 
 constexpr target targets[] = {
     {"digits/textio", "digits/to_chars", 1.0},
+    {"digits/textio 17", "digits/to_chars", 0},
     {"digits/snprintf", "digits/to_chars", 0},
     {"edit/F15.10", "digits/textio", 1.3},
     {"edit/F9.4", "digits/textio", 1.3},
