@@ -19,8 +19,9 @@ void digits_textio(benchmark::State& state) {
     const auto& values = data().values;
     for (auto _ : state) {
         for (float v : values) {
-            textio::decimal d = textio::leading_digits(v);
-            textio::round_to(d, 7);
+            textio::leading_digits l;
+            textio::leading(v, l);
+            textio::decimal d = textio::round_leading(l, 7);
             benchmark::DoNotOptimize(d);
         }
     }

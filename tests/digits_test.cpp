@@ -175,25 +175,33 @@ TEST(Digits, RoundToCutsOrCarriesFromTheDigitAfterTheLast) {
     }
 }
 
-// The leading digits of a float stand in for its 17 digits wherever at most 7 are
-// shown: every rounding to 0 to 7 digits gives the same decimal on both.
+// What editing sees of a rounded single: its sign, exponent and first 8 digit positions.
+std::string shown(const decimal& d) {
+    std::string s = d.negative ? "-" : "";
+    for (int i = 0; i < 8; ++i) s += static_cast<char>('0' + textio::digit_at(d, i));
+    return s + "e" + std::to_string(d.exponent);
+}
+
+// The leading digits of a single stand in for its 17 digits wherever at most 7 are
+// shown: every rounding to 0 to 7 digits shows the same on both.
 TEST(Digits, LeadingDigitsRoundLikeTheSeventeenDigitsOnAFloatSweep) {
-    auto check = [](float f) {
+    auto check = [](std::uint32_t bits) {
+        const float f = std::bit_cast<float>(bits);
         const decimal full = parse(reference(f));
+        textio::leading_digits l;
+        textio::leading(f, l);
         for (int n = 0; n <= 7; ++n) {
-            decimal expected = full, fast = textio::leading_digits(f);
+            decimal expected = full;
             textio::round_to(expected, n);
-            textio::round_to(fast, n);
-            ASSERT_EQ(text(fast), text(expected)) << std::hex << std::bit_cast<std::uint32_t>(f) << " to " << n;
+            ASSERT_EQ(shown(textio::round_leading(l, n)), shown(expected)) << std::hex << bits << " to " << n;
         }
     };
-    for (std::uint64_t b = 0; b <= UINT32_MAX; b += 9973) {
-        if (finite(static_cast<std::uint32_t>(b))) check(std::bit_cast<float>(static_cast<std::uint32_t>(b)));
-    }
+    for (std::uint64_t b = 0; b <= UINT32_MAX; b += 9973)
+        if (finite(static_cast<std::uint32_t>(b))) check(static_cast<std::uint32_t>(b));
     // Carries out of the first digit at 17 and at 8 digits, ties, and the ends of the range.
     for (std::uint32_t b : {0x3F800040u, 0x411FFFFFu, 0x3F7FFFFFu, 0x5D5E0B6Bu, 0x5D5E0B6Cu, 0x7F7FFFFFu,
                             0x00800000u, 0x00000001u, 0x80000000u, 0xBF800000u, 0x4B18967Fu, 0x38D1B717u})
-        check(std::bit_cast<float>(b));
+        check(b);
 }
 
 TEST(Digits, ValuesThatAreNotFiniteAreClassifiedFromTheirOwnBits) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace textio {
 namespace {
@@ -77,11 +78,16 @@ u64 scaled_floor(u32 m, int e, int k) {
         return static_cast<u64>(n / powers_of_five[-k].limb[0]);
     }
     const u192& p = powers_of_five[k];
+    const int shift = e + k;
+    if (p.limb[1] == 0) {
+        // 5^k below 2^64 (k <= 27: values from about 10^-9 up): one product, shifted.
+        const u128 a = u128(m) * p.limb[0];
+        return static_cast<u64>(shift >= 0 ? a << shift : a >> -shift);
+    }
     u128 a = u128(m) * p.limb[0];
     u128 b = u128(m) * p.limb[1] + (a >> 64);
     u128 c = u128(m) * p.limb[2] + (b >> 64);
     const u64 r[4] = {static_cast<u64>(a), static_cast<u64>(b), static_cast<u64>(c), 0};
-    int shift = e + k;
     if (shift >= 0) return r[0] << shift;  // the product is then below 2^64 >> shift
     int s = -shift, limb = s / 64, bit = s % 64;
     return bit == 0 ? r[limb] : (r[limb] >> bit) | (r[limb + 1] << (64 - bit));
@@ -186,36 +192,67 @@ decimal to_decimal(float value) {
     return finish(y / unit, y % unit >= unit / 2, x, f.negative);
 }
 
-decimal leading_digits(float value) {
+void leading(float value, leading_digits& out) {
     const single f = decode(value);
-    if (f.m == 0) return zero();
+    if (f.m == 0) {
+        out = {};
+        return;
+    }
     int x = 0;
     const u64 y = scaled_digits(f, x);
     // The 17-digit rounding half up is floor(y / unit + 1/2); its first 8 digits are
     // that divided by 10^9, which is one division of y + unit / 2.
-    u32 top;
-    if (y >= ten_18) {
-        top = static_cast<u32>((y + 50) / 100'000'000'000);
-        ++x;
-    } else {
-        top = static_cast<u32>((y + 5) / 10'000'000'000);
-    }
-    if (top == 100'000'000) {  // the rounding carried out of the first digit
+    const bool wide = y >= ten_18;
+    u32 top = static_cast<u32>(wide ? (y + 50) / 100'000'000'000 : (y + 5) / 10'000'000'000);
+    x += wide;
+    if (top == 100'000'000) {  // the 17-digit rounding carried out of the first digit
         top = 10'000'000;
         ++x;
     }
-    decimal d;
-    d.exponent = x;
-    d.negative = f.negative;
-    // Four pairs of digits, independent of each other.
+    out.digits = top;
+    out.exponent = x;
+    out.negative = f.negative;
+}
+
+// Division by 10^j (j = 0 to 8) of numbers below 2^28 as a product and a shift: with
+// l = ceil(log2 10^j) and m = ceil(2^(28+l) / 10^j), floor(x / 10^j) is
+// floor(x * m / 2^(28+l)) for every x below 2^28 (Granlund and Montgomery, theorem 4.2).
+struct reciprocal {
+    u64 m;
+    int shift;
+};
+constexpr auto reciprocals = [] {
+    std::array<reciprocal, 9> t{};
+    u64 d = 1;
+    for (int j = 0; j < 9; ++j, d *= 10) {
+        const int l = std::bit_width(d - 1);
+        const u64 p = u64(1) << (28 + l);
+        t[static_cast<std::size_t>(j)] = {(p + d - 1) / d, 28 + l};
+    }
+    return t;
+}();
+
+decimal round_leading(const leading_digits& l, int n) {
+    constexpr u32 powers[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+    // Half up from the digit after the n-th, on the integer; 10^n is a carry out of the
+    // first digit (with n = 0, a first digit of 5 or more), which leaves the digit 1.
+    const u32 unit = powers[8 - n];
+    const reciprocal& r = reciprocals[static_cast<std::size_t>(8 - n)];
+    const u32 q = static_cast<u32>((u64(l.digits + unit / 2) * r.m) >> r.shift);
+    const bool carry = q == powers[n];
+    const u32 top = carry ? 10'000'000 : q * unit;
+    // Its 8 digits, the first in the low byte, as four independent pairs.
     const u32 high = top / 10'000, low = top % 10'000;
     const u32 pairs[4] = {high / 100, high % 100, low / 100, low % 100};
-    for (int i = 0; i < 4; ++i) {
-        d.digit[2 * i] = static_cast<std::uint8_t>(pairs[i] / 10);
-        d.digit[2 * i + 1] = static_cast<std::uint8_t>(pairs[i] % 10);
-    }
-    d.count = 8;
-    while (d.digit[d.count - 1] == 0) --d.count;
+    u64 bytes = 0;
+    for (int i = 0; i < 4; ++i) bytes |= u64(pairs[i] / 10 | (pairs[i] % 10) << 8) << (16 * i);
+    decimal d;
+    // One store of all 8, which a later load of them can take whole.
+    const u64 stored = std::endian::native == std::endian::little ? bytes : __builtin_bswap64(bytes);
+    std::memcpy(d.digit, &stored, 8);
+    d.count = (std::bit_width(bytes) + 7) / 8;  // trailing zeros dropped
+    d.exponent = l.exponent + carry;
+    d.negative = l.negative && bytes != 0;
     return d;
 }
 

@@ -12,7 +12,7 @@ namespace textio {
 // value = 0.d1 d2 ... d(count) x 10^exponent, digits as values 0 to 9.
 // Zero of either sign is the single digit 0, exponent 0, not negative.
 struct decimal {
-    std::uint8_t digit[17];
+    std::uint8_t digit[17] = {};
     int count = 0;
     int exponent = 0;
     bool negative = false;
@@ -34,10 +34,21 @@ const char* marker(special s);
 decimal to_decimal(float value);
 decimal to_decimal(double value);
 
-// The digits of to_decimal(value) that a rounding to 7 or fewer significant digits
-// reads: its first 8 digits, trailing zeros dropped. round_to(d, n) with n <= 7 gives
-// the same decimal on this as on to_decimal(value), without the 17-digit string.
-decimal leading_digits(float value);
+// A single's first 8 digits of its 17 as one integer, 10^7 to 10^8 - 1 (0 for zero),
+// with the exponent and sign that to_decimal() gives: all that a rounding to 7 or fewer
+// significant digits reads, taken from the exact product by one division.
+struct leading_digits {
+    std::uint32_t digits = 0;
+    int exponent = 0;
+    bool negative = false;
+};
+// (Filled in place: a small struct returned by value would pass through memory in
+// pieces, and reading it back whole stalls.)
+void leading(float value, leading_digits& out);
+
+// round_to(to_decimal(value), n) for the single whose leading digits are `l` and
+// 0 <= n <= 7, without the 17-digit string. A zero result has no digits.
+decimal round_leading(const leading_digits& l, int n);
 
 // Rounds to n >= 0 significant digits, half up from the digit after the n-th; a carry
 // out of the first digit (or, with n = 0, a first digit of 5 or more) gives the single
