@@ -1,5 +1,7 @@
 // Real output: F, E, D and G editing and the list-directed text of a real.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -13,8 +15,36 @@ namespace {
 template <class T>
 constexpr int shown_digits = sizeof(T) == sizeof(float) ? 7 : 16;
 
+using u64 = std::uint64_t;
+
+// Stores of up to 8 bytes of `v` (first byte lowest) as at most two overlapping
+// fixed-size moves: short fields take no library call.
+void put_bytes(char* out, u64 v, int n) {
+    static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    if (n == 8) {
+        std::memcpy(out, &v, 8);
+    } else if (n >= 4) {
+        const auto first = static_cast<std::uint32_t>(v), last = static_cast<std::uint32_t>(v >> (8 * (n - 4)));
+        std::memcpy(out, &first, 4);
+        std::memcpy(out + n - 4, &last, 4);
+    } else if (n >= 2) {
+        const auto first = static_cast<std::uint16_t>(v), last = static_cast<std::uint16_t>(v >> (8 * (n - 2)));
+        std::memcpy(out, &first, 2);
+        std::memcpy(out + n - 2, &last, 2);
+    } else if (n == 1) {
+        *out = static_cast<char>(v);
+    }
+}
+
 std::size_t fill(char* out, int w, char c) {
-    std::memset(out, c, static_cast<std::size_t>(w));
+    if (w > 16) {
+        std::memset(out, c, static_cast<std::size_t>(w));
+    } else {
+        const u64 pattern = 0x0101'0101'0101'0101 * static_cast<unsigned char>(c);
+        for (int i = 0; i + 8 <= w; i += 8) put_bytes(out + i, pattern, 8);
+        put_bytes(out + (w & ~7), pattern, w & 7);
+    }
     return static_cast<std::size_t>(w);
 }
 
@@ -27,31 +57,81 @@ std::size_t put_marker(char* out, special s, int w) {
     return static_cast<std::size_t>(w);
 }
 
+// The digit string as characters, 8 at a time: its first 8 digits, and "0" before and
+// after them (the zeros between the point and the first digit, and past the last one).
+class digit_chars {
+public:
+    static constexpr u64 zeros = 0x3030'3030'3030'3030;
+
+    // For a decimal of at most 8 digits.
+    explicit digit_chars(const decimal& d) {
+        u64 v = 0;
+        for (int i = 7; i >= 0; --i) v = v << 8 | (i < d.count ? d.digit[i] : 0);
+        digits_ = v | zeros;
+    }
+    // String positions q to q + 7, the first in the low byte.
+    u64 at(int q) const {
+        if (q <= -8 || q >= 8) return zeros;
+        using u128 = unsigned __int128;
+        if (q <= 0) return static_cast<u64>(((u128(digits_) << 64 | zeros) >> (8 * (q + 8))));
+        return static_cast<u64>(((u128(zeros) << 64 | digits_) >> (8 * q)));
+    }
+
+private:
+    u64 digits_;
+};
+
 // `point` digits of the string before the point (none when point <= 0), ".", and
 // `decimals` after it: the digits at string positions point to point + decimals - 1,
 // where negative positions are the zeros between the point and the first digit.
 char* put_fixed(char* out, const decimal& d, int point, int decimals) {
-    for (int i = 0; i < point; ++i) *out++ = static_cast<char>('0' + digit_at(d, i));
+    const int whole = std::max(point, 0);
+    if (d.count > 8 || whole > 8) {
+        for (int i = 0; i < point; ++i) *out++ = static_cast<char>('0' + digit_at(d, i));
+        *out++ = '.';
+        for (int i = point; i < point + decimals; ++i) *out++ = static_cast<char>('0' + (i < 0 ? 0 : digit_at(d, i)));
+        return out;
+    }
+    const digit_chars c(d);
+    put_bytes(out, c.at(0), whole);
+    out += whole;
     *out++ = '.';
-    for (int i = point; i < point + decimals; ++i) *out++ = static_cast<char>('0' + (i < 0 ? 0 : digit_at(d, i)));
-    return out;
+    for (int i = 0; i < decimals; i += 8) put_bytes(out + i, c.at(point + i), std::min(8, decimals - i));
+    return out + decimals;
 }
 
 // The exponent part: the letter, its sign and at least `digits` digits.
 char* put_exponent(char* out, char letter, int exponent, int digits) {
     *out++ = letter;
     *out++ = exponent < 0 ? '-' : '+';
+    unsigned m = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+    if (digits == 2 && m < 100) {  // a single's exponent, at least
+        out[0] = static_cast<char>('0' + m / 10);
+        out[1] = static_cast<char>('0' + m % 10);
+        return out + 2;
+    }
     char text[12];
     int n = 0;
-    for (unsigned m = static_cast<unsigned>(exponent < 0 ? -exponent : exponent); m != 0 || n < digits; m /= 10)
-        text[n++] = static_cast<char>('0' + m % 10);
+    for (; m != 0 || n < digits; m /= 10) text[n++] = static_cast<char>('0' + m % 10);
     while (n > 0) *out++ = text[--n];
     return out;
 }
 
-// The digits each type's editing rounds: a single never shows more than 7 of them.
-decimal digits_of(float v) { return leading_digits(v); }
+// The digits each type's editing rounds, and their rounding: a single's leading digits
+// (it never shows more than 7), a double's 17.
+leading_digits digits_of(float v) {
+    leading_digits l;
+    leading(v, l);
+    return l;
+}
 decimal digits_of(double v) { return to_decimal(v); }
+bool is_zero(const leading_digits& l) { return l.digits == 0; }
+bool is_zero(const decimal& d) { return d.digit[0] == 0; }
+decimal rounded(const leading_digits& l, int n) { return round_leading(l, n); }
+decimal rounded(decimal d, int n) {
+    round_to(d, n);
+    return d;
+}
 
 // The sign character of a rounded value, or none.
 char sign_of(const decimal& d, const edit_state& s) { return d.negative ? '-' : s.plus ? '+' : 0; }
@@ -63,19 +143,14 @@ bool put_f(char* out, T v, int w, int d, const edit_state& s) {
         put_marker(out, k, w);
         return true;
     }
-    decimal dec = digits_of(v);
+    const auto first = digits_of(v);
     // Digits before the point; the last decimal is string position point + d - 1.
-    int point = dec.digit[0] == 0 ? 0 : dec.exponent + s.scale;
-    if (point < -d) {
-        // Below 10^-(d+1): zero to d decimals, without sign.
-        point = -d;
-        dec.count = 0;
-        dec.negative = false;
-    } else {
-        int before = dec.exponent;
-        round_to(dec, std::min(point + d, shown_digits<T>));
-        point += dec.exponent - before;  // a carry out of the first digit
-    }
+    int point = is_zero(first) ? 0 : first.exponent + s.scale;
+    // Below 10^-(d+1) the value is zero to d decimals, without sign.
+    const bool vanishes = point < -d;
+    const decimal dec = vanishes ? decimal{} : rounded(first, std::min(point + d, shown_digits<T>));
+    // A carry out of the first digit adds one before the point.
+    point = vanishes ? -d : point + dec.exponent - first.exponent;
     char sign = sign_of(dec, s);
     bool lone_zero = point == 0 && d == 0;
     long long length = (sign != 0) + std::max(point, 0) + lone_zero + 1 + static_cast<long long>(d);
@@ -95,10 +170,10 @@ std::size_t edit_e_as(char* out, T v, int w, int d, int e, char letter, const ed
     if (special k = classify(v); k != special::finite) return put_marker(out, k, w);
     int k = s.scale;
     if (k <= -d || k >= d + 2) return fill(out, w, '*');
-    decimal dec = digits_of(v);
-    bool zero = dec.digit[0] == 0;
+    const auto first = digits_of(v);
+    bool zero = is_zero(first);
     int decimals = k > 0 ? d - k + 1 : d;
-    round_to(dec, std::min(k > 0 ? d + 1 : d + k, shown_digits<T>));
+    const decimal dec = rounded(first, std::min(k > 0 ? d + 1 : d + k, shown_digits<T>));
     int exponent = zero ? 0 : dec.exponent - k;
     int needed = 1;
     for (int m = exponent < 0 ? -exponent : exponent; m >= 10; m /= 10) ++needed;
@@ -115,9 +190,9 @@ std::size_t edit_e_as(char* out, T v, int w, int d, int e, char letter, const ed
 template <class T>
 std::size_t edit_g_as(char* out, T v, int w, int d, int e, const edit_state& s) {
     if (classify(v) == special::finite && d > 0) {
-        decimal dec = digits_of(v);
-        bool zero = dec.digit[0] == 0;
-        round_to(dec, std::min(d, shown_digits<T>));
+        const auto first = digits_of(v);
+        bool zero = is_zero(first);
+        const decimal dec = rounded(first, std::min(d, shown_digits<T>));
         if (zero || (dec.exponent >= 0 && dec.exponent <= d)) {
             int blanks = e + 2, width = w - blanks;
             edit_state fixed = s;
@@ -136,11 +211,11 @@ std::size_t list_real(char* out, T v) {
     constexpr int decimals = single ? 6 : 15, exponent_digits = single ? 2 : 3;
     if (special k = classify(v); k != special::finite)
         return put_marker(out, k, (single ? list_real_width : list_double_width) - 2);
-    decimal dec = digits_of(v);
-    bool zero = dec.digit[0] == 0;
+    const auto first = digits_of(v);
+    bool zero = is_zero(first);
     // The form follows the exponent before rounding; both forms show all the digits there are.
-    bool fixed = dec.exponent >= 1 && dec.exponent <= 7;
-    round_to(dec, shown_digits<T>);
+    bool fixed = first.exponent >= 1 && first.exponent <= 7;
+    const decimal dec = rounded(first, shown_digits<T>);
     char* o = out;
     if (dec.negative) *o++ = '-';
     if (fixed) {
