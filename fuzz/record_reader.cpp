@@ -48,8 +48,8 @@ struct model {
         const std::size_t lf = bytes.find('\n', at);
         std::string line = bytes.substr(at, lf - at);
         at = lf + 1;
-        line = line.substr(0, line.find('\r'));
-        return line.substr(0, static_cast<std::size_t>(capacity));
+        line.resize(std::min({line.size(), line.find('\r'), static_cast<std::size_t>(capacity)}));
+        return line;
     }
 };
 
