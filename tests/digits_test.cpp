@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "decimal_reference.hpp"
+
 #include <bit>
 #include <cfenv>
 #include <cstdint>
@@ -13,62 +15,13 @@ namespace {
 
 using textio::decimal;
 using textio::special;
+using textio::testing::reference;
 
 // A decimal as "-digits e exponent": 0.1 as a single is "10000000149011612e0".
 std::string text(const decimal& d) {
     std::string s = d.negative ? "-" : "";
     for (int i = 0; i < d.count; ++i) s += static_cast<char>('0' + d.digit[i]);
     return s + "e" + std::to_string(d.exponent);
-}
-
-// The reference: the exact decimal expansion of m * 2^e as a string of decimal digits
-// (m * 2^e as an integer, or m * 5^-e with -e digits after the point), rounded half up
-// to 17 significant digits on the string.
-std::string reference(bool negative, std::uint64_t m, int e) {
-    if (m == 0) return "0e0";
-    std::string n = std::to_string(m);
-    auto multiply = [&n](std::uint64_t f) {
-        std::uint64_t carry = 0;
-        for (std::size_t i = n.size(); i-- > 0;) {
-            std::uint64_t t = static_cast<std::uint64_t>(n[i] - '0') * f + carry;
-            n[i] = static_cast<char>('0' + t % 10);
-            carry = t / 10;
-        }
-        for (; carry != 0; carry /= 10) n.insert(n.begin(), static_cast<char>('0' + carry % 10));
-    };
-    for (int i = 0; i < e; i += 30) multiply(std::uint64_t(1) << std::min(30, e - i));
-    for (int i = 0; i < -e; i += 13) {
-        std::uint64_t f = 1;
-        for (int j = 0; j < std::min(13, -e - i); ++j) f *= 5;
-        multiply(f);
-    }
-    int exponent = static_cast<int>(n.size()) + std::min(e, 0);
-    if (n.size() > 17) {
-        bool up = n[17] >= '5';
-        n.resize(17);
-        std::size_t i = 17;
-        while (up && i > 0 && n[i - 1] == '9') n[--i] = '0';
-        if (up && i == 0) {
-            n.insert(n.begin(), '1');
-            ++exponent;
-        } else if (up) {
-            ++n[i - 1];
-        }
-    }
-    while (n.back() == '0') n.pop_back();
-    return (negative ? "-" : "") + n + "e" + std::to_string(exponent);
-}
-
-std::string reference(float f) {
-    auto b = std::bit_cast<std::uint32_t>(f);
-    std::uint32_t biased = (b >> 23) & 0xFF, m = b & 0x7FFFFF;
-    return reference(b >> 31, biased ? m | 0x800000 : m, biased ? int(biased) - 150 : -149);
-}
-
-std::string reference(double v) {
-    auto b = std::bit_cast<std::uint64_t>(v);
-    std::uint64_t biased = (b >> 52) & 0x7FF, m = b & 0xFFFFFFFFFFFFF;
-    return reference(b >> 63, biased ? m | (std::uint64_t(1) << 52) : m, biased ? int(biased) - 1075 : -1074);
 }
 
 bool finite(std::uint32_t bits) { return (bits & 0x7F800000) != 0x7F800000; }
