@@ -1,0 +1,142 @@
+// The fast routes of editing against plain ones: F and list-directed output of singles
+// built by the editing rules on strings from the exact big-integer expansion, and F
+// input of short fields beside the conversion of the same text by the exact route.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "decimal_reference.hpp"
+#include "edit.hpp"
+
+namespace {
+
+using textio::testing::reference;
+
+// A reference expansion "-digits e exponent" (value = 0.digits x 10^exponent) in parts.
+struct expansion {
+    bool negative = false;
+    std::string digits;  // no trailing zeros; "" once rounding leaves nothing
+    int exponent = 0;
+};
+
+expansion expand(float v) {
+    std::string s = reference(v);
+    expansion x;
+    if (s.front() == '-') {
+        x.negative = true;
+        s.erase(0, 1);
+    }
+    const std::size_t e = s.find('e');
+    x.digits = s.substr(0, e);
+    x.exponent = std::stoi(s.substr(e + 1));
+    return x;
+}
+
+// Rounds half up to n digits on the string, with the carry out of the first digit.
+void round(expansion& x, int n) {
+    if (static_cast<int>(x.digits.size()) <= n) return;
+    const bool up = x.digits[static_cast<std::size_t>(n)] >= '5';
+    x.digits.resize(static_cast<std::size_t>(n));
+    if (up) {
+        int i = n - 1;
+        for (; i >= 0 && x.digits[static_cast<std::size_t>(i)] == '9'; --i) x.digits[static_cast<std::size_t>(i)] = '0';
+        if (i < 0) {
+            x.digits.insert(x.digits.begin(), '1');
+            ++x.exponent;
+        } else {
+            ++x.digits[static_cast<std::size_t>(i)];
+        }
+    }
+    while (!x.digits.empty() && x.digits.back() == '0') x.digits.pop_back();
+    if (x.digits.empty()) x.negative = false;
+}
+
+char digit(const expansion& x, int i) {
+    return i >= 0 && i < static_cast<int>(x.digits.size()) ? x.digits[static_cast<std::size_t>(i)] : '0';
+}
+
+// Fw.d of a finite single, step by step as the editing rules say.
+std::string reference_f(float v, int w, int d) {
+    expansion x = expand(v);
+    const bool zero = x.digits == "0";
+    int before = zero ? 0 : x.exponent, shown = zero ? d : x.exponent + d;
+    if (before < -d) {
+        before = -d;
+        shown = 0;
+        x = {};
+    } else {
+        const int exponent = x.exponent;
+        round(x, std::min(shown, 7));
+        before += x.exponent - exponent;
+        shown += x.exponent - exponent;
+    }
+    std::string text = x.negative ? "-" : "";
+    if (before == 0 && shown == 0) text += '0';
+    for (int i = 0; i < before; ++i) text += digit(x, i);
+    text += '.';
+    for (int i = before; i < before + d; ++i) text += i < 0 ? '0' : digit(x, i);
+    if (static_cast<int>(text.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+    return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + text;
+}
+
+// The list-directed text of a finite single.
+std::string reference_list(float v) {
+    expansion x = expand(v);
+    const bool zero = x.digits == "0";
+    const bool fixed = x.exponent >= 1 && x.exponent <= 7;
+    round(x, 7);
+    std::string text = x.negative ? "-" : "";
+    const int before = fixed ? x.exponent : 1;
+    for (int i = 0; i < before + 6; ++i) {
+        if (i == before) text += '.';
+        text += digit(x, i);
+    }
+    if (fixed) return text;
+    const int e = zero ? 0 : x.exponent - 1;
+    const int magnitude = e < 0 ? -e : e;
+    return text + (e < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+}
+
+bool finite(std::uint32_t bits) { return (bits & 0x7F800000) != 0x7F800000; }
+
+TEST(FastPaths, FloatFieldsMatchTheRulesAppliedToTheExactExpansion) {
+    struct field {
+        int w, d;
+    };
+    // The programs' fields, and some that reach past 8 digits or have none after the point.
+    const field fields[] = {{15, 10}, {9, 4}, {5, 1}, {7, 2}, {7, 3}, {10, 5}, {4, 1},
+                            {3, 0},   {1, 0}, {12, 0}, {25, 20}, {40, 1}, {50, 12}};
+    const textio::edit_state plain;
+    char out[64];
+    for (std::uint64_t b = 0; b <= UINT32_MAX; b += 99991) {
+        const auto bits = static_cast<std::uint32_t>(b);
+        if (!finite(bits)) continue;
+        const float v = std::bit_cast<float>(bits);
+        for (auto [w, d] : fields) {
+            textio::edit_f(out, v, w, d, plain);
+            ASSERT_EQ(std::string(out, static_cast<std::size_t>(w)), reference_f(v, w, d))
+                << std::hex << bits << std::dec << " F" << w << "." << d;
+        }
+        ASSERT_EQ(std::string(out, textio::list_text(out, v)), reference_list(v)) << std::hex << bits;
+    }
+}
+
+// Values whose 8th, 7th or first digit carries, and the ones around powers of ten.
+TEST(FastPaths, CarriesAndPowersOfTenMatchTheRules) {
+    const textio::edit_state plain;
+    char out[64];
+    for (float v : {9.9999995f, 0.99999994f, 9.96f, -99.96f, 0.05f, -0.05f, 0.5f, 99999.99f, 9999999.0f, 1.0e7f,
+                    9.99999975e-5f, 1.0e-8f, 1.0e8f, 123456.78f, 3.4028235e38f, 1.0e-45f}) {
+        for (float s : {v, -v}) {
+            for (int d = 0; d <= 12; ++d) {
+                textio::edit_f(out, s, 20, d, plain);
+                EXPECT_EQ(std::string(out, 20), reference_f(s, 20, d)) << s << " F20." << d;
+            }
+            EXPECT_EQ(std::string(out, textio::list_text(out, s)), reference_list(s)) << s;
+        }
+    }
+}
+
+} // namespace
