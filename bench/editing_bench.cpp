@@ -10,6 +10,7 @@
 #include "data.hpp"
 #include "digits.hpp"
 #include "edit.hpp"
+#include "single_digits.hpp"
 
 namespace textio_bench {
 namespace {
@@ -19,9 +20,7 @@ void digits_textio(benchmark::State& state) {
     const auto& values = data().values;
     for (auto _ : state) {
         for (float v : values) {
-            textio::leading_digits l;
-            textio::leading(v, l);
-            textio::decimal d = textio::round_leading(l, 7);
+            textio::decimal d = textio::round_leading(textio::leading(v), 7);
             benchmark::DoNotOptimize(d);
         }
     }

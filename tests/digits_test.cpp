@@ -1,6 +1,7 @@
 // The decimal digits of a real: exact expansions against an independent reference,
 // rounding to n digits, and the classification of values that are not finite numbers.
 #include "digits.hpp"
+#include "single_digits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -141,8 +142,7 @@ TEST(Digits, LeadingDigitsRoundLikeTheSeventeenDigitsOnAFloatSweep) {
     auto check = [](std::uint32_t bits) {
         const float f = std::bit_cast<float>(bits);
         const decimal full = parse(reference(f));
-        textio::leading_digits l;
-        textio::leading(f, l);
+        const textio::leading_digits l = textio::leading(f);
         for (int n = 0; n <= 7; ++n) {
             decimal expected = full;
             textio::round_to(expected, n);

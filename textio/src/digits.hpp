@@ -34,22 +34,6 @@ const char* marker(special s);
 decimal to_decimal(float value);
 decimal to_decimal(double value);
 
-// A single's first 8 digits of its 17 as one integer, 10^7 to 10^8 - 1 (0 for zero),
-// with the exponent and sign that to_decimal() gives: all that a rounding to 7 or fewer
-// significant digits reads, taken from the exact product by one division.
-struct leading_digits {
-    std::uint32_t digits = 0;
-    int exponent = 0;
-    bool negative = false;
-};
-// (Filled in place: a small struct returned by value would pass through memory in
-// pieces, and reading it back whole stalls.)
-void leading(float value, leading_digits& out);
-
-// round_to(to_decimal(value), n) for the single whose leading digits are `l` and
-// 0 <= n <= 7, without the 17-digit string. A zero result has no digits.
-decimal round_leading(const leading_digits& l, int n);
-
 // Rounds to n >= 0 significant digits, half up from the digit after the n-th; a carry
 // out of the first digit (or, with n = 0, a first digit of 5 or more) gives the single
 // digit 1 and raises the exponent; with no nonzero digit left the value is zero

@@ -7,6 +7,7 @@
 
 #include "digits.hpp"
 #include "edit.hpp"
+#include "single_digits.hpp"
 
 namespace textio {
 namespace {
@@ -37,13 +38,21 @@ void put_bytes(char* out, u64 v, int n) {
     }
 }
 
+// max(x, 0) and min(x, 0) without a branch (>> of a negative int is arithmetic): where
+// the digits fall differs from one value to the next.
+constexpr int at_least_zero(int x) { return x & ~(x >> 31); }
+constexpr int at_most_zero(int x) { return x & (x >> 31); }
+
+// w characters c: short fields by two stores that may overlap.
 std::size_t fill(char* out, int w, char c) {
+    const u64 pattern = 0x0101'0101'0101'0101 * static_cast<unsigned char>(c);
     if (w > 16) {
         std::memset(out, c, static_cast<std::size_t>(w));
+    } else if (w < 8) {
+        put_bytes(out, pattern, w);
     } else {
-        const u64 pattern = 0x0101'0101'0101'0101 * static_cast<unsigned char>(c);
-        for (int i = 0; i + 8 <= w; i += 8) put_bytes(out + i, pattern, 8);
-        put_bytes(out + (w & ~7), pattern, w & 7);
+        put_bytes(out, pattern, 8);
+        put_bytes(out + w - 8, pattern, 8);
     }
     return static_cast<std::size_t>(w);
 }
@@ -65,38 +74,50 @@ public:
 
     // For a decimal of at most 8 digits.
     explicit digit_chars(const decimal& d) {
-        u64 v = 0;
-        for (int i = 7; i >= 0; --i) v = v << 8 | (i < d.count ? d.digit[i] : 0);
-        digits_ = v | zeros;
+        u64 v;
+        std::memcpy(&v, d.digit, 8);
+        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+        // The first digit in the low byte; bytes past the last digit are dropped.
+        digits_ = v & (d.count >= 8 ? ~u64(0) : (u64(1) << (8 * d.count)) - 1);
     }
-    // String positions q to q + 7, the first in the low byte.
+    // String positions q to q + 7, the first in the low byte: the digit values moved
+    // into place over "0" characters (a digit plus 0x30 is its character).
     u64 at(int q) const {
-        if (q <= -8 || q >= 8) return zeros;
-        using u128 = unsigned __int128;
-        if (q <= 0) return static_cast<u64>(((u128(digits_) << 64 | zeros) >> (8 * (q + 8))));
-        return static_cast<u64>(((u128(zeros) << 64 | digits_) >> (8 * q)));
+        q = 8 + at_most_zero(at_least_zero(q + 8) - 16);   // clamped to -8 to 8
+        // Right by 8q bits or left by -8q, the other amount zero; each in two halves, as
+        // a shift by all 64 bits would be undefined.
+        const int right = 4 * at_least_zero(q), left = 4 * at_least_zero(-q);
+        return zeros | (((digits_ >> right) >> right) << left) << left;
     }
 
 private:
     u64 digits_;
 };
 
-// `point` digits of the string before the point (none when point <= 0), ".", and
-// `decimals` after it: the digits at string positions point to point + decimals - 1,
-// where negative positions are the zeros between the point and the first digit.
+// The same one digit at a time, for a string or a field longer than the fast route takes.
+[[gnu::noinline]] char* put_fixed_digitwise(char* out, const decimal& d, int point, int decimals) {
+    for (int i = 0; i < point; ++i) *out++ = static_cast<char>('0' + digit_at(d, i));
+    *out++ = '.';
+    for (int i = point; i < point + decimals; ++i) *out++ = static_cast<char>('0' + (i < 0 ? 0 : digit_at(d, i)));
+    return out;
+}
+
 char* put_fixed(char* out, const decimal& d, int point, int decimals) {
-    const int whole = std::max(point, 0);
-    if (d.count > 8 || whole > 8) {
-        for (int i = 0; i < point; ++i) *out++ = static_cast<char>('0' + digit_at(d, i));
-        *out++ = '.';
-        for (int i = point; i < point + decimals; ++i) *out++ = static_cast<char>('0' + (i < 0 ? 0 : digit_at(d, i)));
-        return out;
-    }
+    const int whole = at_least_zero(point);
+    if (d.count > 8 || whole > 8) return put_fixed_digitwise(out, d, point, decimals);
     const digit_chars c(d);
-    put_bytes(out, c.at(0), whole);
+    // Whole 8-byte stores where the text goes on long enough: the point and the
+    // decimals written after them replace what a store put past its own part. Their
+    // sizes then depend on the field alone, not on the value.
+    put_bytes(out, c.at(0), whole + 1 + decimals >= 8 ? 8 : whole);
     out += whole;
     *out++ = '.';
-    for (int i = 0; i < decimals; i += 8) put_bytes(out + i, c.at(point + i), std::min(8, decimals - i));
+    if (decimals < 8) {
+        put_bytes(out, c.at(point), decimals);
+    } else {
+        for (int i = 0; i + 8 <= decimals; i += 8) put_bytes(out + i, c.at(point + i), 8);
+        put_bytes(out + decimals - 8, c.at(point + decimals - 8), 8);
+    }
     return out + decimals;
 }
 
@@ -119,11 +140,7 @@ char* put_exponent(char* out, char letter, int exponent, int digits) {
 
 // The digits each type's editing rounds, and their rounding: a single's leading digits
 // (it never shows more than 7), a double's 17.
-leading_digits digits_of(float v) {
-    leading_digits l;
-    leading(v, l);
-    return l;
-}
+leading_digits digits_of(float v) { return leading(v); }
 decimal digits_of(double v) { return to_decimal(v); }
 bool is_zero(const leading_digits& l) { return l.digits == 0; }
 bool is_zero(const decimal& d) { return d.digit[0] == 0; }
@@ -134,7 +151,10 @@ decimal rounded(decimal d, int n) {
 }
 
 // The sign character of a rounded value, or none.
-char sign_of(const decimal& d, const edit_state& s) { return d.negative ? '-' : s.plus ? '+' : 0; }
+char sign_of(const decimal& d, const edit_state& s) {
+    // Arithmetic rather than a branch: the signs of the values edited in turn are random.
+    return static_cast<char>(d.negative * '-' + (!d.negative & s.plus) * '+');
+}
 
 // Fw.d; false (and w asterisks) when the text is wider than the field.
 template <class T>
@@ -146,6 +166,12 @@ bool put_f(char* out, T v, int w, int d, const edit_state& s) {
     const auto first = digits_of(v);
     // Digits before the point; the last decimal is string position point + d - 1.
     int point = is_zero(first) ? 0 : first.exponent + s.scale;
+    // Rounding only ever adds a digit before the point: a field too narrow for the
+    // digits before it is too narrow after it.
+    if (at_least_zero(point) + 1LL + d > w) {
+        fill(out, w, '*');
+        return false;
+    }
     // Below 10^-(d+1) the value is zero to d decimals, without sign.
     const bool vanishes = point < -d;
     const decimal dec = vanishes ? decimal{} : rounded(first, std::min(point + d, shown_digits<T>));
@@ -153,14 +179,19 @@ bool put_f(char* out, T v, int w, int d, const edit_state& s) {
     point = vanishes ? -d : point + dec.exponent - first.exponent;
     char sign = sign_of(dec, s);
     bool lone_zero = point == 0 && d == 0;
-    long long length = (sign != 0) + std::max(point, 0) + lone_zero + 1 + static_cast<long long>(d);
+    long long length = (sign != 0) + at_least_zero(point) + lone_zero + 1 + static_cast<long long>(d);
     if (length > w) {
         fill(out, w, '*');
         return false;
     }
-    char* o = out + fill(out, w - static_cast<int>(length), ' ');
-    if (sign != 0) *o++ = sign;
-    if (lone_zero) *o++ = '0';
+    // The whole field blank first: its width, unlike the text's, is the same for every
+    // value. A sign or lone zero that is not there is written over by what follows.
+    fill(out, w, ' ');
+    char* o = out + w - length;
+    *o = sign;
+    o += sign != 0;
+    *o = '0';
+    o += lone_zero;
     put_fixed(o, dec, point, d);
     return true;
 }
