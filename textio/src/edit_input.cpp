@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstdint>
 
 #include "edit.hpp"
 #include "report.hpp"
@@ -59,6 +60,13 @@ private:
 // digit, which keeps the rounding correct.
 constexpr int kept_digits = 800;
 
+// The short route of a conversion: an integer of up to 19 digits below 2^53 and the
+// powers of ten that a double holds exactly.
+constexpr int max_integer_digits = 19;
+constexpr std::uint64_t exact_integer = std::uint64_t(1) << 53;
+constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The real of a field as Fw.d reads it, in double precision.
 error scan_real(std::string_view field, int d, const edit_state& s, double& out) {
     kept_chars c(field, s.blanks_are_zeros);
@@ -68,6 +76,7 @@ error scan_real(std::string_view field, int d, const edit_state& s, double& out)
     char text[kept_digits + 2 + 12];
     int count = 0;
     long long exponent = 0;  // value = text * 10^exponent
+    std::uint64_t integer = 0;  // the first 19 digits of the text as an integer
     bool point = false, dropped = false;
     for (;; c.next()) {
         int ch = c.peek();
@@ -76,6 +85,7 @@ error scan_real(std::string_view field, int d, const edit_state& s, double& out)
             if (count == 0 && ch == '0') {  // a leading zero
                 if (point) --exponent;
             } else if (count < kept_digits) {
+                if (count < max_integer_digits) integer = integer * 10 + static_cast<unsigned>(ch - '0');
                 text[count++] = static_cast<char>(ch);
                 if (point) --exponent;
             } else {  // past the kept digits
@@ -108,6 +118,16 @@ error scan_real(std::string_view field, int d, const edit_state& s, double& out)
 
     if (count == 0) {
         out = negative ? -0.0 : 0.0;
+        return error::none;
+    }
+    // Digits that make an integer of at most 53 bits, and a power of ten that a double
+    // holds exactly (10^22 at most): one multiplication or division, correctly rounded
+    // as every IEEE operation is, gives the nearest double, as the text's conversion does.
+    if (count <= max_integer_digits && integer <= exact_integer && exponent >= -22 && exponent <= 22) {
+        const double v = static_cast<double>(integer);
+        const double p = powers_of_ten[exponent < 0 ? -exponent : exponent];
+        const double value = exponent < 0 ? v / p : v * p;
+        out = negative ? -value : value;
         return error::none;
     }
     if (dropped) {
