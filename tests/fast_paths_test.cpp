@@ -1,10 +1,12 @@
 // The fast routes of editing against plain ones: F and list-directed output of singles
 // built by the editing rules on strings from the exact big-integer expansion, and F
-// input of short fields beside the conversion of the same text by the exact route.
+// input beside the correctly rounded conversion of the same decimal.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "decimal_reference.hpp"
@@ -136,6 +138,36 @@ TEST(FastPaths, CarriesAndPowersOfTenMatchTheRules) {
             }
             EXPECT_EQ(std::string(out, textio::list_text(out, s)), reference_list(s)) << s;
         }
+    }
+}
+
+// Fields of random digits with and without a point, a sign and an exponent, short
+// enough for the one-operation route and too long for it, read as doubles beside the
+// correctly rounded conversion of the same decimal by the C library.
+TEST(FastPaths, NumericFieldsReadAsTheirDecimalValueCorrectlyRounded) {
+    std::mt19937_64 random(6103);
+    auto below = [&random](unsigned n) { return static_cast<int>(random() % n); };
+    const textio::edit_state plain;
+    for (int i = 0; i < 200000; ++i) {
+        const int length = 1 + below(i % 4 == 0 ? 26 : 12);
+        std::string digits;
+        for (int k = 0; k < length; ++k) digits += static_cast<char>('0' + below(10));
+        const int point = below(3) == 0 ? -1 : below(static_cast<unsigned>(length) + 1);   // -1: none
+        const int d = below(7);
+        const int exponent = below(4) == 0 ? below(61) - 30 : 0;
+        const bool negative = below(2) == 0;
+
+        std::string field = negative ? "-" : "";
+        field += point < 0 ? digits : digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+        if (exponent != 0) field += "E" + std::to_string(exponent);
+        const int decimals = point < 0 ? d : length - point;
+        const std::string decimal = (negative ? "-" : "") + digits + "e" + std::to_string(exponent - decimals);
+
+        double value = 0;
+        ASSERT_EQ(textio::read_real(field, d, plain, value), textio::error::none) << field;
+        const double expected = std::strtod(decimal.c_str(), nullptr);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+            << field << " with d = " << d << " is " << decimal;
     }
 }
 
