@@ -11,6 +11,12 @@ namespace textio {
 // Puts `n` characters at the record column; blanks owed before them (positioning,
 // right justification) are put first.
 error put(connection& c, const char* text, std::size_t n);
+// Room for n characters at the record column when they go straight into the buffer
+// (after the blanks owed before them, which it puts), or nullptr when they reach its
+// end, go back over the record or are none: a field is edited there and taken by commit(),
+// without a copy; else it goes through put().
+char* room(connection& c, std::size_t n);
+void commit(connection& c, std::size_t n);
 // Moves the record column; a column past the last character owes blanks.
 void set_column(connection& c, int column);
 inline int column(const connection& c) { return c.record_column; }
