@@ -113,7 +113,17 @@ const element& next_output_edit(error mismatch) {
     return *el;
 }
 
-void put_field(std::size_t n) { check(put(*fw.record.c, field, n)); }
+// A field of w characters, edited by edit(out) straight into the record when it fits
+// there, else into `field` and put from there.
+template <class Edit>
+void put_field(int w, Edit edit) {
+    connection& c = *fw.record.c;
+    if (char* to = room(c, static_cast<std::size_t>(w))) {
+        commit(c, edit(to));
+        return;
+    }
+    check(put(c, field, edit(field)));
+}
 
 constexpr char letter(edit_kind k) { return "FEDGILAZ"[static_cast<int>(k)]; }
 
@@ -127,12 +137,14 @@ void write_real(Real v) {
     if (!is_real_edit(el.kind)) fail(error::real_needs_defg);
     const edit_state& s = fw.scan->state();
     const int w = el.width > 0 ? el.width : default_width(letter(el.kind), sizeof(Real));
-    switch (el.kind) {
-    case edit_kind::F: put_field(edit_f(field, v, w, el.digits, s)); break;
-    case edit_kind::E: put_field(edit_e(field, v, w, el.digits, el.exponent, 'E', s)); break;
-    case edit_kind::D: put_field(edit_e(field, v, w, el.digits, el.exponent, 'D', s)); break;
-    default: put_field(edit_g(field, v, w, el.digits, el.exponent, s)); break;
-    }
+    put_field(w, [&](char* out) {
+        switch (el.kind) {
+        case edit_kind::F: return edit_f(out, v, w, el.digits, s);
+        case edit_kind::E: return edit_e(out, v, w, el.digits, el.exponent, 'E', s);
+        case edit_kind::D: return edit_e(out, v, w, el.digits, el.exponent, 'D', s);
+        default: return edit_g(out, v, w, el.digits, el.exponent, s);
+        }
+    });
 }
 
 // I edits the value; Z the item's own bytes.
@@ -142,16 +154,17 @@ void write_integer(Integer v) {
     if (el.kind != edit_kind::I && el.kind != edit_kind::Z) fail(error::integer_needs_i);
     const int w = el.width > 0 ? el.width : default_width(letter(el.kind), sizeof v);
     if (el.kind == edit_kind::I) {
-        put_field(edit_i(field, v, w, el.digits, fw.scan->state()));
+        put_field(w, [&](char* out) { return edit_i(out, v, w, el.digits, fw.scan->state()); });
     } else {
-        put_field(edit_z(field, &v, sizeof v, w));
+        put_field(w, [&](char* out) { return edit_z(out, &v, sizeof v, w); });
     }
 }
 
 void write_logical(bool v, std::size_t size) {
     const element& el = next_output_edit(error::logical_needs_l);
     if (el.kind != edit_kind::L) fail(error::logical_needs_l);
-    put_field(edit_l(field, v, el.width > 0 ? el.width : default_width('L', size)));
+    const int w = el.width > 0 ? el.width : default_width('L', size);
+    put_field(w, [&](char* out) { return edit_l(out, v, w); });
 }
 
 void write_character(std::string_view text) {
@@ -160,7 +173,7 @@ void write_character(std::string_view text) {
     if (el.width == 0) {
         check(put(*fw.record.c, text.data(), text.size()));
     } else {
-        put_field(edit_a(field, text, el.width));
+        put_field(el.width, [&](char* out) { return edit_a(out, text, el.width); });
     }
 }
 
