@@ -3,14 +3,17 @@
 // input beside the correctly rounded conversion of the same decimal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 
 #include "decimal_reference.hpp"
 #include "edit.hpp"
+#include "records.hpp"
 
 namespace {
 
@@ -169,6 +172,56 @@ TEST(FastPaths, NumericFieldsReadAsTheirDecimalValueCorrectlyRounded) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
             << field << " with d = " << d << " is " << decimal;
     }
+}
+
+// Records of a file built at random from texts, fields edited in place and moves of
+// the column to the right (blanks owed), many of them across the end of the buffer and
+// longer than it: the file holds every byte a plain model of the records gives.
+TEST(FastPaths, RecordsAcrossTheBufferEndKeepEveryByte) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    textio::connection c;
+    c.connected = true;
+    c.kind = textio::unit_kind::formatted_sequential;
+    c.handle = ::fileno(file);
+    std::mt19937 random(1024);
+    std::string expected, record;
+    int column = 0;
+    for (int i = 0; i < 30000; ++i) {
+        const unsigned choice = random() % 8;
+        if (choice == 0) {
+            ASSERT_EQ(textio::end_record(c), textio::error::none);
+            expected += record + "\r\n";
+            record.clear();
+            column = 0;
+        } else if (choice == 1) {
+            column += static_cast<int>(random() % 60);
+            textio::set_column(c, column);
+        } else {
+            std::string text(random() % 30, ' ');
+            for (char& ch : text) ch = static_cast<char>('a' + random() % 26);
+            if (char* to = choice == 2 ? textio::room(c, text.size()) : nullptr) {
+                std::copy(text.begin(), text.end(), to);
+                textio::commit(c, text.size());
+            } else {
+                ASSERT_EQ(textio::put(c, text.data(), text.size()), textio::error::none);
+            }
+            if (!text.empty()) {
+                record.resize(std::max(record.size(), static_cast<std::size_t>(column)), ' ');
+                record.replace(static_cast<std::size_t>(column), text.size(), text);
+                column += static_cast<int>(text.size());
+            }
+        }
+    }
+    ASSERT_EQ(textio::end_record(c), textio::error::none);
+    expected += record + "\r\n";
+    ASSERT_EQ(textio::flush(c), textio::error::none);
+    std::string bytes;
+    std::rewind(file);
+    for (int ch; (ch = std::fgetc(file)) != EOF;) bytes += static_cast<char>(ch);
+    std::fclose(file);
+    ASSERT_GT(expected.size(), 20 * textio::file_buffer_size);
+    EXPECT_EQ(bytes, expected);
 }
 
 } // namespace
