@@ -68,12 +68,14 @@ std::size_t edit_z(char* out, const void* bytes, std::size_t size, int w);
 // list-directed widths, 15 for a single and 24 for a double.
 int default_width(char descriptor, std::size_t size);
 
-// List-directed texts, without justification; each returns the length written.
+// List-directed texts, without justification; each returns the length of its text.
+// A real's may write past it: `out` has room for list_text_room characters.
 // A real is in fixed form ("-9999999.000000") when its decimal exponent p is 1 to 7,
 // else in exponent form ("-1.234567E-45"); a double has 15 decimals and 3 exponent
 // digits. An integer is "-" and its digits.
 inline constexpr int list_real_width = 15;
 inline constexpr int list_double_width = 24;
+inline constexpr int list_text_room = 32;
 std::size_t list_text(char* out, float v);     // at most 15 characters
 std::size_t list_text(char* out, double v);    // at most 24 characters
 std::size_t list_text(char* out, std::int64_t v);  // at most 20 characters

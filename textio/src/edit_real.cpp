@@ -247,15 +247,14 @@ std::size_t list_real(char* out, T v) {
     // The form follows the exponent before rounding; both forms show all the digits there are.
     bool fixed = first.exponent >= 1 && first.exponent <= 7;
     const decimal dec = rounded(first, shown_digits<T>);
+    // Both forms are one text with the point after the first or the p-th digit, the
+    // exponent part after it taken or not: the form of each value is random.
     char* o = out;
-    if (dec.negative) *o++ = '-';
-    if (fixed) {
-        o = put_fixed(o, dec, dec.exponent, decimals);
-    } else {
-        o = put_fixed(o, dec, 1, decimals);
-        o = put_exponent(o, 'E', zero ? 0 : dec.exponent - 1, exponent_digits);
-    }
-    return static_cast<std::size_t>(o - out);
+    *o = '-';
+    o += dec.negative;
+    o = put_fixed(o, dec, 1 + (dec.exponent - 1) * fixed, decimals);
+    const char* end = put_exponent(o, 'E', zero ? 0 : dec.exponent - 1, exponent_digits);
+    return static_cast<std::size_t>(o - out + (end - o) * !fixed);
 }
 
 } // namespace

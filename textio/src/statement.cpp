@@ -181,13 +181,14 @@ void write_character(std::string_view text) {
 
 template <class Value>
 void list_number(Value v, int width) {
-    char text[64];
+    char text[list_text_room];
     check(lw.writer.number({text, list_text(text, v)}, width));
 }
 
 template <class Real>
 void list_complex(std::complex<Real> v, int part_width) {
-    char text[64];
+    // "(", a part, ",", and room for the other.
+    char text[2 + list_double_width + list_text_room];
     std::size_t n = 0;
     text[n++] = '(';
     n += list_text(text + n, v.real());
