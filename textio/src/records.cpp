@@ -76,20 +76,6 @@ error put(connection& c, const char* text, std::size_t n) {
     return error::none;
 }
 
-char* room(connection& c, std::size_t n) {
-    const int at = c.record_start + c.record_column - c.record_flushed;
-    if (n == 0 || at < c.out_length || at + static_cast<long long>(n) > c.buffer_size()) return nullptr;
-    // Blanks owed before the column are put now: characters follow them.
-    std::memset(c.out + c.out_length, ' ', static_cast<std::size_t>(at - c.out_length));
-    c.out_length = at;
-    return c.out + at;
-}
-
-void commit(connection& c, std::size_t n) {
-    c.out_length += static_cast<int>(n);
-    c.record_column += static_cast<int>(n);
-}
-
 void set_column(connection& c, int column) { c.record_column = std::max(0, column); }
 
 namespace {

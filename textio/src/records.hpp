@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "units.hpp"
 
@@ -11,12 +12,25 @@ namespace textio {
 // Puts `n` characters at the record column; blanks owed before them (positioning,
 // right justification) are put first.
 error put(connection& c, const char* text, std::size_t n);
+
 // Room for n characters at the record column when they go straight into the buffer
 // (after the blanks owed before them, which it puts), or nullptr when they reach its
-// end, go back over the record or are none: a field is edited there and taken by commit(),
-// without a copy; else it goes through put().
-char* room(connection& c, std::size_t n);
-void commit(connection& c, std::size_t n);
+// end, go back over the record or are none. A field is edited there and taken by
+// commit(), without a copy; else it goes through put().
+inline char* room(connection& c, std::size_t n) {
+    const int at = c.record_start + c.record_column - c.record_flushed;
+    if (n == 0 || at < c.out_length || at + static_cast<long long>(n) > c.buffer_size()) return nullptr;
+    // Blanks owed before the column are put now: characters follow them.
+    std::memset(c.out + c.out_length, ' ', static_cast<std::size_t>(at - c.out_length));
+    c.out_length = at;
+    return c.out + at;
+}
+
+inline void commit(connection& c, std::size_t n) {
+    c.out_length += static_cast<int>(n);
+    c.record_column += static_cast<int>(n);
+}
+
 // Moves the record column; a column past the last character owes blanks.
 void set_column(connection& c, int column);
 inline int column(const connection& c) { return c.record_column; }
