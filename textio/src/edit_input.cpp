@@ -1,9 +1,9 @@
 // Input editing: the value of a numeric, logical or character field.
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 
+#include "decimal_double.hpp"
 #include "edit.hpp"
 #include "report.hpp"
 
@@ -58,7 +58,7 @@ private:
 // Significant digits kept for the conversion. A double's halfway cases have at most
 // 767 significant digits, so the digits past these only matter as a nonzero "sticky"
 // digit, which keeps the rounding correct.
-constexpr int kept_digits = 800;
+constexpr int kept_digits = max_decimal_digits - 1;
 
 // The short route of a conversion: an integer of up to 19 digits below 2^53 and the
 // powers of ten that a double holds exactly.
@@ -73,7 +73,7 @@ error scan_real(std::string_view field, int d, const edit_state& s, double& out)
     bool negative = c.peek() == '-';
     // A lone sign or point reads as zero: "-" is "-0", "." is "0.".
     bool mantissa = c.take('+', '-');
-    char text[kept_digits + 2 + 12];
+    char text[max_decimal_digits];
     int count = 0;
     long long exponent = 0;  // value = text * 10^exponent
     std::uint64_t integer = 0;  // the first 19 digits of the text as an integer
@@ -122,7 +122,7 @@ error scan_real(std::string_view field, int d, const edit_state& s, double& out)
     }
     // Digits that make an integer of at most 53 bits, and a power of ten that a double
     // holds exactly (10^22 at most): one multiplication or division, correctly rounded
-    // as every IEEE operation is, gives the nearest double, as the text's conversion does.
+    // as every IEEE operation is, gives the nearest double, as the exact conversion does.
     if (count <= max_integer_digits && integer <= exact_integer && exponent >= -22 && exponent <= 22) {
         const double v = static_cast<double>(integer);
         const double p = powers_of_ten[exponent < 0 ? -exponent : exponent];
@@ -134,16 +134,8 @@ error scan_real(std::string_view field, int d, const edit_state& s, double& out)
         text[count++] = '1';
         --exponent;
     }
-    // Far outside the double range either way; keeps the exponent text short.
-    exponent = std::clamp(exponent, -100'000LL, 100'000LL);
-    int length = count;
-    text[length++] = 'e';
-    length = static_cast<int>(std::to_chars(text + length, text + sizeof text, exponent).ptr - text);
     double value = 0;
-    if (std::from_chars(text, text + length, value).ec == std::errc::result_out_of_range) {
-        if (exponent + count > 0) return error::input_beyond_double;
-        value = 0.0;  // too small for a double
-    }
+    if (error e = decimal_to_double(text, count, exponent, value); e != error::none) return e;
     out = negative ? -value : value;
     return error::none;
 }
