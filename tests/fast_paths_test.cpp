@@ -174,6 +174,30 @@ TEST(FastPaths, NumericFieldsReadAsTheirDecimalValueCorrectlyRounded) {
     }
 }
 
+// The ends of the double range, ties, and digit strings longer than any tie needs.
+TEST(FastPaths, ExtremeAndTiedFieldsReadAsTheirDecimalValueCorrectlyRounded) {
+    const std::string halfway_above_one = "1.00000000000000011102230246251565404236316680908203125";
+    const std::string least_subnormal_tie =
+        "2.4703282292062327208828439643411068618252990130716238221279284125033775363510437593264991818081799618989828234772285886546332835517796989819938739800539093906315035659515570226392290858392449105184435931802849936536152500319370457678249219365623669863658480757001585769269903706311928279558551332927834338409351978015531246597263579574622766465272827220056374006485499977096599470454020828166226237857393450736339007967761930577506740176324673600968951340535537458516661134223766678604162159680461914467291840300530057530849048765391711386591646239524912623653881879636239373280423891018672348497668235089863388587925628302755995657524455507255189313690836254779186948667994968324049705821028513185451396213837722826145437693412532098591327667236328125e-324";
+    const std::string cases[] = {
+        "1.7976931348623157E308", "1.7976931348623158E308", "1.797693134862315807E308", "2.2250738585072014E-308",
+        "2.2250738585072011E-308", "4.9406564584124654E-324", "2.4703282292062328E-324", "1E-400", "9E-325",
+        "123456789012345678901234567890E-50", "0.000000000000000000000000000001", halfway_above_one,
+        halfway_above_one + "00000000000000000000001", least_subnormal_tie, least_subnormal_tie.substr(0, 40) + "9E-324",
+    };
+    const textio::edit_state plain;
+    for (const std::string& field : cases) {
+        double value = 0;
+        ASSERT_EQ(textio::read_real(field, 0, plain, value), textio::error::none) << field;
+        const double expected = std::strtod(field.c_str(), nullptr);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << field;
+    }
+    for (const char* field : {"1.797693134862315808E308", "1E309", "99999E99999"}) {
+        double value = 0;
+        EXPECT_EQ(textio::read_real(field, 0, plain, value), textio::error::input_beyond_double) << field;
+    }
+}
+
 // Records of a file built at random from texts, fields edited in place and moves of
 // the column to the right (blanks owed), many of them across the end of the buffer and
 // longer than it: the file holds every byte a plain model of the records gives.
