@@ -1,9 +1,11 @@
-// Runs a program again and again as the start-up script needs it: in the working
-// directory, standard input from a file, standard output and error to the null device.
-// Prints the median wall time of one run in microseconds and the largest peak resident
-// set size in KiB (the figure /usr/bin/time -v shows), from the kernel's accounting.
+// Runs programs again and again as the start-up script needs them: each in its own
+// working directory, standard input from a file, standard output and error to the null
+// device, and the programs in turn, one run of each a round, so that a change in the
+// machine's load touches them all alike. Prints, for each program, the median wall
+// time of a run in microseconds and the largest peak resident set size in KiB (the
+// figure /usr/bin/time -v shows), from the kernel's accounting.
 //
-//     startup_runs RUNS INPUT PROGRAM
+//     startup_runs ROUNDS INPUT DIRECTORY PROGRAM [DIRECTORY PROGRAM]...
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -26,42 +28,59 @@ double now_us() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
+struct program {
+    const char* directory;
+    const char* path;
+    std::vector<double> times;
+    long peak_kib = 0;
+};
+
+// One run; false when it could not start or did not end with status 0.
+bool run(program& p, const char* input, bool counted) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addchdir_np(&files, p.directory);
+    posix_spawn_file_actions_addopen(&files, 0, input, O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(p.path), nullptr};
+    const double start = now_us();
+    pid_t pid;
+    const bool started = posix_spawn(&pid, p.path, &files, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    if (!started) {
+        std::perror(p.path);
+        return false;
+    }
+    int status;
+    rusage usage;
+    wait4(pid, &status, 0, &usage);
+    const double elapsed = now_us() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s: exit status %d\n", p.path, status);
+        return false;
+    }
+    if (counted) p.times.push_back(elapsed);
+    p.peak_kib = std::max(p.peak_kib, usage.ru_maxrss);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: startup_runs RUNS INPUT PROGRAM\n");
+    if (argc < 5 || argc % 2 != 1) {
+        std::fprintf(stderr, "usage: startup_runs ROUNDS INPUT DIRECTORY PROGRAM [DIRECTORY PROGRAM]...\n");
         return 2;
     }
-    const int runs = std::atoi(argv[1]);
-    std::vector<double> times;
-    long peak_kib = 0;
-    for (int i = 0; i < runs + runs / 10; ++i) {   // the first tenth warms the caches
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, argv[2], O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        char* child_argv[] = {argv[3], nullptr};
-        const double start = now_us();
-        pid_t pid;
-        if (posix_spawn(&pid, argv[3], &files, nullptr, child_argv, environ) != 0) {
-            std::perror(argv[3]);
-            return 1;
-        }
-        int status;
-        rusage usage;
-        wait4(pid, &status, 0, &usage);
-        const double elapsed = now_us() - start;
-        posix_spawn_file_actions_destroy(&files);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::fprintf(stderr, "%s: exit status %d\n", argv[3], status);
-            return 1;
-        }
-        if (i >= runs / 10) times.push_back(elapsed);
-        peak_kib = std::max(peak_kib, usage.ru_maxrss);
+    const int rounds = std::atoi(argv[1]);
+    std::vector<program> programs;
+    for (int i = 3; i < argc; i += 2) programs.push_back({argv[i], argv[i + 1], {}, 0});
+    for (int round = 0; round < rounds + rounds / 10; ++round)   // the first tenth warms the caches
+        for (program& p : programs)
+            if (!run(p, argv[2], round >= rounds / 10)) return 1;
+    for (program& p : programs) {
+        std::nth_element(p.times.begin(), p.times.begin() + static_cast<long>(p.times.size() / 2), p.times.end());
+        std::printf("%.1f %ld\n", p.times[p.times.size() / 2], p.peak_kib);
     }
-    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
-    std::printf("%.1f %ld\n", times[times.size() / 2], peak_kib);
     return 0;
 }
