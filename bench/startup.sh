@@ -25,18 +25,22 @@ for program in "${programs[@]}"; do
   pairs+=("$work/$program" "$bin/$program")
 done
 
-# Peak resident memory of one run, in KiB.
+# Peak resident memory in KiB, the largest of five runs: what a run maps of its binary
+# depends on what the page cache holds of it.
 peak_kib() {
-  (cd "$work/$1" && /usr/bin/time -v "$bin/$1" < "$work/replies" 2>&1 >/dev/null) |
-    awk -F': ' '/Maximum resident set size/ {print $2}'
+  for _ in 1 2 3 4 5; do
+    (cd "$work/$1" && /usr/bin/time -v "$bin/$1" < "$work/replies" 2>&1 >/dev/null) |
+      awk -F': ' '/Maximum resident set size/ {print $2}'
+  done | sort -n | tail -1
 }
 
 mapfile -t times < <("$bin/startup_runs" "$rounds" "$work/replies" "${pairs[@]}")
+kibs=()
+for program in "${programs[@]}"; do kibs+=("$(peak_kib "$program")"); done
 read -r base_us _ <<< "${times[0]}"
-base_kib=$(peak_kib empty_c)
 printf '%-12s %10s %7s %8s %7s\n' program 'time/us' ratio 'RSS/KiB' ratio
 for i in "${!programs[@]}"; do
   read -r us _ <<< "${times[$i]}"
-  awk -v p="${programs[$i]}" -v us="$us" -v kib="$(peak_kib "${programs[$i]}")" -v bu="$base_us" -v bk="$base_kib" \
+  awk -v p="${programs[$i]}" -v us="$us" -v kib="${kibs[$i]}" -v bu="$base_us" -v bk="${kibs[0]}" \
     'BEGIN { printf "%-12s %10.1f %6.2fx %8d %6.2fx\n", p, us, us / bu, kib, kib / bk }'
 done
