@@ -1,7 +1,7 @@
 // The record reader over arbitrary file contents delivered in arbitrary blocks.
 //
 // The blocks come through a sequenced-packet socket, so that every read takes exactly
-// one block whatever the timing; a thread writes them. Records and bytes must be those
+// one block whatever the timing; a thread of its own writes them. Records and bytes must be those
 // of a plain model of the input: the bytes of the file, with an LF supplied after a
 // last line that lacks one; a record is the data of a line up to its first CR or LF,
 // cut to the capacity asked for. An injected read failure ends the reading with 6500
@@ -12,9 +12,11 @@
 // m of steps; m steps (bit 0: take a byte, else read a record of capacity bits 1-7,
 // 127 standing for 4096); the rest, the file. Blocks past the sizes given hold 1024 bytes.
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -51,6 +53,43 @@ struct model {
         line.resize(std::min({line.size(), line.find('\r'), static_cast<std::size_t>(capacity)}));
         return line;
     }
+};
+
+// The one thread that sends the blocks of each input in turn, then ends the stream.
+class block_writer {
+public:
+    block_writer() { std::thread([this] { run(); }).detach(); }
+    void start(int fd, const std::vector<std::string_view>& blocks) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        fd_ = fd;
+        blocks_ = &blocks;
+        busy_ = true;
+        changed_.notify_all();
+    }
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return !busy_; });
+    }
+
+private:
+    [[noreturn]] void run() {
+        for (std::unique_lock<std::mutex> lock(mutex_);;) {
+            changed_.wait(lock, [this] { return busy_; });
+            lock.unlock();
+            for (std::string_view b : *blocks_)
+                if (::send(fd_, b.data(), b.size(), MSG_NOSIGNAL) < 0) break;   // the reader has gone
+            ::shutdown(fd_, SHUT_WR);
+            lock.lock();
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int fd_ = -1;
+    const std::vector<std::string_view>* blocks_ = nullptr;
+    bool busy_ = false;
 };
 
 struct step {
@@ -103,17 +142,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string_view file(reinterpret_cast<const char*>(data) + std::min(i, size), size - std::min(i, size));
 
+    std::vector<std::string_view> blocks;
+    std::string_view rest = file;
+    for (std::size_t k = 0; !rest.empty(); ++k) {
+        blocks.push_back(rest.substr(0, k < sizes.size() ? sizes[k] : 1024));
+        rest.remove_prefix(blocks.back().size());
+    }
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0) std::abort();
-    std::thread writer([&] {
-        std::string_view rest = file;
-        for (std::size_t k = 0; !rest.empty(); ++k) {
-            const std::size_t n = std::min(rest.size(), k < sizes.size() ? sizes[k] : 1024);
-            if (::send(ends[1], rest.data(), n, MSG_NOSIGNAL) < 0) break;   // the reader has gone
-            rest.remove_prefix(n);
-        }
-        ::shutdown(ends[1], SHUT_WR);
-    });
+    static block_writer writer;
+    writer.start(ends[1], blocks);
 
     const bool failure_armed = (failure & 0x80) != 0;
     if (failure_armed)
@@ -132,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     textio::platform::clear_injected_failures();
     ::close(ends[0]);
-    writer.join();
+    writer.wait();
     ::close(ends[1]);
     return 0;
 }
