@@ -150,7 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0) std::abort();
-    static block_writer writer;
+    // Never destroyed: its thread waits on it until the process ends.
+    static block_writer& writer = *new block_writer;
     writer.start(ends[1], blocks);
 
     const bool failure_armed = (failure & 0x80) != 0;
