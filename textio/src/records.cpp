@@ -44,13 +44,7 @@ void start_record(connection& c) {
 
 } // namespace
 
-error put(connection& c, const char* text, std::size_t n) {
-    if (char* to = room(c, n)) {
-        std::memcpy(to, text, n);
-        commit(c, n);
-        return error::none;
-    }
-    // The text meets the end of the buffer, or goes back over the record (T, TL).
+error put_across(connection& c, const char* text, std::size_t n) {
     const int capacity = c.buffer_size();
     while (n > 0) {
         int at = c.record_start + c.record_column - c.record_flushed;

@@ -9,10 +9,6 @@
 
 namespace textio {
 
-// Puts `n` characters at the record column; blanks owed before them (positioning,
-// right justification) are put first.
-error put(connection& c, const char* text, std::size_t n);
-
 // Room for n characters at the record column when they go straight into the buffer
 // (after the blanks owed before them, which it puts), or nullptr when they reach its
 // end, go back over the record or are none. A field is edited there and taken by
@@ -29,6 +25,19 @@ inline char* room(connection& c, std::size_t n) {
 inline void commit(connection& c, std::size_t n) {
     c.out_length += static_cast<int>(n);
     c.record_column += static_cast<int>(n);
+}
+
+// Puts `n` characters at the record column; blanks owed before them (positioning,
+// right justification) are put first. put_across() takes a text that meets the end of
+// the buffer or goes back over the record (T, TL).
+error put_across(connection& c, const char* text, std::size_t n);
+inline error put(connection& c, const char* text, std::size_t n) {
+    if (char* to = room(c, n)) {
+        std::memcpy(to, text, n);
+        commit(c, n);
+        return error::none;
+    }
+    return put_across(c, text, n);
 }
 
 // Moves the record column; a column past the last character owes blanks.
