@@ -187,8 +187,9 @@ void list_number(Value v, int width) {
 
 template <class Real>
 void list_complex(std::complex<Real> v, int part_width) {
-    // "(", a part, ",", and room for the other.
-    char text[2 + list_double_width + list_text_room];
+    // "(", "," and each part with the room its text may use (the ")" comes after the
+    // second part's text, within its room).
+    char text[2 + 2 * list_text_room];
     std::size_t n = 0;
     text[n++] = '(';
     n += list_text(text + n, v.real());
