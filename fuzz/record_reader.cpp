@@ -12,6 +12,7 @@
 // m of steps; m steps (bit 0: take a byte, else read a record of capacity bits 1-7,
 // 127 standing for 4096); the rest, the file. Blocks past the sizes given hold 1024 bytes.
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -32,8 +33,8 @@ namespace {
 
 using textio::error;
 
-[[noreturn]] void fail(const char* what, std::size_t at) {
-    std::fprintf(stderr, "record reader: %s at model position %zu\n", what, at);
+[[noreturn]] void fail(const char* what, std::size_t at, error e = error::none) {
+    std::fprintf(stderr, "record reader: %s at model position %zu (error %d)\n", what, at, static_cast<int>(e));
     std::abort();
 }
 
@@ -77,12 +78,20 @@ private:
             changed_.wait(lock, [this] { return busy_; });
             lock.unlock();
             for (std::string_view b : *blocks_)
-                if (::send(fd_, b.data(), b.size(), MSG_NOSIGNAL) < 0) break;   // the reader has gone
+                if (!send(b)) break;   // the reader has gone
             ::shutdown(fd_, SHUT_WR);
             lock.lock();
             busy_ = false;
             changed_.notify_all();
         }
+    }
+
+    // A signal to the fuzzer (its timer) may interrupt a send that waits for room.
+    bool send(std::string_view block) const {
+        ssize_t n;
+        do n = ::send(fd_, block.data(), block.size(), MSG_NOSIGNAL);
+        while (n < 0 && errno == EINTR);
+        return n >= 0;
     }
 
     std::mutex mutex_;
@@ -103,7 +112,7 @@ bool check(textio::connection& c, model& m, step s, bool failure_armed) {
     if (s.byte) {
         const int b = textio::read_byte(c, e);
         if (e != error::none) {
-            if (!failure_armed || e != error::read_failed || b != -1) fail("unexpected byte error", m.at);
+            if (!failure_armed || e != error::read_failed || b != -1) fail("unexpected byte error", m.at, e);
             return false;
         }
         if (m.done()) {
@@ -118,10 +127,10 @@ bool check(textio::connection& c, model& m, step s, bool failure_armed) {
     e = textio::read_record(c, record, s.capacity, length);
     if (e == error::read_failed && failure_armed) return false;
     if (m.done()) {
-        if (e != error::end_of_file || !c.end_of_file) fail("no end of file", m.at);
+        if (e != error::end_of_file || !c.end_of_file) fail("no end of file", m.at, e);
         return false;
     }
-    if (e != error::none) fail("unexpected record error", m.at);
+    if (e != error::none) fail("unexpected record error", m.at, e);
     const std::size_t start = m.at;
     if (std::string_view(record, static_cast<std::size_t>(length)) != m.record(s.capacity)) fail("wrong record", start);
     return true;
