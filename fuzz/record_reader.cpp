@@ -1,8 +1,8 @@
 // The record reader over arbitrary file contents delivered in arbitrary blocks.
 //
 // The blocks come through a sequenced-packet socket, so that every read takes exactly
-// one block whatever the timing; a thread of its own writes them. Records and bytes must be those
-// of a plain model of the input: the bytes of the file, with an LF supplied after a
+// one block whatever the timing; a thread of its own writes them. Records and bytes
+// must be those of a plain model of the input: the bytes of the file, with an LF supplied after a
 // last line that lacks one; a record is the data of a line up to its first CR or LF,
 // cut to the capacity asked for. An injected read failure ends the reading with 6500
 // and everything delivered before it agrees with the model.
@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,6 +81,9 @@ private:
             lock.unlock();
             for (std::string_view b : *blocks_)
                 if (!send(b)) break;   // the reader has gone
+            // The end of the stream only once the reader holds every block: a reader may
+            // otherwise, rarely, meet the end before the last block sent.
+            for (int queued = 0; ::ioctl(fd_, SIOCOUTQ, &queued) == 0 && queued > 0;) std::this_thread::yield();
             ::shutdown(fd_, SHUT_WR);
             lock.lock();
             busy_ = false;
