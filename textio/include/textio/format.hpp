@@ -379,7 +379,7 @@ inline constexpr auto format = []() consteval {
     constexpr auto parsed = detail::parse_fixed<detail::element_bound(Text.view().size())>(Text.view());
     static_assert(format_syntax_error<parsed.result.error, parsed.result.offset>::ok);
     compiled_format<parsed.result.size> f{};
-    for (std::size_t i = 0; i < parsed.result.size; ++i) f.elements[i] = parsed.elements[i];
+    for (std::size_t i = 0; i != parsed.result.size; ++i) f.elements[i] = parsed.elements[i];
     f.text = Text.view();
     return f;
 }();
