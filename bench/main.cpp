@@ -84,12 +84,16 @@ bool given(int argc, char** argv, const char* flag) {
 } // namespace textio_bench
 
 int main(int argc, char** argv) {
-    // Five repetitions and their aggregates unless the command line says otherwise.
+    // Five repetitions and their aggregates unless the command line says otherwise. The
+    // repetitions of all benchmarks run in a random order, so that a change of the
+    // machine's speed during the run falls on a benchmark and its baseline alike.
     std::vector<char*> args(argv, argv + argc);
     char repetitions[] = "--benchmark_repetitions=5";
     char aggregates[] = "--benchmark_display_aggregates_only=true";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
     if (!textio_bench::given(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions);
     if (!textio_bench::given(argc, argv, "--benchmark_display_aggregates_only")) args.push_back(aggregates);
+    if (!textio_bench::given(argc, argv, "--benchmark_enable_random_interleaving")) args.push_back(interleaving);
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
