@@ -103,10 +103,10 @@ error parse(const open_options& o, request& r) {
 // A FILE value as a name: cut at 260 characters, blanks trimmed; "USER" and "CON" in
 // any case name the console, "CON".
 std::string_view file_name(std::string_view file) {
-    file = file.substr(0, max_name_length);
+    file = {file.data(), std::min(file.size(), static_cast<std::size_t>(max_name_length))};
     const std::size_t first = file.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
-    file = file.substr(first, file.find_last_not_of(' ') - first + 1);
+    file = {file.data() + first, file.find_last_not_of(' ') - first + 1};
     if (same_ignoring_case(file, "USER") || same_ignoring_case(file, "CON")) return "CON";
     return file;
 }
@@ -126,9 +126,9 @@ bool connected_elsewhere(std::int32_t unit, const char* name) {
     const std::size_t length = platform::full_path(name, path, sizeof path);
     if (length == 0) return false;
     for (int i = 1; i < table_size; ++i) {
-        const connection& c = entry(i);
-        if (!c.connected || c.unit == unit || is_console(c)) continue;
-        const std::size_t n = platform::full_path(c.name, other, sizeof other);
+        const connection* c = connected_entry(i);
+        if (!c || c->unit == unit || is_console(*c)) continue;
+        const std::size_t n = platform::full_path(c->name, other, sizeof other);
         if (same_ignoring_case({path, length}, {other, n})) return true;
     }
     return false;

@@ -41,7 +41,7 @@ error list_writer::character(std::string_view text) {
     numeric_ = false;
     while (static_cast<int>(text.size()) >= room_) {
         // Fill the record with as much as it holds and go on in the next.
-        if (error e = place(text.substr(0, static_cast<std::size_t>(room_))); e != error::none) return e;
+        if (error e = place({text.data(), static_cast<std::size_t>(room_)}); e != error::none) return e;
         text.remove_prefix(static_cast<std::size_t>(room_));
         if (error e = next_record(); e != error::none) return e;
         pending_ = 1;

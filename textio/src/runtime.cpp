@@ -33,10 +33,9 @@ void end_program(int status) {
     is_ending = true;
     exit_status = status;
     for (int i = 1; i < table_size; ++i) {
-        connection& c = entry(i);
-        if (c.connected) {
-            begin_statement(statement_kind::CLOSE, c.file_name());
-            check(close_connection(c, {}));
+        if (connection* c = connected_entry(i)) {
+            begin_statement(statement_kind::CLOSE, c->file_name());
+            check(close_connection(*c, {}));
         }
     }
     connection& console = console_output();

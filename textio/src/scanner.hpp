@@ -109,9 +109,9 @@ private:
     error write_literal(Record& r, const element& el) const {
         const std::size_t offset = static_cast<std::size_t>(el.digits);
         const char quote = format_.text[offset - 1];
-        std::string_view s = format_.text.substr(offset, static_cast<std::size_t>(el.width));
+        std::string_view s(format_.text.data() + offset, static_cast<std::size_t>(el.width));
         for (std::size_t q; (q = s.find(quote)) != std::string_view::npos; s.remove_prefix(q + 2))
-            if (error e = r.literal(s.substr(0, q + 1)); e != error::none) return e;
+            if (error e = r.literal({s.data(), q + 1}); e != error::none) return e;
         return r.literal(s);   // even when empty: an input format refuses every literal
     }
 

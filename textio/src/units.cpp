@@ -1,30 +1,46 @@
 #include "units.hpp"
 
+#include <new>
+
 #include "report.hpp"
 
 namespace textio {
 namespace {
 
-// Entry 0 is the console's; numbered units take the first free entry from 1 on.
-connection table[table_size];
+// Entry 0 is the console's; numbered units take the first free entry from 1 on. An
+// entry is made when it is first used: the whole table made before the program's first
+// statement would write 150 KB that most runs never touch.
+alignas(connection) unsigned char storage[table_size][sizeof(connection)];
+bool made[table_size];
+
+connection& made_entry(int i) { return *std::launder(reinterpret_cast<connection*>(storage[i])); }
 
 } // namespace
 
 connection& entry(int i) {
     TEXTIO_CHECK(i >= 0 && i < table_size);
-    return table[i];
+    if (!made[i]) {
+        ::new (storage[i]) connection{};
+        made[i] = true;
+    }
+    return made_entry(i);
+}
+
+connection* connected_entry(int i) {
+    TEXTIO_CHECK(i >= 0 && i < table_size);
+    return made[i] && made_entry(i).connected ? &made_entry(i) : nullptr;
 }
 
 connection* find_unit(std::int32_t unit) {
     if (unit == console_unit) return &console_output();
     for (int i = 1; i < table_size; ++i)
-        if (table[i].connected && table[i].unit == unit) return &table[i];
+        if (connection* c = connected_entry(i); c && c->unit == unit) return c;
     return nullptr;
 }
 
 connection* free_entry() {
     for (int i = 1; i < table_size; ++i)
-        if (!table[i].connected) return &table[i];
+        if (!connected_entry(i)) return &entry(i);
     return nullptr;
 }
 

@@ -60,6 +60,8 @@ connection* find_unit(std::int32_t unit);
 connection* free_entry();
 // Entry i of the table, 0 to 63.
 connection& entry(int i);
+// Entry i when it holds a connection, else nullptr.
+connection* connected_entry(int i);
 
 // The console: one connection when standard input and output are both terminals,
 // two when either is redirected.
