@@ -34,7 +34,7 @@ struct u192 {
 inline constexpr auto powers_of_five = [] {
     std::array<u192, 63> t{};
     t[0] = {{1, 0, 0}};
-    for (std::size_t k = 1; k < t.size(); ++k) {
+    for (std::size_t k = 1; k != t.size(); ++k) {
         u128 carry = 0;
         for (int i = 0; i < 3; ++i) {
             u128 p = u128(t[k - 1].limb[i]) * 5 + carry;

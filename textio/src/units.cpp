@@ -1,5 +1,6 @@
 #include "units.hpp"
 
+#include <memory>
 #include <new>
 
 #include "report.hpp"
@@ -20,7 +21,7 @@ connection& made_entry(int i) { return *std::launder(reinterpret_cast<connection
 connection& entry(int i) {
     TEXTIO_CHECK(i >= 0 && i < table_size);
     if (!made[i]) {
-        ::new (storage[i]) connection{};
+        std::construct_at(reinterpret_cast<connection*>(storage[i]));
         made[i] = true;
     }
     return made_entry(i);
