@@ -12,9 +12,9 @@ namespace textio_bench {
 inline constexpr const char* per_item = "per_item";
 
 inline void count_items(benchmark::State& state, std::size_t items_per_iteration) {
-    state.counters[per_item] = benchmark::Counter(static_cast<double>(items_per_iteration),
-                                                  benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+    state.counters[per_item] =
+        benchmark::Counter(static_cast<double>(items_per_iteration),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 } // namespace textio_bench

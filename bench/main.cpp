@@ -19,7 +19,7 @@ namespace {
 struct target {
     const char* name;
     const char* baseline;
-    double limit;  // 0: shown without a target
+    double limit; // 0: shown without a target
 };
 
 constexpr target targets[] = {

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     const int rounds = std::atoi(argv[1]);
     std::vector<program> programs;
     for (int i = 3; i < argc; i += 2) programs.push_back({argv[i], argv[i + 1], {}, 0});
-    for (int round = 0; round < rounds + rounds / 10; ++round)   // the first tenth warms the caches
+    for (int round = 0; round < rounds + rounds / 10; ++round) // the first tenth warms the caches
         for (program& p : programs)
             if (!run(p, argv[2], round >= rounds / 10)) return 1;
     for (program& p : programs) {

@@ -31,7 +31,7 @@ static REAL NR(const REAL& XO, const REAL& E, FUNCTION F, FUNCTION DF) {
         REAL T2 = store(double(T1) - F(X));
         X = store(double(T2) / DF(X));
     }
-    return X;  // every iteration passed: the last iterate
+    return X; // every iteration passed: the last iterate
 }
 
 static void PROGRAM() {

@@ -52,7 +52,8 @@ double check_elements(std::string_view text, const element* e, std::size_t n) {
             if (el.held_group && (i + 2 >= n || !is_data_edit(e[i + 1].kind) || e[i + 2].kind != edit_kind::group_end ||
                                   !e[i + 2].held_group))
                 fail("held group is not one data edit descriptor", text, i);
-            if (!el.held_group && repeats.size() == static_cast<std::size_t>(max_group_depth)) fail("too deep", text, i);
+            if (!el.held_group && repeats.size() == static_cast<std::size_t>(max_group_depth))
+                fail("too deep", text, i);
             if (!el.held_group && repeats.empty()) last_top_group = static_cast<std::int32_t>(i);
             repeats.push_back(el.repeat);
             weight *= el.repeat;
@@ -70,16 +71,23 @@ double check_elements(std::string_view text, const element* e, std::size_t n) {
                 static_cast<std::size_t>(el.digits) + static_cast<std::size_t>(el.width) >= text.size())
                 fail("literal outside the text", text, i);
             if (text[static_cast<std::size_t>(el.digits) - 1] != text[static_cast<std::size_t>(el.digits + el.width)] ||
-                (text[static_cast<std::size_t>(el.digits) - 1] != '\'' && text[static_cast<std::size_t>(el.digits) - 1] != '"'))
+                (text[static_cast<std::size_t>(el.digits) - 1] != '\'' &&
+                 text[static_cast<std::size_t>(el.digits) - 1] != '"'))
                 fail("literal not between its quotes", text, i);
             break;
         case edit_kind::P:
             if (el.repeat < -max_operand || el.repeat > max_operand) fail("scale factor out of range", text, i);
             break;
-        case edit_kind::F: case edit_kind::E: case edit_kind::D: case edit_kind::G:
+        case edit_kind::F:
+        case edit_kind::E:
+        case edit_kind::D:
+        case edit_kind::G:
             if (!in_range(el.width, 1) || !in_range(el.digits, 0) || el.exponent < 1) fail("real operands", text, i);
             break;
-        case edit_kind::X: case edit_kind::T: case edit_kind::TL: case edit_kind::TR:
+        case edit_kind::X:
+        case edit_kind::T:
+        case edit_kind::TL:
+        case edit_kind::TR:
             if (!in_range(el.width, 1)) fail("position out of range", text, i);
             break;
         default:
@@ -146,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const parse_result again = parse_format(text, b.data(), room);
     if (!same(first, again)) fail("two parses differ", text, first.offset);
     if (!first) {
-        if (first.error == format_error::too_many_elements) fail("more elements than a compiled format has room for", text, 0);
+        if (first.error == format_error::too_many_elements)
+            fail("more elements than a compiled format has room for", text, 0);
         if (first.offset > size) fail("error offset past the text", text, first.offset);
         // More room changes nothing about a malformed text.
         if (!same(parse_format(text, b.data(), room + 8), first)) fail("error depends on the room", text, first.offset);

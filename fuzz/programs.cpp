@@ -41,7 +41,7 @@ namespace fs = std::filesystem;
 struct program {
     const char* name;
     const char* files[2];
-    bool creates_missing;   // STATUS="UNKNOWN"
+    bool creates_missing; // STATUS="UNKNOWN"
 };
 
 constexpr program programs[] = {
@@ -52,7 +52,9 @@ constexpr program programs[] = {
 
 __attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t outcome_counters[1 << 12];
 
-void feature(unsigned kind, unsigned value) { outcome_counters[(kind * 0x9E3779B1u + value) % sizeof outcome_counters] = 1; }
+void feature(unsigned kind, unsigned value) {
+    outcome_counters[(kind * 0x9E3779B1u + value) % sizeof outcome_counters] = 1;
+}
 
 [[noreturn]] void fail(const program& p, const char* what, const std::string& detail = {}) {
     std::fprintf(stderr, "%s: %s\n%s\n", p.name, what, detail.c_str());
@@ -60,7 +62,8 @@ void feature(unsigned kind, unsigned value) { outcome_counters[(kind * 0x9E3779B
 }
 
 std::string other_case(std::string name) {
-    for (char& c : name) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    for (char& c : name)
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
     return name;
 }
 
@@ -89,7 +92,7 @@ int report_number(std::string_view err) {
 }
 
 struct run_result {
-    int status;   // exit status, or -signal
+    int status; // exit status, or -signal
     std::string out, err;
 };
 
@@ -103,8 +106,10 @@ run_result run(const program& p, const fs::path& directory, const std::string& i
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (no_input) posix_spawn_file_actions_addclose(&actions, 0);
-    else posix_spawn_file_actions_adddup2(&actions, in, 0);
+    if (no_input)
+        posix_spawn_file_actions_addclose(&actions, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, in, 0);
     posix_spawn_file_actions_adddup2(&actions, full_output ? full : out, 1);
     posix_spawn_file_actions_adddup2(&actions, err, 2);
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
@@ -142,8 +147,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> parts(3);
     std::size_t part = 0;
     for (std::size_t i = 1; i < size; ++i) {
-        if (data[i] == 0x1E && part < 2) ++part;
-        else parts[part] += static_cast<char>(data[i]);
+        if (data[i] == 0x1E && part < 2)
+            ++part;
+        else
+            parts[part] += static_cast<char>(data[i]);
     }
 
     std::string pattern = (fs::temp_directory_path() / "textio-fuzz-XXXXXX").string();
@@ -174,7 +181,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [file, bytes] : after) {
         const std::string& name = file;
         if (before.count(name) != 0) continue;
-        const bool allowed = p.creates_missing && bytes.empty() && std::any_of(std::begin(p.files), std::end(p.files), [&](const char* f) { return f != nullptr && name == f; });
+        const bool allowed = p.creates_missing && bytes.empty() &&
+                             std::any_of(std::begin(p.files), std::end(p.files),
+                                         [&](const char* f) { return f != nullptr && name == f; });
         if (!allowed) fail(p, "file created", name);
     }
 

@@ -28,8 +28,10 @@ struct outcome {
 std::string kept(std::string_view field, bool blanks_are_zeros) {
     std::string k;
     for (char ch : field) {
-        if (ch != ' ' && ch != '\t') k += ch;
-        else if (blanks_are_zeros && !k.empty() && k.back() != 'E' && k.back() != 'e') k += '0';
+        if (ch != ' ' && ch != '\t')
+            k += ch;
+        else if (blanks_are_zeros && !k.empty() && k.back() != 'E' && k.back() != 'e')
+            k += '0';
     }
     return k;
 }
@@ -50,10 +52,10 @@ outcome reference(std::string_view field, int d, const edit_state& s) {
     bool negative = false, mantissa = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
         negative = t[i++] == '-';
-        mantissa = true;   // an inserted "0"
+        mantissa = true; // an inserted "0"
     }
     std::string digits;
-    long long exponent = 0;   // of the last digit in `digits`
+    long long exponent = 0; // of the last digit in `digits`
     bool point = false;
     for (; i < t.size(); ++i) {
         if (digit(t[i])) {
@@ -93,8 +95,8 @@ outcome reference(std::string_view field, int d, const edit_state& s) {
 [[noreturn]] void mismatch(const char* what, std::string_view field, int d, const edit_state& s, const outcome& want,
                            error got_e, double got) {
     std::fprintf(stderr, "%s: field \"%.*s\" d=%d BZ=%d scale=%d: expected %d %a, got %d %a\n", what,
-                 static_cast<int>(field.size()), field.data(), d, s.blanks_are_zeros, s.scale,
-                 static_cast<int>(want.e), want.value, static_cast<int>(got_e), got);
+                 static_cast<int>(field.size()), field.data(), d, s.blanks_are_zeros, s.scale, static_cast<int>(want.e),
+                 want.value, static_cast<int>(got_e), got);
     std::abort();
 }
 
@@ -129,8 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (want.e == error::none && std::fabs(want.value) > 3.402823466385289e38) single.e = error::input_beyond_single;
     float as_float = 0;
     const error fe = textio::read_real(field, d, s, as_float);
-    if (fe != single.e ||
-        (fe == error::none && !same_bits(as_float, static_cast<float>(want.value))))
+    if (fe != single.e || (fe == error::none && !same_bits(as_float, static_cast<float>(want.value))))
         mismatch("single", field, d, s, single, fe, as_float);
     return 0;
 }

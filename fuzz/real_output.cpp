@@ -27,7 +27,7 @@ struct decimal_text {
 // The exact value of m x 2^e.
 decimal_text expand(std::uint64_t m, int e, bool negative) {
     if (m == 0) return {"0", 0, false};
-    std::vector<int> n;   // decimal digits, least significant first
+    std::vector<int> n; // decimal digits, least significant first
     for (; m != 0; m /= 10) n.push_back(static_cast<int>(m % 10));
     const int factor = e >= 0 ? 2 : 5;
     for (int k = 0; k < (e >= 0 ? e : -e); ++k) {
@@ -77,8 +77,8 @@ struct real {
     std::uint64_t m;
     int e;
     bool negative;
-    const char* marker;   // nullptr for a finite value
-    int shown;            // significant digits ever shown: 7 or 16
+    const char* marker; // nullptr for a finite value
+    int shown;          // significant digits ever shown: 7 or 16
 };
 
 const char* marker_of(bool negative, bool infinite, bool quiet, bool only_top_bit) {
@@ -98,8 +98,7 @@ real single(std::uint32_t b) {
 real double_(std::uint64_t b) {
     const bool negative = b >> 63;
     const std::uint64_t biased = b >> 52 & 0x7FF, f = b & 0xFFFFFFFFFFFFF;
-    if (biased == 0x7FF)
-        return {0, 0, negative, marker_of(negative, f == 0, f >> 51, f == std::uint64_t(1) << 51), 16};
+    if (biased == 0x7FF) return {0, 0, negative, marker_of(negative, f == 0, f >> 51, f == std::uint64_t(1) << 51), 16};
     if (biased == 0) return {f, -1074, negative, nullptr, 16};
     return {f | std::uint64_t(1) << 52, static_cast<int>(biased) - 1075, negative, nullptr, 16};
 }
@@ -134,8 +133,10 @@ std::string f_reference(const real& r, const decimal_text& digits, int w, int d,
         count += t.p - before;
     }
     std::string s;
-    if (t.negative) s += '-';
-    else if (plus) s += '+';
+    if (t.negative)
+        s += '-';
+    else if (plus)
+        s += '+';
     if (integer == 0 && count == 0) s += '0';
     for (int i = 0; i < integer; ++i) s += digit(t, i);
     s += '.';
@@ -211,7 +212,7 @@ void check(T value, const real& r, const std::vector<f_field>& fields) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return 0;
-    std::vector<f_field> fields = {{4, 1, 0, false}, {5, 1, 0, false}, {6, 1, 0, false}, {7, 2, 0, false},
+    std::vector<f_field> fields = {{4, 1, 0, false}, {5, 1, 0, false}, {6, 1, 0, false},  {7, 2, 0, false},
                                    {7, 3, 0, false}, {9, 4, 0, false}, {10, 5, 0, false}, {15, 10, 0, false}};
     const std::size_t pattern = size >= 8 ? 8 : 4;
     for (std::size_t i = pattern; i + 3 <= size; i += 3)

@@ -61,7 +61,9 @@ struct model {
 // The one thread that sends the blocks of each input in turn, then ends the stream.
 class block_writer {
 public:
-    block_writer() { std::thread([this] { run(); }).detach(); }
+    block_writer() {
+        std::thread([this] { run(); }).detach();
+    }
     void start(int fd, const std::vector<std::string_view>& blocks) {
         const std::lock_guard<std::mutex> lock(mutex_);
         fd_ = fd;
@@ -80,7 +82,7 @@ private:
             changed_.wait(lock, [this] { return busy_; });
             lock.unlock();
             for (std::string_view b : *blocks_)
-                if (!send(b)) break;   // the reader has gone
+                if (!send(b)) break; // the reader has gone
             // The end of the stream only once the reader holds every block: a reader may
             // otherwise, rarely, meet the end before the last block sent.
             for (int queued = 0; ::ioctl(fd_, SIOCOUTQ, &queued) == 0 && queued > 0;) std::this_thread::yield();

@@ -27,7 +27,11 @@ static void PROGRAM() {
     textio::CLOSE(15);
 
     // X is still zero here.
-    textio::WRITE(CON).item("AH\xA1" " VA B").end();
+    textio::WRITE(CON)
+        .item(
+            "AH\xA1"
+            " VA B")
+        .end();
     for (C = 1; C <= 5; ++C) textio::WRITE(CON).item(B(C)).item(X(C)).end();
 
     INVER(A, INV, 5);
@@ -35,7 +39,11 @@ static void PROGRAM() {
     // Each X(J) takes its five terms in order, rounded after each.
     for (J = 1; J <= 5; ++J)
         for (C = 1; C <= 5; ++C) X(J) = store(X(J) + double(INV(J, C)) * B(C));
-    textio::WRITE(CON).item("AH\xA1" " VA LA SOLUCION").end();
+    textio::WRITE(CON)
+        .item(
+            "AH\xA1"
+            " VA LA SOLUCION")
+        .end();
     for (C = 1; C <= 5; ++C) textio::WRITE(CON).item(X(C)).end();
 }
 

@@ -56,7 +56,10 @@ void INVER(matrix_ref<REAL> A, matrix_ref<REAL> INV, const int& N) {
             }
         }
     }
-    SHOW("AH\xA1" " VA LA TRIANGULAR INFERIOR", A, N, ONE_DECIMAL);
+    SHOW(
+        "AH\xA1"
+        " VA LA TRIANGULAR INFERIOR",
+        A, N, ONE_DECIMAL);
     SHOW("EL TERMINO COMPLEMENTARIO TRAS TRIANGULAR SUPERIORMENTE", INV, N, THREE_DECIMALS);
 
     // Backward phase: clear each column above its pivot. The pivots are those the
@@ -81,5 +84,8 @@ void INVER(matrix_ref<REAL> A, matrix_ref<REAL> INV, const int& N) {
             INV(J, C) = store(double(INV(J, C)) / Y);
         }
     }
-    SHOW("AH\xA1" " VA LA INVERSA", INV, N, TWO_DECIMALS);
+    SHOW(
+        "AH\xA1"
+        " VA LA INVERSA",
+        INV, N, TWO_DECIMALS);
 }

@@ -21,7 +21,7 @@ std::string run_case(const std::string& name, run_options options = {}) {
 
 struct console_case {
     const char* name;
-    std::string out;  // every byte written to standard output
+    std::string out; // every byte written to standard output
 };
 
 const std::string blanks(std::size_t n) { return std::string(n, ' '); }
@@ -39,8 +39,7 @@ TEST(Console, RecordsAreWrittenAsTheDocumentedBytes) {
         {"text79", std::string(79, 'a') + "\r\n\r\n"},
         {"no_items", "\r\n"},
         {"kinds", blanks(9) + "-8" + blanks(9) + "300 T Fx  1.000000000000000E-001\r\n" + blanks(13) +
-                      "(1.000000,-2.000000)\r\n" + blanks(4) +
-                      "(5.000000000000000E-001,0.000000000000000E+000)\r\n"},
+                      "(1.000000,-2.000000)\r\n" + blanks(4) + "(5.000000000000000E-001,0.000000000000000E+000)\r\n"},
         // Carriage control by the first character, with and without a line open.
         {"carriage_control", "\r\nA\r\n\f\b \rB\rC\r\nD\r\n"},
         {"first_is_one", "\r\n\f\b \rA\r\n"},

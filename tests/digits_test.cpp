@@ -62,10 +62,10 @@ struct double_case {
 
 TEST(Digits, ExactExpansionsRoundHalfUpAtTheSeventeenthDigit) {
     const float_case floats[] = {
-        {0x3F800040, "10000076293945313e1"},   // 1 + 2^-17 = 1.00000762939453125: a tie, rounded up
-        {0x3DCCCCCD, "10000000149011612e0"},   // 0.1
-        {0x38D1B717, "99999997473787516e-4"},  // 1.0E-4
-        {0x411FFFFF, "99999990463256836e1"},   // the largest single below 10
+        {0x3F800040, "10000076293945313e1"},  // 1 + 2^-17 = 1.00000762939453125: a tie, rounded up
+        {0x3DCCCCCD, "10000000149011612e0"},  // 0.1
+        {0x38D1B717, "99999997473787516e-4"}, // 1.0E-4
+        {0x411FFFFF, "99999990463256836e1"},  // the largest single below 10
         {0x3F7FFFFF, "99999994039535522e0"},
         {0x4B18967F, "9999999e7"},
         {0x5D5E0B6B, "99999998430674944e18"},  // just below 10^18
@@ -76,19 +76,21 @@ TEST(Digits, ExactExpansionsRoundHalfUpAtTheSeventeenthDigit) {
         {0x80000000, "0e0"},                   // negative zero has no sign
         {0xBF800000, "-1e1"},
     };
-    for (auto [bits, digits] : floats) EXPECT_EQ(text(textio::to_decimal(std::bit_cast<float>(bits))), digits) << std::hex << bits;
+    for (auto [bits, digits] : floats)
+        EXPECT_EQ(text(textio::to_decimal(std::bit_cast<float>(bits))), digits) << std::hex << bits;
 
     const double_case doubles[] = {
-        {0x3FB999999999999A, "10000000000000001e0"},    // 0.1
-        {0x3FD5555555555555, "33333333333333331e0"},    // 1/3
+        {0x3FB999999999999A, "10000000000000001e0"}, // 0.1
+        {0x3FD5555555555555, "33333333333333331e0"}, // 1/3
         {0x3FF0000000000001, "10000000000000002e1"},
-        {0xC3E0000000000000, "-92233720368547758e19"},  // -2^63
-        {0x7FEFFFFFFFFFFFFF, "17976931348623157e309"},  // the largest double
+        {0xC3E0000000000000, "-92233720368547758e19"}, // -2^63
+        {0x7FEFFFFFFFFFFFFF, "17976931348623157e309"}, // the largest double
         {0x0010000000000000, "22250738585072014e-307"},
         {0x0000000000000001, "49406564584124654e-323"},
         {0x8000000000000000, "0e0"},
     };
-    for (auto [bits, digits] : doubles) EXPECT_EQ(text(textio::to_decimal(std::bit_cast<double>(bits))), digits) << std::hex << bits;
+    for (auto [bits, digits] : doubles)
+        EXPECT_EQ(text(textio::to_decimal(std::bit_cast<double>(bits))), digits) << std::hex << bits;
 }
 
 // A decimal from "digits e exponent", as text() writes it.
@@ -110,17 +112,14 @@ TEST(Digits, RoundToCutsOrCarriesFromTheDigitAfterTheLast) {
         int n;
         const char* after;
     } const cases[] = {
-        {"-12345e3", 7, "-12345e3"},           // nothing past the n-th digit
-        {"12345e3", 4, "1235e3"},              // 5 rounds up
-        {"12344e3", 4, "1234e3"},
-        {"12049e3", 3, "12e3"},                // cut, trailing zero dropped
-        {"-19996e1", 4, "-2e1"},               // carry through the nines
-        {"99999995e0", 7, "1e1"},              // carry out of the first digit
-        {"99999994e0", 7, "9999999e0"},
-        {"-5e-1", 0, "-1e0"},                  // n = 0: a first digit of 5 or more gives 1
-        {"-49e-1", 0, "e-1"},                  // n = 0 below: no digit left, and plus
-        {"-10001e-2", 1, "-1e-2"},
-        {"-4e-3", 0, "e-3"},
+        {"-12345e3", 7, "-12345e3"},                            // nothing past the n-th digit
+        {"12345e3", 4, "1235e3"},                               // 5 rounds up
+        {"12344e3", 4, "1234e3"},       {"12049e3", 3, "12e3"}, // cut, trailing zero dropped
+        {"-19996e1", 4, "-2e1"},                                // carry through the nines
+        {"99999995e0", 7, "1e1"},                               // carry out of the first digit
+        {"99999994e0", 7, "9999999e0"}, {"-5e-1", 0, "-1e0"},   // n = 0: a first digit of 5 or more gives 1
+        {"-49e-1", 0, "e-1"},                                   // n = 0 below: no digit left, and plus
+        {"-10001e-2", 1, "-1e-2"},      {"-4e-3", 0, "e-3"},
     };
     for (auto [before, n, after] : cases) {
         decimal d = parse(before);
@@ -152,8 +151,8 @@ TEST(Digits, LeadingDigitsRoundLikeTheSeventeenDigitsOnAFloatSweep) {
     for (std::uint64_t b = 0; b <= UINT32_MAX; b += 9973)
         if (finite(static_cast<std::uint32_t>(b))) check(static_cast<std::uint32_t>(b));
     // Carries out of the first digit at 17 and at 8 digits, ties, and the ends of the range.
-    for (std::uint32_t b : {0x3F800040u, 0x411FFFFFu, 0x3F7FFFFFu, 0x5D5E0B6Bu, 0x5D5E0B6Cu, 0x7F7FFFFFu,
-                            0x00800000u, 0x00000001u, 0x80000000u, 0xBF800000u, 0x4B18967Fu, 0x38D1B717u})
+    for (std::uint32_t b : {0x3F800040u, 0x411FFFFFu, 0x3F7FFFFFu, 0x5D5E0B6Bu, 0x5D5E0B6Cu, 0x7F7FFFFFu, 0x00800000u,
+                            0x00000001u, 0x80000000u, 0xBF800000u, 0x4B18967Fu, 0x38D1B717u})
         check(b);
 }
 
@@ -162,11 +161,9 @@ TEST(Digits, ValuesThatAreNotFiniteAreClassifiedFromTheirOwnBits) {
         std::uint32_t bits;
         special kind;
     } const floats[] = {
-        {0x7F800000, special::infinity},       {0xFF800000, special::infinity},
-        {0x7FC00000, special::quiet_nan},      {0xFFC00001, special::quiet_nan},
-        {0xFFC00000, special::indefinite},     {0x7F800001, special::signalling_nan},
-        {0xFFBFFFFF, special::signalling_nan}, {0x7F7FFFFF, special::finite},
-        {0x80000001, special::finite},
+        {0x7F800000, special::infinity},       {0xFF800000, special::infinity},   {0x7FC00000, special::quiet_nan},
+        {0xFFC00001, special::quiet_nan},      {0xFFC00000, special::indefinite}, {0x7F800001, special::signalling_nan},
+        {0xFFBFFFFF, special::signalling_nan}, {0x7F7FFFFF, special::finite},     {0x80000001, special::finite},
     };
     for (auto [bits, kind] : floats) EXPECT_EQ(textio::classify(std::bit_cast<float>(bits)), kind) << std::hex << bits;
 
@@ -178,7 +175,8 @@ TEST(Digits, ValuesThatAreNotFiniteAreClassifiedFromTheirOwnBits) {
         {0xFFF8000000000000, special::indefinite},     {0xFFF8000000000001, special::quiet_nan},
         {0x7FF0000000000001, special::signalling_nan}, {0x7FEFFFFFFFFFFFFF, special::finite},
     };
-    for (auto [bits, kind] : doubles) EXPECT_EQ(textio::classify(std::bit_cast<double>(bits)), kind) << std::hex << bits;
+    for (auto [bits, kind] : doubles)
+        EXPECT_EQ(textio::classify(std::bit_cast<double>(bits)), kind) << std::hex << bits;
 
     EXPECT_STREQ(textio::marker(special::infinity), "1#INF");
     EXPECT_STREQ(textio::marker(special::quiet_nan), "1#QNAN");

@@ -16,7 +16,7 @@ using textio::error;
 struct single_input {
     const char* field;
     int d;
-    std::uint32_t bits;               // the value read, when no error
+    std::uint32_t bits; // the value read, when no error
     error e = error::none;
     edit_state state = {};
 };
@@ -25,36 +25,36 @@ constexpr edit_state bz{.blanks_are_zeros = true};
 
 TEST(FInput, FieldsReadAsTheSyntaxAndTheDescriptorSay) {
     const single_input cases[] = {
-        {"  15", 1, 0x3FC00000},            // no point: the last d digits are decimals
+        {"  15", 1, 0x3FC00000}, // no point: the last d digits are decimals
         {"1.5 ", 1, 0x3FC00000},
-        {" 2  ", 1, 0x3E4CCCCD},            // 0.2
+        {" 2  ", 1, 0x3E4CCCCD}, // 0.2
         {"-1.5", 1, 0xBFC00000},
-        {"    ", 1, 0x00000000},            // blanks only: zero
+        {"    ", 1, 0x00000000}, // blanks only: zero
         {"", 1, 0x00000000},
-        {"1", 1, 0x3DCCCCCD},               // "1,5" cut at its comma
+        {"1", 1, 0x3DCCCCCD}, // "1,5" cut at its comma
         {"2.5E1", 1, 0x41C80000},
-        {"1.5-1", 1, 0x3E19999A},           // a bare sign begins the exponent
-        {"2E1", 1, 0x40000000},             // digits times 10^(exponent - d)
-        {"15d+2", 0, 0x44BB8000},           // 1500
-        {"-.5", 1, 0xBF000000},             // a "0" goes after the sign and before the point
+        {"1.5-1", 1, 0x3E19999A}, // a bare sign begins the exponent
+        {"2E1", 1, 0x40000000},   // digits times 10^(exponent - d)
+        {"15d+2", 0, 0x44BB8000}, // 1500
+        {"-.5", 1, 0xBF000000},   // a "0" goes after the sign and before the point
         {".", 1, 0x00000000},
         {"-", 1, 0x80000000},
         {"+E5", 1, 0x00000000},
-        {"1 5", 1, 0x3FC00000},             // BN drops inner blanks
+        {"1 5", 1, 0x3FC00000}, // BN drops inner blanks
         {"\t15", 1, 0x3FC00000},
-        {"0.1", 1, 0x3DCCCCCD},             // correctly rounded
+        {"0.1", 1, 0x3DCCCCCD}, // correctly rounded
         {"0000000000000000000000000123.45", 1, 0x42F6E666},
-        {"1.0000000596046447753906251", 0, 0x3F800000},  // to double first, which lands on a tie
+        {"1.0000000596046447753906251", 0, 0x3F800000}, // to double first, which lands on a tie
         {"3.402823466385289E38", 0, 0x7F7FFFFF},
-        {"1E-40", 0, 0x000116C2},           // subnormal, no error
+        {"1E-40", 0, 0x000116C2}, // subnormal, no error
         {"-1E-40", 0, 0x800116C2},
-        {"1E-46", 0, 0x00000000},           // too small: zero, no error
-        {"1E-400", 0, 0x00000000},          // beyond the double range below: zero too
-        {" 1 5", 1, 0x41280000, error::none, bz},       // BZ: 105 read as 10.5
-        {"15  ", 1, 0x43160000, error::none, bz},       // 1500 read as 150.0
-        {"1.5E 2", 1, 0x43160000, error::none, bz},     // a blank after E is dropped
-        {"15", 0, 0x3E19999A, error::none, {.scale = 2}},   // 2P: times 10^-2
-        {"1.5E1", 0, 0x41700000, error::none, {.scale = 2}},  // with an exponent: no scale
+        {"1E-46", 0, 0x00000000},                            // too small: zero, no error
+        {"1E-400", 0, 0x00000000},                           // beyond the double range below: zero too
+        {" 1 5", 1, 0x41280000, error::none, bz},            // BZ: 105 read as 10.5
+        {"15  ", 1, 0x43160000, error::none, bz},            // 1500 read as 150.0
+        {"1.5E 2", 1, 0x43160000, error::none, bz},          // a blank after E is dropped
+        {"15", 0, 0x3E19999A, error::none, {.scale = 2}},    // 2P: times 10^-2
+        {"1.5E1", 0, 0x41700000, error::none, {.scale = 2}}, // with an exponent: no scale
         {"1.2.3", 1, 0, error::input_bad_character},
         {"1.5X", 1, 0, error::input_bad_character},
         {"E5", 1, 0, error::input_bad_character},
@@ -132,8 +132,14 @@ TEST(OtherInput, IntegersLogicalsAndHexadecimal) {
         bool value;
         error e = error::none;
     } logicals[] = {
-        {".TRUE.", true}, {"F", false}, {"  .f", false}, {"tx", true}, {"", false},
-        {"   ", false},   {"X", false, error::input_bad_character}, {".", false, error::input_bad_character},
+        {".TRUE.", true},
+        {"F", false},
+        {"  .f", false},
+        {"tx", true},
+        {"", false},
+        {"   ", false},
+        {"X", false, error::input_bad_character},
+        {".", false, error::input_bad_character},
     };
     for (const auto& c : logicals) {
         bool v = !c.value;

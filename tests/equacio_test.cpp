@@ -166,7 +166,7 @@ TEST(Equacio, BTakesTheUnroundedQuotientAndZTheStoredReciprocal) {
     EXPECT_EQ(s[1][1], "  .0   1.0000    .0000    .0000    .0000    .8467");
     const std::vector<std::string> solution(s[5].begin(), s[5].begin() + 5);
     EXPECT_EQ(solution, (std::vector<std::string>{"  1.5333330000", "   .8466667000", "   .6666667000",
-                                                   "  4.0000000000", "  5.0000000000"}));
+                                                  "  4.0000000000", "  5.0000000000"}));
     EXPECT_EQ(r.status, 0);
 }
 
@@ -184,7 +184,7 @@ TEST(Equacio, RegularSystemShowsThirtyRecordsAndFivePauses) {
     ASSERT_EQ(s.size(), 6u);
     std::size_t records = 0;
     for (std::size_t k = 0; k < 5; ++k) records += s[k].size();
-    ASSERT_EQ(s[5].size(), 8u);   // the solution, the stop message and the two line ends
+    ASSERT_EQ(s[5].size(), 8u); // the solution, the stop message and the two line ends
     EXPECT_EQ(records + 5, 30u);
     for (int j = 0; j < 5; ++j) EXPECT_NEAR(std::stod(s[5][j]), j + 1, 1e-5);
     EXPECT_TRUE(r.out.ends_with("\r\nStop - Program terminated.\r\n\r\n"));
@@ -202,18 +202,30 @@ TEST(Equacio, InputFailuresEndTheRunWithTheirReports) {
     console shown_system;
     show(shown_system, worked, 6, 1);
     const failure cases[] = {
-        {"no matriz.txt", {.files = {{"b.txt", f.b}}, .input = replies}, "",
+        {"no matriz.txt",
+         {.files = {{"b.txt", f.b}}, .input = replies},
+         "",
          "\r\nrun-time error F6416: OPEN(matriz.txt)\r\n- ...\r\n"},
-        {"no b.txt", {.files = {{"matriz.txt", f.matriz}}, .input = replies}, "",
+        {"no b.txt",
+         {.files = {{"matriz.txt", f.matriz}}, .input = replies},
+         "",
          "\r\nrun-time error F6416: OPEN(b.txt)\r\n- ...\r\n"},
-        {"three lines of matriz.txt", {.files = {{"matriz.txt", f.matriz.substr(0, 3 * 31)}, {"b.txt", f.b}}, .input = replies},
-         "", "\r\nrun-time error F6501: READ(matriz.txt)\r\n- ...\r\n"},
-        {"two lines of b.txt", {.files = {{"matriz.txt", f.matriz}, {"b.txt", f.b.substr(0, 2 * 7)}}, .input = replies}, "",
+        {"three lines of matriz.txt",
+         {.files = {{"matriz.txt", f.matriz.substr(0, 3 * 31)}, {"b.txt", f.b}}, .input = replies},
+         "",
+         "\r\nrun-time error F6501: READ(matriz.txt)\r\n- ...\r\n"},
+        {"two lines of b.txt",
+         {.files = {{"matriz.txt", f.matriz}, {"b.txt", f.b.substr(0, 2 * 7)}}, .input = replies},
+         "",
          "\r\nrun-time error F6501: READ(b.txt)\r\n- ...\r\n"},
-        {"a letter", {.files = {{"matriz.txt", f.matriz}, {"b.txt", "  8.0\r\n 2x.0\r\n"}}, .input = replies}, "",
+        {"a letter",
+         {.files = {{"matriz.txt", f.matriz}, {"b.txt", "  8.0\r\n 2x.0\r\n"}}, .input = replies},
+         "",
          "\r\nrun-time error F6103: READ(b.txt)\r\n- ...\r\n"},
         // The pause reads the end of standard input; its report names the last statement.
-        {"no replies", {.files = {{"matriz.txt", f.matriz}, {"b.txt", f.b}}}, shown_system.end(),
+        {"no replies",
+         {.files = {{"matriz.txt", f.matriz}, {"b.txt", f.b}}},
+         shown_system.end(),
          "\r\nrun-time error F6501: WRITE(CON)\r\n- ...\r\n"},
     };
     for (const failure& c : cases) {

@@ -22,7 +22,7 @@ using textio::testing::reference;
 // A reference expansion "-digits e exponent" (value = 0.digits x 10^exponent) in parts.
 struct expansion {
     bool negative = false;
-    std::string digits;  // no trailing zeros; "" once rounding leaves nothing
+    std::string digits; // no trailing zeros; "" once rounding leaves nothing
     int exponent = 0;
 };
 
@@ -111,7 +111,7 @@ TEST(FastPaths, FloatFieldsMatchTheRulesAppliedToTheExactExpansion) {
         int w, d;
     };
     // The programs' fields, and some that reach past 8 digits or have none after the point.
-    const field fields[] = {{15, 10}, {9, 4}, {5, 1}, {7, 2}, {7, 3}, {10, 5}, {4, 1},
+    const field fields[] = {{15, 10}, {9, 4}, {5, 1},  {7, 2},   {7, 3},  {10, 5}, {4, 1},
                             {3, 0},   {1, 0}, {12, 0}, {25, 20}, {40, 1}, {50, 12}};
     const textio::edit_state plain;
     char out[64];
@@ -155,13 +155,15 @@ TEST(FastPaths, NumericFieldsReadAsTheirDecimalValueCorrectlyRounded) {
         const int length = 1 + below(i % 4 == 0 ? 26 : 12);
         std::string digits;
         for (int k = 0; k < length; ++k) digits += static_cast<char>('0' + below(10));
-        const int point = below(3) == 0 ? -1 : below(static_cast<unsigned>(length) + 1);   // -1: none
+        const int point = below(3) == 0 ? -1 : below(static_cast<unsigned>(length) + 1); // -1: none
         const int d = below(7);
         const int exponent = below(4) == 0 ? below(61) - 30 : 0;
         const bool negative = below(2) == 0;
 
         std::string field = negative ? "-" : "";
-        field += point < 0 ? digits : digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+        field += point < 0 ? digits
+                           : digits.substr(0, static_cast<std::size_t>(point)) + "." +
+                                 digits.substr(static_cast<std::size_t>(point));
         if (exponent != 0) field += "E" + std::to_string(exponent);
         const int decimals = point < 0 ? d : length - point;
         const std::string decimal = (negative ? "-" : "") + digits + "e" + std::to_string(exponent - decimals);
@@ -178,12 +180,30 @@ TEST(FastPaths, NumericFieldsReadAsTheirDecimalValueCorrectlyRounded) {
 TEST(FastPaths, ExtremeAndTiedFieldsReadAsTheirDecimalValueCorrectlyRounded) {
     const std::string halfway_above_one = "1.00000000000000011102230246251565404236316680908203125";
     const std::string least_subnormal_tie =
-        "2.4703282292062327208828439643411068618252990130716238221279284125033775363510437593264991818081799618989828234772285886546332835517796989819938739800539093906315035659515570226392290858392449105184435931802849936536152500319370457678249219365623669863658480757001585769269903706311928279558551332927834338409351978015531246597263579574622766465272827220056374006485499977096599470454020828166226237857393450736339007967761930577506740176324673600968951340535537458516661134223766678604162159680461914467291840300530057530849048765391711386591646239524912623653881879636239373280423891018672348497668235089863388587925628302755995657524455507255189313690836254779186948667994968324049705821028513185451396213837722826145437693412532098591327667236328125e-324";
+        "2."
+        "47032822920623272088284396434110686182529901307162382212792841250337753635104375932649918180817996189898282347"
+        "72285886546332835517796989819938739800539093906315035659515570226392290858392449105184435931802849936536152500"
+        "31937045767824921936562366986365848075700158576926990370631192827955855133292783433840935197801553124659726357"
+        "95746227664652728272200563740064854999770965994704540208281662262378573934507363390079677619305775067401763246"
+        "73600968951340535537458516661134223766678604162159680461914467291840300530057530849048765391711386591646239524"
+        "91262365388187963623937328042389101867234849766823508986338858792562830275599565752445550725518931369083625477"
+        "9186948667994968324049705821028513185451396213837722826145437693412532098591327667236328125e-324";
     const std::string cases[] = {
-        "1.7976931348623157E308", "1.7976931348623158E308", "1.797693134862315807E308", "2.2250738585072014E-308",
-        "2.2250738585072011E-308", "4.9406564584124654E-324", "2.4703282292062328E-324", "1E-400", "9E-325",
-        "123456789012345678901234567890E-50", "0.000000000000000000000000000001", halfway_above_one,
-        halfway_above_one + "00000000000000000000001", least_subnormal_tie, least_subnormal_tie.substr(0, 40) + "9E-324",
+        "1.7976931348623157E308",
+        "1.7976931348623158E308",
+        "1.797693134862315807E308",
+        "2.2250738585072014E-308",
+        "2.2250738585072011E-308",
+        "4.9406564584124654E-324",
+        "2.4703282292062328E-324",
+        "1E-400",
+        "9E-325",
+        "123456789012345678901234567890E-50",
+        "0.000000000000000000000000000001",
+        halfway_above_one,
+        halfway_above_one + "00000000000000000000001",
+        least_subnormal_tie,
+        least_subnormal_tie.substr(0, 40) + "9E-324",
     };
     const textio::edit_state plain;
     for (const std::string& field : cases) {

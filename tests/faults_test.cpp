@@ -23,7 +23,8 @@ std::string example(const std::string& path) {
 }
 
 std::string replace_all(std::string s, std::string_view from, std::string_view to) {
-    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) s.replace(at, from.size(), to);
+    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size())
+        s.replace(at, from.size(), to);
     return s;
 }
 
@@ -55,23 +56,33 @@ struct fault_case {
     const char* name;
     const char* program;
     run_options options;
-    const char* report;      // "F6422: WRITE(CON)", the report's letter, number and statement; "" for a normal end
-    int prompts = -1;        // pause prompts written before the end, when standard output shows them
-    std::vector<std::string> created{};   // files the run creates, empty
+    const char* report; // "F6422: WRITE(CON)", the report's letter, number and statement; "" for a normal end
+    int prompts = -1;   // pause prompts written before the end, when standard output shows them
+    std::vector<std::string> created{}; // files the run creates, empty
 };
 void PrintTo(const fault_case& c, std::ostream* os) { *os << c.name; }
 
 const fault_case cases[] = {
     // Standard output: a full device is an error; a reader that went away, or no
     // standard output at all, is not.
-    {"GaussjordanOutputFull", "gaussjordan", {.files = gaussjordan(), .output = output_fault::full}, "F6422: WRITE(CON)"},
-    {"InversaOutputFull", "inversa", {.files = inversa(), .input = all_replies, .output = output_fault::full},
+    {"GaussjordanOutputFull",
+     "gaussjordan",
+     {.files = gaussjordan(), .output = output_fault::full},
      "F6422: WRITE(CON)"},
-    {"EquacioOutputFull", "equacio", {.files = equacio(), .input = all_replies, .output = output_fault::full},
+    {"InversaOutputFull",
+     "inversa",
+     {.files = inversa(), .input = all_replies, .output = output_fault::full},
+     "F6422: WRITE(CON)"},
+    {"EquacioOutputFull",
+     "equacio",
+     {.files = equacio(), .input = all_replies, .output = output_fault::full},
      "F6422: WRITE(CON)"},
     {"ExprootOutputFull", "exproot", {.output = output_fault::full}, "F6422: WRITE(CON)"},
     {"GaussjordanOutputBrokenPipe", "gaussjordan", {.files = gaussjordan(), .output = output_fault::broken}, ""},
-    {"InversaOutputBrokenPipe", "inversa", {.files = inversa(), .input = all_replies, .output = output_fault::broken}, ""},
+    {"InversaOutputBrokenPipe",
+     "inversa",
+     {.files = inversa(), .input = all_replies, .output = output_fault::broken},
+     ""},
     {"PolyrootOutputBrokenPipe", "polyroot", {.output = output_fault::broken}, ""},
     {"EquacioOutputClosed", "equacio", {.files = equacio(), .input = all_replies, .output = output_fault::closed}, ""},
 
@@ -81,20 +92,43 @@ const fault_case cases[] = {
     {"EquacioInputClosed", "equacio", {.files = equacio(), .close_input = true}, "F6501: WRITE(CON)", 1},
     {"InversaInputEmpty", "inversa", {.files = inversa()}, "F6501: WRITE(CON)", 1},
     {"EquacioInputEmpty", "equacio", {.files = equacio()}, "F6501: WRITE(CON)", 1},
-    {"InversaInputEndsAtAMiddlePause", "inversa", {.files = inversa(), .input = blank_lines(7)}, "F6501: WRITE(CON)", 8},
-    {"EquacioInputEndsAtAMiddlePause", "equacio", {.files = equacio(), .input = blank_lines(2)}, "F6501: WRITE(CON)", 3},
-    {"InversaInputEndsAtTheLastPause", "inversa", {.files = inversa(), .input = blank_lines(inversa_pauses - 1)},
-     "F6501: WRITE(CON)", inversa_pauses},
-    {"EquacioInputEndsAtTheLastPause", "equacio", {.files = equacio(), .input = blank_lines(equacio_pauses - 1)},
-     "F6501: WRITE(CON)", equacio_pauses},
-    {"InversaLastReplyWithoutLineEnd", "inversa", {.files = inversa(), .input = blank_lines(inversa_pauses - 1) + "x"},
-     "", inversa_pauses},
+    {"InversaInputEndsAtAMiddlePause",
+     "inversa",
+     {.files = inversa(), .input = blank_lines(7)},
+     "F6501: WRITE(CON)",
+     8},
+    {"EquacioInputEndsAtAMiddlePause",
+     "equacio",
+     {.files = equacio(), .input = blank_lines(2)},
+     "F6501: WRITE(CON)",
+     3},
+    {"InversaInputEndsAtTheLastPause",
+     "inversa",
+     {.files = inversa(), .input = blank_lines(inversa_pauses - 1)},
+     "F6501: WRITE(CON)",
+     inversa_pauses},
+    {"EquacioInputEndsAtTheLastPause",
+     "equacio",
+     {.files = equacio(), .input = blank_lines(equacio_pauses - 1)},
+     "F6501: WRITE(CON)",
+     equacio_pauses},
+    {"InversaLastReplyWithoutLineEnd",
+     "inversa",
+     {.files = inversa(), .input = blank_lines(inversa_pauses - 1) + "x"},
+     "",
+     inversa_pauses},
 
     // A data file that is a directory, missing or empty.
-    {"GaussjordanMatrixIsADirectory", "gaussjordan", {.files = {{"MATRIZ.txt/inside", "1.0\n"}, {"B.txt", gj_b}}},
+    {"GaussjordanMatrixIsADirectory",
+     "gaussjordan",
+     {.files = {{"MATRIZ.txt/inside", "1.0\n"}, {"B.txt", gj_b}}},
      "F6414: OPEN(MATRIZ.txt)"},
     {"InversaMatrixIsADirectory", "inversa", {.files = {{"matriz.txt/inside", inv_matrix}}}, "F6414: OPEN(matriz.txt)"},
-    {"GaussjordanMatrixMissing", "gaussjordan", {.files = {{"B.txt", gj_b}}}, "F6501: READ(MATRIZ.txt)", -1,
+    {"GaussjordanMatrixMissing",
+     "gaussjordan",
+     {.files = {{"B.txt", gj_b}}},
+     "F6501: READ(MATRIZ.txt)",
+     -1,
      {"MATRIZ.txt"}},
     {"GaussjordanBMissing", "gaussjordan", {.files = {{"MATRIZ.txt", gj_matrix}}}, "F6501: READ(B.txt)", -1, {"B.txt"}},
     {"EquacioBMissing", "equacio", {.files = {{"matriz.txt", eq_matrix}}}, "F6416: OPEN(b.txt)"},
@@ -106,16 +140,25 @@ const fault_case cases[] = {
     // lines end in CR alone, is one record, and the next READ meets the end of the file.
     {"GaussjordanTenMebibyteLine", "gaussjordan", {.files = gaussjordan(ten_mib)}, "F6501: READ(MATRIZ.txt)"},
     {"EquacioTenMebibyteLine", "equacio", {.files = equacio(std::string(10u << 20, ' '))}, "F6501: READ(matriz.txt)"},
-    {"GaussjordanCrOnlyLineEnds", "gaussjordan", {.files = gaussjordan(replace_all(gj_matrix, "\r\n", "\r"))},
+    {"GaussjordanCrOnlyLineEnds",
+     "gaussjordan",
+     {.files = gaussjordan(replace_all(gj_matrix, "\r\n", "\r"))},
      "F6501: READ(MATRIZ.txt)"},
-    {"InversaCrOnlyLineEnds", "inversa", {.files = inversa(replace_all(inv_matrix, "\r\n", "\r"))},
+    {"InversaCrOnlyLineEnds",
+     "inversa",
+     {.files = inversa(replace_all(inv_matrix, "\r\n", "\r"))},
      "F6501: READ(matriz.txt)"},
-    {"GaussjordanNulInAField", "gaussjordan", {.files = gaussjordan(std::string(" 1\0\0\r\n", 6) + gj_matrix)},
+    {"GaussjordanNulInAField",
+     "gaussjordan",
+     {.files = gaussjordan(std::string(" 1\0\0\r\n", 6) + gj_matrix)},
      "F6103: READ(MATRIZ.txt)"},
-    {"GaussjordanNulsPastTheFields", "gaussjordan",
-     {.files = gaussjordan(replace_all(gj_matrix, "\r\n", std::string("\0\0\r\n", 4)))}, ""},
+    {"GaussjordanNulsPastTheFields",
+     "gaussjordan",
+     {.files = gaussjordan(replace_all(gj_matrix, "\r\n", std::string("\0\0\r\n", 4)))},
+     ""},
     {"InversaHighByteInAField", "inversa", {.files = inversa("\xA1" + inv_matrix)}, "F6103: READ(matriz.txt)"},
-    {"EquacioHighBytesPastTheFields", "equacio",
+    {"EquacioHighBytesPastTheFields",
+     "equacio",
      {.files = equacio(replace_all(eq_matrix, "\r\n", "\xA1\xFF\x80\r\n"), replace_all(eq_b, "\r\n", "\xDB\r\n")),
       .input = all_replies},
      ""},

@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 namespace textio {
 namespace {
 
-void put_file(const fs::path& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
+void put_file(const fs::path& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
 std::string file_bytes(const fs::path& name) {
     std::ifstream in(name, std::ios::binary);
@@ -149,8 +147,15 @@ TEST_F(Files, BadOptionsAreRefusedByNumberAndOpenNothing) {
 }
 
 TEST_F(Files, KeywordsMatchIgnoringCaseAndBlanks) {
-    ASSERT_EQ(open_unit(1, {.FILE = "a.txt", .STATUS = " un Known ", .ACCESS = "Sequential", .FORM = "formatted",
-                            .BLANK = "zero", .MODE = "Read Write", .SHARE = "denynone", .RECL = 80, .BLOCKSIZE = 4096}),
+    ASSERT_EQ(open_unit(1, {.FILE = "a.txt",
+                            .STATUS = " un Known ",
+                            .ACCESS = "Sequential",
+                            .FORM = "formatted",
+                            .BLANK = "zero",
+                            .MODE = "Read Write",
+                            .SHARE = "denynone",
+                            .RECL = 80,
+                            .BLOCKSIZE = 4096}),
               error::none);
     const connection& c = unit(1);
     EXPECT_TRUE(c.blanks_are_zeros);
@@ -185,7 +190,7 @@ TEST_F(Files, StatusDecidesWhetherTheFileMayExist) {
         std::string_view status;
         bool existed;
         error expected;
-        bool wrote_last;   // the file was created by the OPEN
+        bool wrote_last; // the file was created by the OPEN
     };
     const status_case cases[] = {
         {"OLD", false, error::file_not_found, false}, {"OLD", true, error::none, false},
@@ -211,12 +216,9 @@ TEST_F(Files, SystemsReasonSelectsTheError) {
         error expected;
     };
     const reason_case cases[] = {
-        {platform::failure::not_found, error::file_not_found},
-        {platform::failure::exists, error::file_exists},
-        {platform::failure::no_handles, error::no_more_handles},
-        {platform::failure::bad_name, error::bad_file_name},
-        {platform::failure::no_space, error::device_full},
-        {platform::failure::other, error::bad_file_name},
+        {platform::failure::not_found, error::file_not_found},   {platform::failure::exists, error::file_exists},
+        {platform::failure::no_handles, error::no_more_handles}, {platform::failure::bad_name, error::bad_file_name},
+        {platform::failure::no_space, error::device_full},       {platform::failure::other, error::bad_file_name},
     };
     put_file("r.txt", "");
     for (const reason_case& r : cases) {
@@ -378,7 +380,7 @@ TEST_F(Files, CloseKeepsOrDeletesAsAsked) {
         }
         fs::remove("c.txt");
     }
-    EXPECT_EQ(close_unit(5, "DELETE"), error::none);   // not connected: nothing
+    EXPECT_EQ(close_unit(5, "DELETE"), error::none); // not connected: nothing
 }
 
 TEST_F(Files, RefusedDeletionIsReportedAndTheUnitFreed) {
@@ -393,7 +395,7 @@ TEST_F(Files, NameIsLookedUpAsSpelledThenIgnoringCase) {
     struct lookup_case {
         const char* property;
         std::vector<std::string> present;
-        std::string opened;   // the file whose bytes the unit reads, "" when created
+        std::string opened; // the file whose bytes the unit reads, "" when created
         std::vector<std::string> after;
     };
     const lookup_case cases[] = {
@@ -477,7 +479,7 @@ TEST_F(Files, UnopenedUnitTakesTheNextArgument) {
     char* argv[] = {program, blank, missing, out, nullptr};
     set_arguments(4, argv);
     connection* c = nullptr;
-    EXPECT_EQ(connection_for_transfer(7, true, c), error::file_not_found);   // a READ needs the file
+    EXPECT_EQ(connection_for_transfer(7, true, c), error::file_not_found); // a READ needs the file
     EXPECT_FALSE(fs::exists("missing.txt"));
     ASSERT_EQ(connection_for_transfer(8, false, c), error::none);
     EXPECT_EQ(c, &unit(8));
@@ -495,7 +497,7 @@ TEST_F(Files, UnopenedUnitAsksForItsName) {
         ASSERT_EQ(connection_for_transfer(-9, false, c), error::none);
         EXPECT_EQ(c->file_name(), "asked.txt");
         EXPECT_FALSE(console_output().wrote_last);
-        EXPECT_EQ(open_unit(10, {.FILE = "  "}), error::end_of_file);   // no reply left
+        EXPECT_EQ(open_unit(10, {.FILE = "  "}), error::end_of_file); // no reply left
         shown = console.output();
     }
     EXPECT_EQ(shown, "\r\n" + question + question + "File name missing or blank - please enter file name\r\nUNIT 10? ");
@@ -506,7 +508,7 @@ TEST_F(Files, CloseOfTheConsolePaysItsLineEnd) {
     std::string shown;
     {
         redirected_console console("");
-        EXPECT_EQ(close_unit(console_unit, {}), error::none);   // nothing owed
+        EXPECT_EQ(close_unit(console_unit, {}), error::none); // nothing owed
         console_output().wrote_last = true;
         EXPECT_EQ(close_unit(console_unit, {}), error::none);
         EXPECT_FALSE(console_output().wrote_last);

@@ -69,9 +69,7 @@ struct parsed {
     format_view view() const { return {elements.data(), result.size, text}; }
 };
 
-std::string nested(int depth) {
-    return "(" + std::string(depth, '(') + "I1" + std::string(depth, ')') + ")";
-}
+std::string nested(int depth) { return "(" + std::string(depth, '(') + "I1" + std::string(depth, ')') + ")"; }
 
 TEST(FormatParser, WellFormedTextsGiveTheirElements) {
     const struct {
@@ -221,7 +219,7 @@ void expect_well_formed(const parsed& p) {
         return;
     }
     ASSERT_GE(r.size, 1u);
-    ASSERT_LE(r.size, 3 * p.text.size() / 2 + 1);   // the bound that sizes compile-time parsing
+    ASSERT_LE(r.size, 3 * p.text.size() / 2 + 1); // the bound that sizes compile-time parsing
     const element& last = p.elements[r.size - 1];
     ASSERT_EQ(last.kind, edit_kind::format_end);
     int depth = 0;
@@ -258,8 +256,12 @@ TEST(FormatParser, ArbitraryBytesNeverBreakIt) {
     auto pick = [&](std::string_view from) { return from[random() % from.size()]; };
     constexpr std::string_view format_bytes = "((()))),,,///:$''\" 0123456789.+-FEDGILAZXTPSBNRfex";
     const std::string_view seeds[] = {
-        "(F5.1,7(F6.1))", "(I2,3('x'),I3)", "(2PF10.3,-1P,F5.1,+0P3F2.0)", "(I1/I2//I3:I4,/,:)",
-        R"(('it''s'," say ""a"" ",'"',''))", "(E12.4,G10.3E3,3(2(TL5,Tr2,SP,BZ,4x,I1)))",
+        "(F5.1,7(F6.1))",
+        "(I2,3('x'),I3)",
+        "(2PF10.3,-1P,F5.1,+0P3F2.0)",
+        "(I1/I2//I3:I4,/,:)",
+        R"(('it''s'," say ""a"" ",'"',''))",
+        "(E12.4,G10.3E3,3(2(TL5,Tr2,SP,BZ,4x,I1)))",
     };
     for (int round = 0; round < 200000; ++round) {
         std::string text;

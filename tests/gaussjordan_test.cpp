@@ -40,26 +40,32 @@ const std::string matriz_no_regular = "MATRIZ NO REGULAR\r\nStop - Program termi
 // The four blocks of INVER: A after the forward phase, INV after it, INV after the
 // backward phase and the inverse.
 void blocks(console& c, const grid& a, const grid& forward, const grid& backward, const grid& inverse) {
-    c.line("AH\xA1" " VA LA TRIANGULAR INFERIOR");
+    c.line(
+        "AH\xA1"
+        " VA LA TRIANGULAR INFERIOR");
     for (const auto& r : a) c.record(row(r, 5, 1));
     c.line("EL TERMINO COMPLEMENTARIO TRAS TRIANGULAR SUPERIORMENTE");
     for (const auto& r : forward) c.record(row(r, 7, 3));
     c.line("EL TERMINO COMPLEMENTARIO TRAS DIAGONALIZAR");
     for (const auto& r : backward) c.record(row(r, 7, 2));
-    c.line("AH\xA1" " VA LA INVERSA");
+    c.line(
+        "AH\xA1"
+        " VA LA INVERSA");
     for (const auto& r : inverse) c.record(row(r, 7, 2));
 }
 
 TEST(Gaussjordan, IdentityRunShowsItsThirtySixLines) {
     const run_result r = run("gaussjordan", files(identity(5), {1, 2, 3, 4, 5}));
     EXPECT_EQ(r.out,
-              "AH\xA1" " VA B\r\n"
+              "AH\xA1"
+              " VA B\r\n"
               "       1.000000    0.000000E+00\r\n"
               "       2.000000    0.000000E+00\r\n"
               "       3.000000    0.000000E+00\r\n"
               "       4.000000    0.000000E+00\r\n"
               "       5.000000    0.000000E+00\r\n"
-              "AH\xA1" " VA LA TRIANGULAR INFERIOR\r\n"
+              "AH\xA1"
+              " VA LA TRIANGULAR INFERIOR\r\n"
               " 1.0   .0   .0   .0   .0\r\n"
               "  .0  1.0   .0   .0   .0\r\n"
               "  .0   .0  1.0   .0   .0\r\n"
@@ -77,13 +83,15 @@ TEST(Gaussjordan, IdentityRunShowsItsThirtySixLines) {
               "   .00    .00   1.00    .00    .00\r\n"
               "   .00    .00    .00   1.00    .00\r\n"
               "   .00    .00    .00    .00   1.00\r\n"
-              "AH\xA1" " VA LA INVERSA\r\n"
+              "AH\xA1"
+              " VA LA INVERSA\r\n"
               "  1.00    .00    .00    .00    .00\r\n"
               "   .00   1.00    .00    .00    .00\r\n"
               "   .00    .00   1.00    .00    .00\r\n"
               "   .00    .00    .00   1.00    .00\r\n"
               "   .00    .00    .00    .00   1.00\r\n"
-              "AH\xA1" " VA LA SOLUCION\r\n"
+              "AH\xA1"
+              " VA LA SOLUCION\r\n"
               "       1.000000\r\n"
               "       2.000000\r\n"
               "       3.000000\r\n"
@@ -100,12 +108,16 @@ TEST(Gaussjordan, ZeroPivotIsReplacedByTheFirstRowBelowIt) {
     const run_result r = run("gaussjordan", files(a, {2, 4, 6, 1, 1}));
 
     console c;
-    c.line("AH\xA1" " VA B");
+    c.line(
+        "AH\xA1"
+        " VA B");
     for (const int b : {2, 4, 6, 1, 1}) c.line(listed(b) + "    0.000000E+00");
     const grid forward = identity_with(5, {{0, 1, 0}, {1, 0, 0}, {-0.5f, -0.5f, 1}});
     blocks(c, identity_with(5, {{2, 0, 0}, {0, 2, 0}}), forward, forward,
            identity_with(5, {{0, 0.5f, 0}, {0.5f, 0, 0}, {-0.5f, -0.5f, 1}}));
-    c.line("AH\xA1" " VA LA SOLUCION");
+    c.line(
+        "AH\xA1"
+        " VA LA SOLUCION");
     for (const int x : {2, 1, 3, 1, 1}) c.line(listed(x));
     EXPECT_EQ(r.out, c.end());
     EXPECT_EQ(r.status, 0);
@@ -121,18 +133,21 @@ TEST(Gaussjordan, SingleRoundingShowsInTheSolution) {
         if (i > 0) a[i][i - 1] = a[i - 1][i] = 1;
     }
     const run_result r = run("gaussjordan", files(a, {5, 6, 6, 6, 5}));
-    EXPECT_TRUE(r.out.ends_with("AH\xA1" " VA LA INVERSA\r\n"
-                                "   .27   -.07    .02   -.01    .00\r\n"
-                                "  -.07    .29   -.08    .02   -.01\r\n"
-                                "   .02   -.08    .29   -.08    .02\r\n"
-                                "  -.01    .02   -.08    .29   -.07\r\n"
-                                "   .00   -.01    .02   -.07    .27\r\n"
-                                "AH\xA1" " VA LA SOLUCION\r\n"
-                                "   9.999999E-01\r\n"
-                                "   9.999999E-01\r\n"
-                                "       1.000000\r\n"
-                                "   9.999999E-01\r\n"
-                                "       1.000000\r\n"))
+    EXPECT_TRUE(
+        r.out.ends_with("AH\xA1"
+                        " VA LA INVERSA\r\n"
+                        "   .27   -.07    .02   -.01    .00\r\n"
+                        "  -.07    .29   -.08    .02   -.01\r\n"
+                        "   .02   -.08    .29   -.08    .02\r\n"
+                        "  -.01    .02   -.08    .29   -.07\r\n"
+                        "   .00   -.01    .02   -.07    .27\r\n"
+                        "AH\xA1"
+                        " VA LA SOLUCION\r\n"
+                        "   9.999999E-01\r\n"
+                        "   9.999999E-01\r\n"
+                        "       1.000000\r\n"
+                        "   9.999999E-01\r\n"
+                        "       1.000000\r\n"))
         << r.out;
     EXPECT_EQ(r.status, 0);
 }
@@ -141,7 +156,9 @@ TEST(Gaussjordan, SingleRoundingShowsInTheSolution) {
 TEST(Gaussjordan, SingularMatrixStopsAfterB) {
     const run_result r = run("gaussjordan", files(identity_with(5, {{1, 0}, {1, 0}}), {1, 2, 3, 4, 5}));
     console c;
-    c.line("AH\xA1" " VA B");
+    c.line(
+        "AH\xA1"
+        " VA B");
     for (const int b : {1, 2, 3, 4, 5}) c.line(listed(b) + "    0.000000E+00");
     c.line("MATRIZ NO REGULAR");
     EXPECT_EQ(r.out, c.stop());
@@ -154,9 +171,13 @@ TEST(Gaussjordan, ValueWiderThanFourColumnsIsReadFromTheFirstFour) {
     run_options o = files(identity(5), {0, 2, 3, 4, 5});
     o.files[1].second = "-12.5\r\n" + records({2, 3, 4, 5});
     const run_result r = run("gaussjordan", o);
-    EXPECT_TRUE(r.out.starts_with("AH\xA1" " VA B\r\n     -12.000000    0.000000E+00\r\n")) << r.out;
-    EXPECT_TRUE(r.out.ends_with("VA LA SOLUCION\r\n     -12.000000\r\n       2.000000\r\n"
-                                "       3.000000\r\n       4.000000\r\n       5.000000\r\n"))
+    EXPECT_TRUE(
+        r.out.starts_with("AH\xA1"
+                          " VA B\r\n     -12.000000    0.000000E+00\r\n"))
+        << r.out;
+    EXPECT_TRUE(
+        r.out.ends_with("VA LA SOLUCION\r\n     -12.000000\r\n       2.000000\r\n"
+                        "       3.000000\r\n       4.000000\r\n       5.000000\r\n"))
         << r.out;
     EXPECT_EQ(r.status, 0);
 }
@@ -169,19 +190,27 @@ TEST(Gaussjordan, InputFailuresEndTheRunWithTheirReports) {
         const char* what;
         std::vector<std::pair<std::string, std::string>> files;
         std::string report;
-        const char* created;   // the file the run leaves empty, or nullptr
+        const char* created; // the file the run leaves empty, or nullptr
     };
     const failure cases[] = {
         {"no files", {}, "\r\nrun-time error F6501: READ(MATRIZ.txt)\r\n- ...\r\n", "MATRIZ.txt"},
         {"no B.txt", {{"MATRIZ.txt", matriz}}, "\r\nrun-time error F6501: READ(B.txt)\r\n- ...\r\n", "B.txt"},
-        {"24 matrix records", {{"MATRIZ.txt", matriz.substr(0, 24 * 6)}, {"B.txt", b}},
-         "\r\nrun-time error F6501: READ(MATRIZ.txt)\r\n- ...\r\n", nullptr},
-        {"4 records of B", {{"MATRIZ.txt", matriz}, {"B.txt", b.substr(0, 4 * 6)}},
-         "\r\nrun-time error F6501: READ(B.txt)\r\n- ...\r\n", nullptr},
-        {"letters in the matrix", {{"MATRIZ.txt", "abcd\r\n" + matriz}, {"B.txt", b}},
-         "\r\nrun-time error F6103: READ(MATRIZ.txt)\r\n- ...\r\n", nullptr},
-        {"two points in B", {{"MATRIZ.txt", matriz}, {"B.txt", "1.2.\r\n" + b}},
-         "\r\nrun-time error F6103: READ(B.txt)\r\n- ...\r\n", nullptr},
+        {"24 matrix records",
+         {{"MATRIZ.txt", matriz.substr(0, 24 * 6)}, {"B.txt", b}},
+         "\r\nrun-time error F6501: READ(MATRIZ.txt)\r\n- ...\r\n",
+         nullptr},
+        {"4 records of B",
+         {{"MATRIZ.txt", matriz}, {"B.txt", b.substr(0, 4 * 6)}},
+         "\r\nrun-time error F6501: READ(B.txt)\r\n- ...\r\n",
+         nullptr},
+        {"letters in the matrix",
+         {{"MATRIZ.txt", "abcd\r\n" + matriz}, {"B.txt", b}},
+         "\r\nrun-time error F6103: READ(MATRIZ.txt)\r\n- ...\r\n",
+         nullptr},
+        {"two points in B",
+         {{"MATRIZ.txt", matriz}, {"B.txt", "1.2.\r\n" + b}},
+         "\r\nrun-time error F6103: READ(B.txt)\r\n- ...\r\n",
+         nullptr},
     };
     for (const failure& f : cases) {
         SCOPED_TRACE(f.what);
@@ -225,7 +254,7 @@ TEST(Inver, ZeroPivotsTakeTheFirstRowBelowWithANonZeroElement) {
 TEST(Inver, SingularMatricesStopBeforeAnyBlock) {
     const grid cases[] = {
         {{0}},
-        {{1, 2, 3}, {4, 5, 6}, {1, 2, 3}},   // rows 1 and 3 equal: row 3 becomes zero
+        {{1, 2, 3}, {4, 5, 6}, {1, 2, 3}}, // rows 1 and 3 equal: row 3 becomes zero
         {{1, 1}, {1, 1}},
     };
     for (const grid& a : cases) {
@@ -253,10 +282,16 @@ TEST(Inver, OrderSevenRowsGoOnInASecondRecord) {
             c.record(row({values.begin() + 5, values.end()}, w, d));
         }
     };
-    block("AH\xA1" " VA LA TRIANGULAR INFERIOR", a, 5, 1);
+    block(
+        "AH\xA1"
+        " VA LA TRIANGULAR INFERIOR",
+        a, 5, 1);
     block("EL TERMINO COMPLEMENTARIO TRAS TRIANGULAR SUPERIORMENTE", identity(7), 7, 3);
     block("EL TERMINO COMPLEMENTARIO TRAS DIAGONALIZAR", identity(7), 7, 2);
-    block("AH\xA1" " VA LA INVERSA", inverse, 7, 2);
+    block(
+        "AH\xA1"
+        " VA LA INVERSA",
+        inverse, 7, 2);
     EXPECT_EQ(r.out, c.end());
     // 1/3, 1/6 and 1/7 in single precision, to two decimals.
     EXPECT_NE(r.out.find("\r\n   .00    .00    .33    .00    .00\r\n   .00    .00\r\n"), std::string::npos);

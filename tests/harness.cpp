@@ -102,7 +102,10 @@ std::vector<std::string> environment(const std::vector<std::string>& extra) {
     for (const std::string& entry : extra) {
         std::string key = entry.substr(0, entry.find('=') + 1);
         auto same = std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(key); });
-        if (same != env.end()) *same = entry; else env.push_back(entry);
+        if (same != env.end())
+            *same = entry;
+        else
+            env.push_back(entry);
     }
     return env;
 }
@@ -185,7 +188,7 @@ bool exchange(streams& s, std::string_view bytes, run_result& r, steady::time_po
     if (bytes.empty()) s.input_done();
     int out = s.output, err = s.err.read.get();
     while (out >= 0 || err >= 0) {
-        pollfd fds[3] = {{s.input, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}};   // -1 is skipped
+        pollfd fds[3] = {{s.input, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}}; // -1 is skipped
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady::now()).count();
         if (left <= 0) return false;
         if (::poll(fds, 3, static_cast<int>(left)) < 0) continue;
@@ -204,8 +207,10 @@ bool exchange(streams& s, std::string_view bytes, run_result& r, steady::time_po
 int wait_for(pid_t child, steady::time_point deadline, bool& timed_out) {
     int status = 0;
     while (!timed_out && ::waitpid(child, &status, WNOHANG) == 0) {
-        if (steady::now() >= deadline) timed_out = true;
-        else ::usleep(1000);
+        if (steady::now() >= deadline)
+            timed_out = true;
+        else
+            ::usleep(1000);
     }
     if (timed_out) {
         ::kill(child, SIGKILL);
@@ -242,8 +247,10 @@ run_result run_program(std::string_view name, const run_options& options) {
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         // dup2 drops close-on-exec from the copy; everything else the harness holds closes at exec.
         for (int fd = 0; fd < 3; ++fd) {
-            if (io.child[fd] < 0) ::close(fd);
-            else ::dup2(io.child[fd], fd);
+            if (io.child[fd] < 0)
+                ::close(fd);
+            else
+                ::dup2(io.child[fd], fd);
         }
         if (::chdir(directory.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);

@@ -22,29 +22,29 @@ namespace textio::testing {
 
 // How standard output is broken for fault tests.
 enum class output_fault {
-    none,     // a pipe the harness reads
-    closed,   // descriptor 1 closed
-    full,     // the device that is always full (every write fails: no space)
-    broken,   // a pipe whose reader is gone before the program starts
+    none,   // a pipe the harness reads
+    closed, // descriptor 1 closed
+    full,   // the device that is always full (every write fails: no space)
+    broken, // a pipe whose reader is gone before the program starts
 };
 
 struct run_options {
-    std::vector<std::pair<std::string, std::string>> files{};  // name -> bytes, written into the directory
-    std::string input{};              // bytes on standard input, a pipe closed after them
-    std::vector<std::string> args{};  // command-line arguments after the program's name
-    std::vector<std::string> env{};   // NAME=VALUE entries over the minimal environment (PATH only)
-    bool terminal = false;            // standard input and output on a pseudo-terminal: `input` is
-                                      // typed into it (no echo), output read back byte for byte
-    bool close_input = false;         // descriptor 0 closed; `input` unused
+    std::vector<std::pair<std::string, std::string>> files{}; // name -> bytes, written into the directory
+    std::string input{};                                      // bytes on standard input, a pipe closed after them
+    std::vector<std::string> args{};                          // command-line arguments after the program's name
+    std::vector<std::string> env{}; // NAME=VALUE entries over the minimal environment (PATH only)
+    bool terminal = false;          // standard input and output on a pseudo-terminal: `input` is
+                                    // typed into it (no echo), output read back byte for byte
+    bool close_input = false;       // descriptor 0 closed; `input` unused
     output_fault output = output_fault::none;
     int time_limit_seconds = 20;
 };
 
 struct run_result {
-    std::string out;                           // standard output (the terminal's output, for terminal runs)
-    std::string err;                           // standard error, always a pipe
-    int status = 0;                            // exit status, or -signal
-    std::map<std::string, std::string> files;  // every regular file in the directory afterwards
+    std::string out;                          // standard output (the terminal's output, for terminal runs)
+    std::string err;                          // standard error, always a pipe
+    int status = 0;                           // exit status, or -signal
+    std::map<std::string, std::string> files; // every regular file in the directory afterwards
 };
 
 run_result run_program(std::string_view name, const run_options& options = {});

@@ -61,8 +61,7 @@ TEST(Inversa, WorkedRunShowsEveryStep) {
     const grid id2 = identity_with(7, {{1, 0, 0}, {-1, 1, 0}, {-1, -1, 1}});
     std::vector<std::pair<grid, grid>> forward = {{step1, id1}};
     forward.insert(forward.end(), 5, {reduced, id2});
-    EXPECT_EQ(r.out, run_text(forward, {reduced, reduced, reduced, reduced,
-                                        identity_with(7, {{2, 4, 0}, {0, 1, 0}}),
+    EXPECT_EQ(r.out, run_text(forward, {reduced, reduced, reduced, reduced, identity_with(7, {{2, 4, 0}, {0, 1, 0}}),
                                         identity_with(7, {{2, 0, 0}}), identity(7)}));
 
     const auto s = screens(r.out);
@@ -81,8 +80,7 @@ TEST(Inversa, ZeroPivotAtTheFirstStepTakesTheRowBelow) {
     const grid reduced = identity_with(7, {{2, 4, 0}, {0, 1, 1}, {0, 0, 1}});
     std::vector<std::pair<grid, grid>> forward = {{step1, identity_with(7, {{0, 1, 0}, {1, 0, 0}, {0, -2, 1}})}};
     forward.insert(forward.end(), 5, {reduced, identity_with(7, {{0, 1, 0}, {1, 0, 0}, {-1, -2, 1}})});
-    EXPECT_EQ(r.out, run_text(forward, {reduced, reduced, reduced, reduced,
-                                        identity_with(7, {{2, 4, 0}, {0, 1, 0}}),
+    EXPECT_EQ(r.out, run_text(forward, {reduced, reduced, reduced, reduced, identity_with(7, {{2, 4, 0}, {0, 1, 0}}),
                                         identity_with(7, {{2, 0, 0}}), identity(7)}));
     EXPECT_EQ(r.status, 0);
 }
@@ -96,8 +94,7 @@ TEST(Inversa, ZeroPivotAtALaterStepTakesTheRowBelowNotAbove) {
     const grid id2 = identity_with(7, {{1, 0, 0}, {0, 0, 1}, {-0.5f, 1, 0}});
     std::vector<std::pair<grid, grid>> forward = {{step1, id1}};
     forward.insert(forward.end(), 5, {reduced, id2});
-    EXPECT_EQ(r.out, run_text(forward, {reduced, reduced, reduced, reduced,
-                                        identity_with(7, {{2, 4, 0}, {0, 1, 0}}),
+    EXPECT_EQ(r.out, run_text(forward, {reduced, reduced, reduced, reduced, identity_with(7, {{2, 4, 0}, {0, 1, 0}}),
                                         identity_with(7, {{2, 0, 0}}), identity(7)}));
     EXPECT_EQ(r.status, 0);
 }
@@ -200,13 +197,22 @@ TEST(Inversa, InputFailuresEndTheRunWithTheirReports) {
     console shown_identity;
     show_identity(shown_identity);
     const failure cases[] = {
-        {"no matriz.txt", {.input = std::string(14, '\n')}, "", "\r\nrun-time error F6416: OPEN(matriz.txt)\r\n- ...\r\n"},
-        {"six lines", {.files = {{"matriz.txt", full.substr(0, 6 * 43)}}, .input = std::string(14, '\n')}, "",
+        {"no matriz.txt",
+         {.input = std::string(14, '\n')},
+         "",
+         "\r\nrun-time error F6416: OPEN(matriz.txt)\r\n- ...\r\n"},
+        {"six lines",
+         {.files = {{"matriz.txt", full.substr(0, 6 * 43)}}, .input = std::string(14, '\n')},
+         "",
          "\r\nrun-time error F6501: READ(matriz.txt)\r\n- ...\r\n"},
-        {"a letter", {.files = {{"matriz.txt", "  2.0     x" + full.substr(11)}}, .input = std::string(14, '\n')}, "",
+        {"a letter",
+         {.files = {{"matriz.txt", "  2.0     x" + full.substr(11)}}, .input = std::string(14, '\n')},
+         "",
          "\r\nrun-time error F6103: READ(matriz.txt)\r\n- ...\r\n"},
         // The pause reads the end of standard input; its report names the last statement.
-        {"no replies", {.files = {{"matriz.txt", full}}}, shown_identity.end(),
+        {"no replies",
+         {.files = {{"matriz.txt", full}}},
+         shown_identity.end(),
          "\r\nrun-time error F6501: WRITE(CON)\r\n- ...\r\n"},
     };
     for (const failure& f : cases) {

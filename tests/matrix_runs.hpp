@@ -32,7 +32,7 @@ inline constexpr std::string_view stop_message = "Stop - Program terminated.";
 // which half up would settle differently, needs a value with 18 significant digits
 // ending in 5, and no test uses one.)
 inline std::string F(float value, int w, int d) {
-    std::string digits;   // value = 0.digits x 10^x
+    std::string digits; // value = 0.digits x 10^x
     int x = 0;
     bool negative = std::signbit(value) && value != 0.0f;
     if (value != 0.0f) {
@@ -111,7 +111,8 @@ public:
         case '0': bytes_ += wrote_last_ ? "\r\n\r\n" : "\r\n"; break;
         case '1': bytes_ += "\r\n\f\b \r"; break;
         case '+': bytes_ += "\r"; break;
-        default: if (wrote_last_) bytes_ += "\r\n";
+        default:
+            if (wrote_last_) bytes_ += "\r\n";
         }
         bytes_ += r.substr(1);
         wrote_last_ = true;

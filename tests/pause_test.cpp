@@ -25,18 +25,17 @@ struct reply_case {
     const char* label;
     const char* program_case;
     std::string input;
-    std::string after;   // standard output after the first prompt, before "done"
+    std::string after; // standard output after the first prompt, before "done"
 };
 void PrintTo(const reply_case& c, std::ostream* os) { *os << c.label; }
-
 
 class PauseReply : public ::testing::TestWithParam<reply_case> {};
 
 TEST_P(PauseReply, RunsTheTrimmedLineOfTwoOrMoreCharacters) {
     const reply_case& c = GetParam();
     for (bool terminal : {false, true}) {
-        auto r = run_program("pause_cases", {.input = c.input, .args = {c.program_case}, .env = {interpreter},
-                                             .terminal = terminal});
+        auto r = run_program("pause_cases",
+                             {.input = c.input, .args = {c.program_case}, .env = {interpreter}, .terminal = terminal});
         EXPECT_EQ(r.out, prompt + c.after + "done\n") << "terminal " << terminal;
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.status, 0);
@@ -45,17 +44,15 @@ TEST_P(PauseReply, RunsTheTrimmedLineOfTwoOrMoreCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PauseReply,
-    ::testing::Values(
-        reply_case{"EmptyLine", "once", "\n", ""},
-        reply_case{"OneCharacter", "once", "x\n", ""},
-        reply_case{"OneCharacterAfterTrimming", "once", "x \t \n", ""},
-        reply_case{"BlanksAndTabs", "once", " \t \n", ""},
-        reply_case{"TwoCharacters", "once", "ab\n", "[/c][ab]\n"},
-        reply_case{"CrLfEndsTheLine", "once", "ab\r\n", "[/c][ab]\n"},
-        reply_case{"TrailingBlanksAndTabsTrimmed", "once", "ab \t\t \n", "[/c][ab]\n"},
-        reply_case{"LeadingAndInnerBlanksKept", "once", "  a b\n", "[/c][  a b]\n"},
-        reply_case{"LastCharacterKept", "once", "dir\n", "[/c][dir]\n"},
-        reply_case{"OneLinePerPause", "twice", "ab\ncd\n", "[/c][ab]\n" + prompt + "[/c][cd]\n"}),
+    ::testing::Values(reply_case{"EmptyLine", "once", "\n", ""}, reply_case{"OneCharacter", "once", "x\n", ""},
+                      reply_case{"OneCharacterAfterTrimming", "once", "x \t \n", ""},
+                      reply_case{"BlanksAndTabs", "once", " \t \n", ""},
+                      reply_case{"TwoCharacters", "once", "ab\n", "[/c][ab]\n"},
+                      reply_case{"CrLfEndsTheLine", "once", "ab\r\n", "[/c][ab]\n"},
+                      reply_case{"TrailingBlanksAndTabsTrimmed", "once", "ab \t\t \n", "[/c][ab]\n"},
+                      reply_case{"LeadingAndInnerBlanksKept", "once", "  a b\n", "[/c][  a b]\n"},
+                      reply_case{"LastCharacterKept", "once", "dir\n", "[/c][dir]\n"},
+                      reply_case{"OneLinePerPause", "twice", "ab\ncd\n", "[/c][ab]\n" + prompt + "[/c][cd]\n"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Pause, PipedLinesKeep128CharactersAndSkipTheRest) {
@@ -128,7 +125,7 @@ TEST(Pause, ACommandThatCannotRunIsIgnored) {
     auto r = run_program("pause_cases", {.input = "no-such-command-here\n", .args = {"once"}});
     EXPECT_EQ(r.out, prompt + "done\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err.find("run-time error"), std::string::npos);   // only the shell's own complaint
+    EXPECT_EQ(r.err.find("run-time error"), std::string::npos); // only the shell's own complaint
 }
 
 TEST(Pause, PromptThatCannotBeWrittenIsAConsoleWriteError) {
@@ -140,9 +137,9 @@ TEST(Pause, PromptThatCannotBeWrittenIsAConsoleWriteError) {
 TEST(Pause, WaitsForAReplyUntilTheHarnessGivesUp) {
     // Nothing typed on a terminal that stays open: the pause waits, and the run is killed.
     static int status;
-    EXPECT_NONFATAL_FAILURE(status = run_program("pause_cases", {.args = {"once"}, .terminal = true,
-                                                                 .time_limit_seconds = 1}).status,
-                            "killed after 1 s");
+    EXPECT_NONFATAL_FAILURE(
+        status = run_program("pause_cases", {.args = {"once"}, .terminal = true, .time_limit_seconds = 1}).status,
+        "killed after 1 s");
     EXPECT_EQ(status, -SIGKILL);
 }
 

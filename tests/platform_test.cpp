@@ -72,7 +72,7 @@ TEST_F(Platform, OpenFailuresNameTheirReason) {
         EXPECT_EQ(o.h, no_handle) << c.path;
         EXPECT_EQ(o.error, c.expected) << c.path;
     }
-    if (::geteuid() != 0) {   // permissions bind everyone but the superuser
+    if (::geteuid() != 0) { // permissions bind everyone but the superuser
         EXPECT_EQ(open("present", access::write, creation::existing).error, failure::access_denied);
     }
 }
@@ -131,7 +131,7 @@ TEST_F(Platform, FullPathIsAbsoluteAndNormalised) {
     }
     char small[8];
     EXPECT_EQ(full_path("/abc/defgh", small, sizeof small), 0u);
-    EXPECT_EQ(full_path("/abc/def", small, sizeof small), 0u);   // no room for the terminator
+    EXPECT_EQ(full_path("/abc/def", small, sizeof small), 0u); // no room for the terminator
     EXPECT_EQ(full_path("/abc/de", small, sizeof small), 7u);
 }
 
@@ -143,14 +143,14 @@ TEST_F(Platform, FindIgnoringCaseNeedsOneMatch) {
     make("Sub/Data.Txt");
     struct {
         const char* name;
-        const char* found;   // nullptr: not found
+        const char* found; // nullptr: not found
     } cases[] = {
         {"matriz.txt", "MATRIZ.txt"},
-        {"MATRIZ.txt", nullptr},        // exists as spelled
-        {"B.txt", nullptr},             // two entries match
+        {"MATRIZ.txt", nullptr}, // exists as spelled
+        {"B.txt", nullptr},      // two entries match
         {"missing.txt", nullptr},
         {"Sub/data.txt", "Sub/Data.Txt"},
-        {"sub/data.txt", nullptr},      // only the last component is matched ignoring case
+        {"sub/data.txt", nullptr}, // only the last component is matched ignoring case
         {"Sub/", nullptr},
     };
     for (const auto& c : cases) {
@@ -185,7 +185,7 @@ TEST_F(Platform, FindProgramWantsAnExecutableRegularFile) {
     EXPECT_EQ(std::string(out), path("tool"));
     EXPECT_FALSE(find_program("plain", out, sizeof out));
     EXPECT_FALSE(find_program("dir.exe", out, sizeof out));
-    ::setenv("PATH", "/nonexistent::", 1);   // empty elements are the working directory
+    ::setenv("PATH", "/nonexistent::", 1); // empty elements are the working directory
     EXPECT_TRUE(find_program("tool", out, sizeof out));
     EXPECT_STREQ(out, "./tool");
     ::setenv("PATH", old_path.c_str(), 1);
@@ -220,7 +220,7 @@ TEST_F(Platform, InjectedFailuresHitTheNthCallOfTheirOperation) {
     EXPECT_EQ(read(o.h, buffer, sizeof buffer).error, failure::other);
     EXPECT_EQ(open("data", access::read, creation::existing).error, failure::no_handles);
     EXPECT_EQ(remove("data"), failure::access_denied);
-    EXPECT_TRUE(exists("data"));   // the injected failure did nothing
+    EXPECT_TRUE(exists("data")); // the injected failure did nothing
 
     inject_failure(operation::close, 1, failure::other);
     EXPECT_EQ(close(o.h), failure::other);

@@ -140,7 +140,7 @@ TEST(RecordReader, BytesAndRecordsShareTheBuffer) {
     EXPECT_EQ(read_byte(r.c, e), 'x');
     EXPECT_EQ(r.next(80, e), "y");
     EXPECT_EQ(read_byte(r.c, e), 'z');
-    EXPECT_EQ(read_byte(r.c, e), '\n');   // supplied at the end of the input
+    EXPECT_EQ(read_byte(r.c, e), '\n'); // supplied at the end of the input
     EXPECT_EQ(read_byte(r.c, e), -1);
     EXPECT_EQ(e, error::none);
     EXPECT_TRUE(r.c.end_of_file);
@@ -160,7 +160,7 @@ TEST(RecordReader, LineArrivingInPiecesThroughAPipeIsOneRecord) {
     c.handle = ends[0];
     ASSERT_EQ(::write(ends[1], "ab", 2), 2);
     error e;
-    EXPECT_EQ(read_byte(c, e), 'a');   // the block read holds "ab" only
+    EXPECT_EQ(read_byte(c, e), 'a'); // the block read holds "ab" only
     ASSERT_EQ(::write(ends[1], "cd\n", 3), 3);
     ::close(ends[1]);
     char record[80];

@@ -16,10 +16,10 @@ using textio::format_view;
 // Logs "col5" for a move to (1-based) column 5, 'text' for a literal, "/" for a new record.
 struct recording_record {
     std::string log;
-    std::string literals;                 // every literal byte written, in order
+    std::string literals; // every literal byte written, in order
     int col = 0;
-    bool input = false;                   // refuses literals, as an input record does
-    error record_error = error::none;     // what next_record() returns
+    bool input = false;               // refuses literals, as an input record does
+    error record_error = error::none; // what next_record() returns
 
     int column() const { return col; }
     void set_column(int c) {
@@ -172,12 +172,9 @@ TEST(Scanner, PassesOnRecordErrors) {
         const recording_record& r;
         const char* log;
     } cases[] = {
-        {format<"(I1,'x')">, 2, input, "I1:1 error 6509"},
-        {format<"(I1,'x')">, 1, input, "I1:1 error 6509"},
-        {format<"(I1,'')">, 1, input, "I1:1 error 6509"},
-        {format<"(I1/I1)">, 2, refusing, "I1:1 / error 6421"},
-        {format<"(I1)">, 2, refusing, "I1:1 / error 6421"},
-        {format<"(I1/)">, 1, refusing, "I1:1 / error 6421"},
+        {format<"(I1,'x')">, 2, input, "I1:1 error 6509"},  {format<"(I1,'x')">, 1, input, "I1:1 error 6509"},
+        {format<"(I1,'')">, 1, input, "I1:1 error 6509"},   {format<"(I1/I1)">, 2, refusing, "I1:1 / error 6421"},
+        {format<"(I1)">, 2, refusing, "I1:1 / error 6421"}, {format<"(I1/)">, 1, refusing, "I1:1 / error 6421"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.f.text);

@@ -47,7 +47,7 @@ TEST(Statement, AReadSkipsWhatItsFormatDoesNotConsume) {
 
 struct failure {
     const char* name;
-    const char* report;   // standard error
+    const char* report; // standard error
     const char* out = "";
 };
 
@@ -57,15 +57,17 @@ TEST(Statement, AnItemItsDescriptorDoesNotFitEndsTheRun) {
         {"integer_by_f", "\r\nrun-time error F6207: WRITE(CON)\r\n- integer item needs an I edit descriptor\r\n"},
         {"logical_by_f", "\r\nrun-time error F6208: WRITE(CON)\r\n- logical item needs an L edit descriptor\r\n"},
         {"text_by_f", "\r\nrun-time error F6205: WRITE(CON)\r\n- character item needs an A edit descriptor\r\n"},
-        {"no_descriptor", "\r\nrun-time error F6206: WRITE(CON)\r\n- real item needs a D, E, F or G edit descriptor\r\n"},
-        {"real_read_by_i", "\r\nrun-time error F6206: READ(in.txt)\r\n- real item needs a D, E, F or G edit descriptor\r\n"},
+        {"no_descriptor",
+         "\r\nrun-time error F6206: WRITE(CON)\r\n- real item needs a D, E, F or G edit descriptor\r\n"},
+        {"real_read_by_i",
+         "\r\nrun-time error F6206: READ(in.txt)\r\n- real item needs a D, E, F or G edit descriptor\r\n"},
         {"literal_in_input", "\r\nrun-time error F6509: READ(in.txt)\r\n- literal in input format\r\n"},
         {"write_on_read_only", "\r\nrun-time error F6421: WRITE(in.txt)\r\n- write refused\r\n"},
         {"formatted_on_unformatted",
          "\r\nrun-time error F6200: WRITE(u.bin)\r\n- formatted transfer on an unformatted file\r\n"},
         // The record under way is dropped; the one before still gets its line end.
-        {"record_discarded", "\r\nrun-time error F6206: WRITE(CON)\r\n- real item needs a D, E, F or G edit descriptor\r\n",
-         "A\r\n"},
+        {"record_discarded",
+         "\r\nrun-time error F6206: WRITE(CON)\r\n- real item needs a D, E, F or G edit descriptor\r\n", "A\r\n"},
     };
     for (const failure& c : cases) {
         const run_result r = run_case(c.name, {.files = {{"in.txt", two_lines}}});

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "textio/textio.hpp"
 #include "platform.hpp"
 #include "report.hpp"
+#include "textio/textio.hpp"
 
 namespace {
 
@@ -17,9 +17,9 @@ char** args;
 textio::statement_kind kind_named(std::string_view name) {
     using enum textio::statement_kind;
     constexpr std::pair<std::string_view, textio::statement_kind> kinds[] = {
-        {"none", none}, {"CLOSE", CLOSE}, {"WRITE", WRITE}, {"ENDFILE", ENDFILE}, {"INQUIRE", INQUIRE},
-        {"LOCKING", LOCKING}, {"OPEN", OPEN}, {"READ", READ}, {"REWIND", REWIND},
-        {"BACKSPACE", BACKSPACE}, {"EOF", EOF_},
+        {"none", none},       {"CLOSE", CLOSE},         {"WRITE", WRITE}, {"ENDFILE", ENDFILE},
+        {"INQUIRE", INQUIRE}, {"LOCKING", LOCKING},     {"OPEN", OPEN},   {"READ", READ},
+        {"REWIND", REWIND},   {"BACKSPACE", BACKSPACE}, {"EOF", EOF_},
     };
     for (auto [n, k] : kinds)
         if (n == name) return k;

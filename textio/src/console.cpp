@@ -47,8 +47,8 @@ error write_bytes(const char* data, std::size_t size) {
 } // namespace
 
 void connect_console() {
-    const bool terminals = platform::is_terminal(platform::standard_input) &&
-                           platform::is_terminal(platform::standard_output);
+    const bool terminals =
+        platform::is_terminal(platform::standard_input) && platform::is_terminal(platform::standard_output);
     // Console output writes to standard output itself; `handle` is where the
     // connection reads from.
     make_console(entry(0), platform::standard_input);

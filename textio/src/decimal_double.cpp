@@ -96,8 +96,8 @@ private:
 error decimal_to_double(const char* digits, int count, long long exponent, double& out) {
     TEXTIO_CHECK(count > 0 && count <= max_decimal_digits && digits[0] != '0');
     // The value lies in [10^(count-1+exponent), 10^(count+exponent)).
-    if (count - 1 + exponent > 308) return error::input_beyond_double;   // 10^309 and up
-    if (count + exponent < -324) {   // below 10^-324, less than half the least subnormal
+    if (count - 1 + exponent > 308) return error::input_beyond_double; // 10^309 and up
+    if (count + exponent < -324) { // below 10^-324, less than half the least subnormal
         out = 0;
         return error::none;
     }
@@ -126,7 +126,7 @@ error decimal_to_double(const char* digits, int count, long long exponent, doubl
 
     // The bits below the last one kept: 11 or 12 for a normal double, more below 2^-1022.
     const int top = std::bit_width(q) - 1;
-    const int lead = top - k;   // the exponent of the leading bit
+    const int lead = top - k; // the exponent of the leading bit
     const int drop = std::max(top - 52, k - 1074);
     if (drop > 64) {
         out = 0;
@@ -143,7 +143,7 @@ error decimal_to_double(const char* digits, int count, long long exponent, doubl
         if (e > 1023) return error::input_beyond_double;
         bits = u64(e + 1023) << 52 | ((kept >> (kept >> 53)) & ((u64(1) << 52) - 1));
     } else {
-        bits = kept;   // a subnormal, or the least normal when rounding reaches 2^52
+        bits = kept; // a subnormal, or the least normal when rounding reaches 2^52
     }
     out = std::bit_cast<double>(bits);
     return error::none;

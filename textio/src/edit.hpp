@@ -44,9 +44,9 @@ namespace textio {
 
 // The state of a format that editing reads.
 struct edit_state {
-    int scale = 0;            // kP
-    bool plus = false;        // SP in effect
-    bool blanks_are_zeros = false;  // BZ in effect
+    int scale = 0;                 // kP
+    bool plus = false;             // SP in effect
+    bool blanks_are_zeros = false; // BZ in effect
 };
 
 // Output: each writes exactly `w` characters to `out` (w >= 1; the caller's buffer
@@ -76,9 +76,9 @@ int default_width(char descriptor, std::size_t size);
 inline constexpr int list_real_width = 15;
 inline constexpr int list_double_width = 24;
 inline constexpr int list_text_room = 32;
-std::size_t list_text(char* out, float v);     // at most 15 characters
-std::size_t list_text(char* out, double v);    // at most 24 characters
-std::size_t list_text(char* out, std::int64_t v);  // at most 20 characters
+std::size_t list_text(char* out, float v);        // at most 15 characters
+std::size_t list_text(char* out, double v);       // at most 24 characters
+std::size_t list_text(char* out, std::int64_t v); // at most 20 characters
 
 // Input: `field` is what the record gave for the field (already cut at CR, LF or a comma).
 error read_real(std::string_view field, int d, const edit_state& s, float& out);

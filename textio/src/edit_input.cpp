@@ -75,20 +75,20 @@ error scan_real(std::string_view field, int d, const edit_state& s, double& out)
     bool mantissa = c.take('+', '-');
     char text[max_decimal_digits];
     int count = 0;
-    long long exponent = 0;  // value = text * 10^exponent
-    std::uint64_t integer = 0;  // the first 19 digits of the text as an integer
+    long long exponent = 0;    // value = text * 10^exponent
+    std::uint64_t integer = 0; // the first 19 digits of the text as an integer
     bool point = false, dropped = false;
     for (;; c.next()) {
         int ch = c.peek();
         if (is_digit(ch)) {
             mantissa = true;
-            if (count == 0 && ch == '0') {  // a leading zero
+            if (count == 0 && ch == '0') { // a leading zero
                 if (point) --exponent;
             } else if (count < kept_digits) {
                 if (count < max_integer_digits) integer = integer * 10 + static_cast<unsigned>(ch - '0');
                 text[count++] = static_cast<char>(ch);
                 if (point) --exponent;
-            } else {  // past the kept digits
+            } else { // past the kept digits
                 dropped |= ch != '0';
                 if (!point) ++exponent;
             }
@@ -151,7 +151,7 @@ error read_real(std::string_view field, int d, const edit_state& s, float& out) 
     double v = 0;
     if (error e = scan_real(field, d, s, v); e != error::none) return e;
     if (v > largest_single || v < -largest_single) return error::input_beyond_single;
-    out = static_cast<float>(v);  // may underflow to a subnormal or zero, which never traps
+    out = static_cast<float>(v); // may underflow to a subnormal or zero, which never traps
     return error::none;
 }
 
@@ -194,7 +194,10 @@ error read_hex(std::string_view field, const edit_state& s, void* bytes, std::si
     u128 value = 0;
     std::size_t significant = 0;
     for (int ch; (ch = c.peek()) != end_of_field; c.next()) {
-        int digit = is_digit(ch) ? ch - '0' : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : -1;
+        int digit = is_digit(ch)             ? ch - '0'
+                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                    : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                                             : -1;
         if (digit < 0) return error::input_bad_character;
         if (significant > 0 || digit != 0) ++significant;
         value = value << 4 | static_cast<unsigned>(digit);

@@ -84,7 +84,10 @@ int default_width(char descriptor, std::size_t size) {
     case 'L': return 2;
     case 'I': return size <= 1 ? 5 : size == 2 ? 7 : size == 4 ? 12 : 21;
     case 'Z': return static_cast<int>(2 * size + 1);
-    case 'D': case 'E': case 'F': case 'G': return size == sizeof(double) ? list_double_width : list_real_width;
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'G': return size == sizeof(double) ? list_double_width : list_real_width;
     default: return 0;
     }
 }

@@ -83,7 +83,7 @@ public:
     // String positions q to q + 7, the first in the low byte: the digit values moved
     // into place over "0" characters (a digit plus 0x30 is its character).
     u64 at(int q) const {
-        q = 8 + at_most_zero(at_least_zero(q + 8) - 16);   // clamped to -8 to 8
+        q = 8 + at_most_zero(at_least_zero(q + 8) - 16); // clamped to -8 to 8
         // Right by 8q bits or left by -8q, the other amount zero; each in two halves, as
         // a shift by all 64 bits would be undefined.
         const int right = 4 * at_least_zero(q), left = 4 * at_least_zero(-q);
@@ -126,7 +126,7 @@ char* put_exponent(char* out, char letter, int exponent, int digits) {
     *out++ = letter;
     *out++ = exponent < 0 ? '-' : '+';
     unsigned m = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-    if (digits == 2 && m < 100) {  // a single's exponent, at least
+    if (digits == 2 && m < 100) { // a single's exponent, at least
         out[0] = static_cast<char>('0' + m / 10);
         out[1] = static_cast<char>('0' + m % 10);
         return out + 2;
@@ -273,8 +273,12 @@ std::size_t edit_e(char* out, float v, int w, int d, int e, char letter, const e
 std::size_t edit_e(char* out, double v, int w, int d, int e, char letter, const edit_state& s) {
     return edit_e_as(out, v, w, d, e, letter, s);
 }
-std::size_t edit_g(char* out, float v, int w, int d, int e, const edit_state& s) { return edit_g_as(out, v, w, d, e, s); }
-std::size_t edit_g(char* out, double v, int w, int d, int e, const edit_state& s) { return edit_g_as(out, v, w, d, e, s); }
+std::size_t edit_g(char* out, float v, int w, int d, int e, const edit_state& s) {
+    return edit_g_as(out, v, w, d, e, s);
+}
+std::size_t edit_g(char* out, double v, int w, int d, int e, const edit_state& s) {
+    return edit_g_as(out, v, w, d, e, s);
+}
 std::size_t list_text(char* out, float v) { return list_real(out, v); }
 std::size_t list_text(char* out, double v) { return list_real(out, v); }
 

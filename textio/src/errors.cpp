@@ -59,21 +59,9 @@ constexpr entry_text messages[] = {
 
 // The word of a trap (61nn) or the kind of an intrinsic's error (62nn).
 constexpr entry_text math_words[] = {
-    {6101, "invalid"},
-    {6102, "denormal"},
-    {6103, "divide by zero"},
-    {6104, "overflow"},
-    {6105, "underflow"},
-    {6106, "inexact"},
-    {6108, "square root"},
-    {6110, "stack overflow"},
-    {6111, "stack underflow"},
-    {6201, "DOMAIN"},
-    {6202, "SING"},
-    {6203, "OVERFLOW"},
-    {6204, "UNDERFLOW"},
-    {6205, "TLOSS"},
-    {6206, "PLOSS"},
+    {6101, "invalid"}, {6102, "denormal"},    {6103, "divide by zero"}, {6104, "overflow"},        {6105, "underflow"},
+    {6106, "inexact"}, {6108, "square root"}, {6110, "stack overflow"}, {6111, "stack underflow"}, {6201, "DOMAIN"},
+    {6202, "SING"},    {6203, "OVERFLOW"},    {6204, "UNDERFLOW"},      {6205, "TLOSS"},           {6206, "PLOSS"},
 };
 
 template <std::size_t N>
@@ -84,8 +72,8 @@ std::string_view look_up(const entry_text (&table)[N], std::uint16_t number) {
 }
 
 constexpr std::string_view fragments[] = {
-    "", ": CLOSE(", ": WRITE(", ": ENDFILE(", ": INQUIRE(", ": LOCKING(",
-    ": OPEN(", ": READ(", ": REWIND(", ": BACKSPACE(", ": EOF(",
+    "",        ": CLOSE(", ": WRITE(",  ": ENDFILE(",   ": INQUIRE(", ": LOCKING(",
+    ": OPEN(", ": READ(",  ": REWIND(", ": BACKSPACE(", ": EOF(",
 };
 static_assert(std::size(fragments) == static_cast<std::size_t>(statement_kind::EOF_) + 1);
 
@@ -148,8 +136,8 @@ void report(error e) {
     if (current_kind == statement_kind::none) {
         r << line_end << "- ";
     } else {
-        r << fragments[static_cast<int>(current_kind)]
-          << std::string_view(current_name, current_name_length) << ")" << line_end;
+        r << fragments[static_cast<int>(current_kind)] << std::string_view(current_name, current_name_length) << ")"
+          << line_end;
         if (!text.empty()) r << "- ";
     }
     r << text << line_end;

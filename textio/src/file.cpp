@@ -217,7 +217,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     TEXTIO_CHECK(name.size() <= static_cast<std::size_t>(max_name_length));
     if (name.find('\0') != std::string_view::npos) return error::bad_file_name;
     char spelled[max_name_length + 1];
-    std::copy_n(name.data(), name.size(), spelled);   // a scratch file's empty name has no data
+    std::copy_n(name.data(), name.size(), spelled); // a scratch file's empty name has no data
     spelled[name.size()] = '\0';
     const bool scratch = r.status == file_status::scratch;
     const bool console = name == "CON";

@@ -6,7 +6,7 @@ namespace textio {
 
 void list_writer::begin(connection& c) {
     c_ = &c;
-    pending_ = 1;  // the carriage-control blank of the first record
+    pending_ = 1; // the carriage-control blank of the first record
     room_ = list_room;
     numeric_ = false;
 }

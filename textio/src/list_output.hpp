@@ -24,7 +24,7 @@ public:
 
 private:
     connection* c_ = nullptr;
-    int pending_ = 0;   // blanks owed before the next text
+    int pending_ = 0; // blanks owed before the next text
     int room_ = 0;
     bool numeric_ = false;
 

@@ -14,7 +14,7 @@ namespace textio {
 double EXP(double x) {
     double result;
     {
-        fpenv::quiet q;   // overflow and underflow inside the computation raise no trap
+        fpenv::quiet q; // overflow and underflow inside the computation raise no trap
         result = static_cast<double>(std::exp(static_cast<long double>(x)));
     }
     if (std::isinf(result)) report(math_error::result_overflow, "exp");

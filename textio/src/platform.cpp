@@ -23,12 +23,19 @@ namespace {
 
 failure from_errno(int e) {
     switch (e) {
-    case ENOENT: case ENOTDIR: return failure::not_found;
+    case ENOENT:
+    case ENOTDIR: return failure::not_found;
     case EEXIST: return failure::exists;
-    case EACCES: case EPERM: case EROFS: case EISDIR: return failure::access_denied;
-    case EMFILE: case ENFILE: return failure::no_handles;
-    case ENAMETOOLONG: case EINVAL: return failure::bad_name;
-    case ENOSPC: case EDQUOT: return failure::no_space;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return failure::access_denied;
+    case EMFILE:
+    case ENFILE: return failure::no_handles;
+    case ENAMETOOLONG:
+    case EINVAL: return failure::bad_name;
+    case ENOSPC:
+    case EDQUOT: return failure::no_space;
     default: return failure::other;
     }
 }
@@ -147,7 +154,7 @@ std::size_t full_path(const char* name, char* out, std::size_t capacity) {
     if (name[0] != '/') {
         if (::getcwd(out, capacity) == nullptr) return 0;
         length = std::strlen(out);
-        if (length == 1) length = 0;   // the root: components add their own "/"
+        if (length == 1) length = 0; // the root: components add their own "/"
     }
     for (const char* p = name; *p != '\0';) {
         while (*p == '/') ++p;
@@ -262,11 +269,12 @@ void (*trap_handler)(trap) = nullptr;
 // Integer division by zero is the one other arithmetic fault a program can make.
 void on_trap(int, siginfo_t* info, void*) {
     switch (info->si_code) {
-    case FPE_FLTDIV: case FPE_INTDIV: trap_handler(trap::divide_by_zero); break;
+    case FPE_FLTDIV:
+    case FPE_INTDIV: trap_handler(trap::divide_by_zero); break;
     case FPE_FLTOVF: trap_handler(trap::overflow); break;
     default: trap_handler(trap::invalid); break;
     }
-    ::abort();  // the handler never returns
+    ::abort(); // the handler never returns
 }
 
 } // namespace
@@ -287,9 +295,7 @@ void enable_traps(void (*handler)(trap)) {
 // ends at once; this is also safe from the floating-point trap handler.
 void exit(int status) { ::_exit(status); }
 
-void inject_failure(operation op, unsigned nth, failure f) {
-    injections[static_cast<int>(op)] = {nth, f};
-}
+void inject_failure(operation op, unsigned nth, failure f) { injections[static_cast<int>(op)] = {nth, f}; }
 
 void clear_injected_failures() {
     for (injected& i : injections) i = {};

@@ -16,12 +16,12 @@ inline constexpr handle no_handle = -1;
 // Why a call failed, in the terms the error table needs.
 enum class failure : std::uint8_t {
     none,
-    not_found,       // no such file (or a path component is missing)
-    exists,          // exclusive creation of an existing file
-    access_denied,   // permission refused, read-only file system, file is a directory for writing
-    no_handles,      // the process or system is out of file handles
-    bad_name,        // name invalid for the file system (too long, empty)
-    no_space,        // device full
+    not_found,     // no such file (or a path component is missing)
+    exists,        // exclusive creation of an existing file
+    access_denied, // permission refused, read-only file system, file is a directory for writing
+    no_handles,    // the process or system is out of file handles
+    bad_name,      // name invalid for the file system (too long, empty)
+    no_space,      // device full
     other,
 };
 
@@ -38,9 +38,9 @@ failure write(handle h, const char* data, std::size_t size);
 
 enum class access : std::uint8_t { read, write, read_write };
 enum class creation : std::uint8_t {
-    existing,    // open only an existing file
-    create,      // create the file when it is missing
-    exclusive,   // create the file; fail when it exists
+    existing,  // open only an existing file
+    create,    // create the file when it is missing
+    exclusive, // create the file; fail when it exists
 };
 
 struct opened {

@@ -36,8 +36,8 @@ bool fill(connection& c, error& e) {
 error read_record(connection& c, char* record, int capacity, int& length) {
     TEXTIO_CHECK(capacity >= 0);
     length = 0;
-    std::size_t line_data = 0;   // data bytes of the line, kept or not
-    bool in_data = true;         // no CR met yet
+    std::size_t line_data = 0; // data bytes of the line, kept or not
+    bool in_data = true;       // no CR met yet
     for (;;) {
         if (c.position > c.last) {
             error e = error::none;

@@ -48,7 +48,7 @@ error put_across(connection& c, const char* text, std::size_t n) {
     const int capacity = c.buffer_size();
     while (n > 0) {
         int at = c.record_start + c.record_column - c.record_flushed;
-        if (at < c.record_start) {  // before the part already written: lost
+        if (at < c.record_start) { // before the part already written: lost
             ++c.record_column, ++text, --n;
             continue;
         }

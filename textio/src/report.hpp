@@ -9,8 +9,17 @@ namespace textio {
 
 // The kind of statement under way, for the report's statement part.
 enum class statement_kind : unsigned char {
-    none,   // outside any statement: start-up, stop and pause texts
-    CLOSE, WRITE, ENDFILE, INQUIRE, LOCKING, OPEN, READ, REWIND, BACKSPACE, EOF_,
+    none, // outside any statement: start-up, stop and pause texts
+    CLOSE,
+    WRITE,
+    ENDFILE,
+    INQUIRE,
+    LOCKING,
+    OPEN,
+    READ,
+    REWIND,
+    BACKSPACE,
+    EOF_,
 };
 
 // Notes the statement now under way and the name its report shows (the unit's file
@@ -31,8 +40,7 @@ std::string_view message(error e);
 [[noreturn]] void report(math_error e, std::string_view intrinsic = {});
 
 // An internal invariant of textio itself, never posing as a user error.
-#define TEXTIO_CHECK(condition) \
-    ((condition) ? void(0) : ::textio::invariant_failed(#condition, __FILE__, __LINE__))
+#define TEXTIO_CHECK(condition) ((condition) ? void(0) : ::textio::invariant_failed(#condition, __FILE__, __LINE__))
 [[noreturn]] void invariant_failed(const char* condition, const char* file, int line);
 
 } // namespace textio

@@ -46,7 +46,7 @@ public:
 
 private:
     struct open_group {
-        std::size_t first;      // the element after the group start
+        std::size_t first; // the element after the group start
         std::int32_t passes_left;
     };
 
@@ -96,7 +96,7 @@ private:
             case edit_kind::dollar:
                 if (!item_waiting) leave_open_ = true;
                 break;
-            default:   // a data edit descriptor
+            default: // a data edit descriptor
                 if (!item_waiting) return nullptr;
                 ++position_;
                 return &el;
@@ -112,7 +112,7 @@ private:
         std::string_view s(format_.text.data() + offset, static_cast<std::size_t>(el.width));
         for (std::size_t q; (q = s.find(quote)) != std::string_view::npos; s.remove_prefix(q + 2))
             if (error e = r.literal({s.data(), q + 1}); e != error::none) return e;
-        return r.literal(s);   // even when empty: an input format refuses every literal
+        return r.literal(s); // even when empty: an input format refuses every literal
     }
 
     // Nested groups, and a held group for a repeated descriptor inside the innermost.

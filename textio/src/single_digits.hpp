@@ -27,7 +27,7 @@ inline constexpr u64 ten_18 = 1'000'000'000'000'000'000;
 constexpr int floor_log10_pow2(int q) { return (q * 78913) >> 18; }
 
 struct u192 {
-    u64 limb[3];  // low first
+    u64 limb[3]; // low first
 };
 
 // 5^k for k = 0 to 62, the exponents a float needs.
@@ -65,7 +65,7 @@ inline u64 scaled_floor(u32 m, int e, int k) {
     u128 b = u128(m) * p.limb[1] + (a >> 64);
     u128 c = u128(m) * p.limb[2] + (b >> 64);
     const u64 r[4] = {static_cast<u64>(a), static_cast<u64>(b), static_cast<u64>(c), 0};
-    if (shift >= 0) return r[0] << shift;  // the product is then below 2^64 >> shift
+    if (shift >= 0) return r[0] << shift; // the product is then below 2^64 >> shift
     int s = -shift, limb = s / 64, bit = s % 64;
     return bit == 0 ? r[limb] : (r[limb] >> bit) | (r[limb + 1] << (64 - bit));
 }
@@ -135,7 +135,7 @@ inline leading_digits leading(float value) {
     const u64 take = 0 - u64(wide);
     u32 top = static_cast<u32>((((y + 50) / 100'000'000'000) & take) | (((y + 5) / 10'000'000'000) & ~take));
     x += wide;
-    if (top == 100'000'000) {  // the 17-digit rounding carried out of the first digit
+    if (top == 100'000'000) { // the 17-digit rounding carried out of the first digit
         top = 10'000'000;
         ++x;
     }
@@ -163,7 +163,7 @@ inline decimal round_leading(const leading_digits& l, int n) {
     // One store of all 8, which a later load of them can take whole.
     const u64 stored = std::endian::native == std::endian::little ? bytes : __builtin_bswap64(bytes);
     std::memcpy(d.digit, &stored, 8);
-    d.count = (std::bit_width(bytes) + 7) / 8;  // trailing zeros dropped
+    d.count = (std::bit_width(bytes) + 7) / 8; // trailing zeros dropped
     d.exponent = l.exponent + carry;
     d.negative = l.negative && bytes != 0;
     return d;

@@ -234,7 +234,8 @@ void read_integer_item(Integer& v) {
         return;
     }
     std::int64_t value = 0;
-    check(read_integer(f, fr.scan->state(), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(), value));
+    check(read_integer(f, fr.scan->state(), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(),
+                       value));
     v = static_cast<Integer>(value);
 }
 
@@ -280,40 +281,66 @@ input_statement& READ(std::int32_t unit, format_view format) {
 }
 
 output_statement& output_statement::item(std::string_view text) {
-    if (list()) check(lw.writer.character(text));
-    else write_character(text);
+    if (list())
+        check(lw.writer.character(text));
+    else
+        write_character(text);
     return *this;
 }
 
 namespace {
 template <class Integer>
 void integer_item(Integer v) {
-    if (list()) list_number(std::int64_t{v}, list_integer_width);
-    else write_integer(v);
+    if (list())
+        list_number(std::int64_t{v}, list_integer_width);
+    else
+        write_integer(v);
 }
 } // namespace
 
-output_statement& output_statement::item(std::int8_t v) { integer_item(v); return *this; }
-output_statement& output_statement::item(std::int16_t v) { integer_item(v); return *this; }
-output_statement& output_statement::item(std::int32_t v) { integer_item(v); return *this; }
+output_statement& output_statement::item(std::int8_t v) {
+    integer_item(v);
+    return *this;
+}
+output_statement& output_statement::item(std::int16_t v) {
+    integer_item(v);
+    return *this;
+}
+output_statement& output_statement::item(std::int32_t v) {
+    integer_item(v);
+    return *this;
+}
 
 namespace {
 template <class T>
 void logical_item(logical<T> v) {
-    if (list()) check(lw.writer.number(v.value ? "T" : "F", list_logical_width));
-    else write_logical(v.value != 0, sizeof v.value);
+    if (list())
+        check(lw.writer.number(v.value ? "T" : "F", list_logical_width));
+    else
+        write_logical(v.value != 0, sizeof v.value);
 }
 } // namespace
 
-output_statement& output_statement::item(logical1 v) { logical_item(v); return *this; }
-output_statement& output_statement::item(logical2 v) { logical_item(v); return *this; }
-output_statement& output_statement::item(logical4 v) { logical_item(v); return *this; }
+output_statement& output_statement::item(logical1 v) {
+    logical_item(v);
+    return *this;
+}
+output_statement& output_statement::item(logical2 v) {
+    logical_item(v);
+    return *this;
+}
+output_statement& output_statement::item(logical4 v) {
+    logical_item(v);
+    return *this;
+}
 
 namespace {
 template <class Real>
 void real_item(Real v) {
-    if (list()) list_number(v, sizeof v == sizeof(float) ? list_real_width : list_double_width);
-    else write_real(v);
+    if (list())
+        list_number(v, sizeof v == sizeof(float) ? list_real_width : list_double_width);
+    else
+        write_real(v);
 }
 
 template <class Real>
@@ -327,10 +354,22 @@ void complex_item(std::complex<Real> v) {
 }
 } // namespace
 
-output_statement& output_statement::item(float v) { real_item(v); return *this; }
-output_statement& output_statement::item(double v) { real_item(v); return *this; }
-output_statement& output_statement::item(std::complex<float> v) { complex_item(v); return *this; }
-output_statement& output_statement::item(std::complex<double> v) { complex_item(v); return *this; }
+output_statement& output_statement::item(float v) {
+    real_item(v);
+    return *this;
+}
+output_statement& output_statement::item(double v) {
+    real_item(v);
+    return *this;
+}
+output_statement& output_statement::item(std::complex<float> v) {
+    complex_item(v);
+    return *this;
+}
+output_statement& output_statement::item(std::complex<double> v) {
+    complex_item(v);
+    return *this;
+}
 
 void output_statement::end() {
     if (list()) {
@@ -358,14 +397,38 @@ input_statement& input_statement::item(std::span<char> text) {
     return *this;
 }
 
-input_statement& input_statement::item(std::int8_t& v) { read_integer_item(v); return *this; }
-input_statement& input_statement::item(std::int16_t& v) { read_integer_item(v); return *this; }
-input_statement& input_statement::item(std::int32_t& v) { read_integer_item(v); return *this; }
-input_statement& input_statement::item(logical1& v) { read_logical_item(v); return *this; }
-input_statement& input_statement::item(logical2& v) { read_logical_item(v); return *this; }
-input_statement& input_statement::item(logical4& v) { read_logical_item(v); return *this; }
-input_statement& input_statement::item(float& v) { read_real_item(v); return *this; }
-input_statement& input_statement::item(double& v) { read_real_item(v); return *this; }
+input_statement& input_statement::item(std::int8_t& v) {
+    read_integer_item(v);
+    return *this;
+}
+input_statement& input_statement::item(std::int16_t& v) {
+    read_integer_item(v);
+    return *this;
+}
+input_statement& input_statement::item(std::int32_t& v) {
+    read_integer_item(v);
+    return *this;
+}
+input_statement& input_statement::item(logical1& v) {
+    read_logical_item(v);
+    return *this;
+}
+input_statement& input_statement::item(logical2& v) {
+    read_logical_item(v);
+    return *this;
+}
+input_statement& input_statement::item(logical4& v) {
+    read_logical_item(v);
+    return *this;
+}
+input_statement& input_statement::item(float& v) {
+    read_real_item(v);
+    return *this;
+}
+input_statement& input_statement::item(double& v) {
+    read_real_item(v);
+    return *this;
+}
 
 namespace {
 template <class Real>
@@ -377,8 +440,14 @@ void read_complex_item(std::complex<Real>& v) {
 }
 } // namespace
 
-input_statement& input_statement::item(std::complex<float>& v) { read_complex_item(v); return *this; }
-input_statement& input_statement::item(std::complex<double>& v) { read_complex_item(v); return *this; }
+input_statement& input_statement::item(std::complex<float>& v) {
+    read_complex_item(v);
+    return *this;
+}
+input_statement& input_statement::item(std::complex<double>& v) {
+    read_complex_item(v);
+    return *this;
+}
 
 void input_statement::end() {
     check(fr.scan->finish(fr.record));

@@ -21,7 +21,7 @@ enum class access_mode : std::uint8_t { read, write, read_write };
 struct connection {
     bool connected = false;
     std::int32_t unit = 0;
-    char name[max_name_length + 1] = {};   // as opened; "CON" for the console
+    char name[max_name_length + 1] = {}; // as opened; "CON" for the console
     int name_length = 0;
     platform::handle handle = platform::no_handle;
     unit_kind kind = unit_kind::formatted_sequential;
@@ -31,7 +31,7 @@ struct connection {
     bool end_of_file = false;
     bool scratch = false;
     bool blanks_are_zeros = false;
-    int record_length = 0;                 // RECL, 0 when not given
+    int record_length = 0; // RECL, 0 when not given
 
     // Input: bytes of the file not yet taken, buffer[position..last].
     char in[file_buffer_size];
@@ -43,9 +43,9 @@ struct connection {
     // current piece of the current record.
     char out[file_buffer_size];
     int out_length = 0;
-    int record_start = 0;      // where the current record begins in `out`
-    int record_column = 0;     // column of the next character of the current record
-    int record_flushed = 0;    // columns of the current record already written out
+    int record_start = 0;   // where the current record begins in `out`
+    int record_column = 0;  // column of the next character of the current record
+    int record_flushed = 0; // columns of the current record already written out
 
     std::string_view file_name() const { return {name, static_cast<std::size_t>(name_length)}; }
     int buffer_size() const { return kind == unit_kind::terminal ? console_buffer_size : file_buffer_size; }

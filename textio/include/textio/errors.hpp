@@ -11,36 +11,36 @@ enum class error : std::uint16_t {
     none = 0,
 
     // Numeric input fields (a value read by D, E, F or G editing, or by I).
-    input_beyond_double = 6102,        // magnitude beyond the double-precision range
-    input_bad_character = 6103,        // a character outside the numeric syntax
-    input_beyond_single = 6104,        // magnitude above the largest single-precision value
+    input_beyond_double = 6102, // magnitude beyond the double-precision range
+    input_bad_character = 6103, // a character outside the numeric syntax
+    input_beyond_single = 6104, // magnitude above the largest single-precision value
 
     // Items and descriptors.
-    formatted_on_unformatted = 6200,   // formatted or list-directed transfer on an UNFORMATTED or BINARY file
-    character_needs_a = 6205,          // character item edited by a descriptor other than A
-    real_needs_defg = 6206,            // real item edited by a descriptor other than D, E, F or G
-    integer_needs_i = 6207,            // integer item edited by a descriptor other than I
-    logical_needs_l = 6208,            // logical item edited by a descriptor other than L
-    other_kind_same_file = 6209,       // OPEN of a connected unit on the same file with another kind
+    formatted_on_unformatted = 6200, // formatted or list-directed transfer on an UNFORMATTED or BINARY file
+    character_needs_a = 6205,        // character item edited by a descriptor other than A
+    real_needs_defg = 6206,          // real item edited by a descriptor other than D, E, F or G
+    integer_needs_i = 6207,          // integer item edited by a descriptor other than I
+    logical_needs_l = 6208,          // logical item edited by a descriptor other than L
+    other_kind_same_file = 6209,     // OPEN of a connected unit on the same file with another kind
 
     // OPEN and CLOSE options.
-    keep_scratch = 6300,               // CLOSE with STATUS="KEEP" on a scratch file
-    file_with_scratch = 6301,          // OPEN with FILE and STATUS="SCRATCH"
+    keep_scratch = 6300,      // CLOSE with STATUS="KEEP" on a scratch file
+    file_with_scratch = 6301, // OPEN with FILE and STATUS="SCRATCH"
     bad_status = 6304,
     bad_mode = 6305,
     bad_access = 6306,
     bad_blank = 6307,
     bad_form = 6308,
     bad_share = 6309,
-    bad_unit = 6314,                   // the unit number reserved for the console
-    bad_record_length = 6315,          // RECL below 1
+    bad_unit = 6314,          // the unit number reserved for the console
+    bad_record_length = 6315, // RECL below 1
 
     // The operating system.
     delete_refused = 6404,
-    after_end_of_file = 6405,          // READ or WRITE on a unit whose end-of-file flag is set
-    console_line_too_long = 6407,      // a typed console line longer than 132 characters
+    after_end_of_file = 6405,     // READ or WRITE on a unit whose end-of-file flag is set
+    console_line_too_long = 6407, // a typed console line longer than 132 characters
     bad_file_name = 6412,
-    connected_elsewhere = 6413,        // the file is connected to another unit
+    connected_elsewhere = 6413, // the file is connected to another unit
     permission_denied = 6414,
     file_exists = 6415,
     file_not_found = 6416,

@@ -16,17 +16,30 @@ namespace textio {
 
 enum class edit_kind : std::uint8_t {
     // Data edit descriptors.
-    F, E, D, G, I, L, A, Z,
+    F,
+    E,
+    D,
+    G,
+    I,
+    L,
+    A,
+    Z,
     // Everything else.
-    group_start,   // r( ; r in `repeat`
-    group_end,     // )
-    record_end,    // /
-    format_end,    // the closing ) ; `reversion_point`
-    literal,       // quoted text: `width` characters from offset `digits` of the format text,
-                   // as written (a doubled quote stands for one)
-    X, T, TL, TR,  // positioning by `width` columns (T: to column `width`)
-    P,             // scale factor `repeat`
-    SP, SS, BN, BZ,
+    group_start, // r( ; r in `repeat`
+    group_end,   // )
+    record_end,  // /
+    format_end,  // the closing ) ; `reversion_point`
+    literal,     // quoted text: `width` characters from offset `digits` of the format text,
+                 // as written (a doubled quote stands for one)
+    X,
+    T,
+    TL,
+    TR, // positioning by `width` columns (T: to column `width`)
+    P,  // scale factor `repeat`
+    SP,
+    SS,
+    BN,
+    BZ,
     colon,
     dollar,
 };
@@ -38,11 +51,11 @@ constexpr bool is_data_edit(edit_kind k) { return k <= edit_kind::Z; }
 // written without a width have width 0: the item's default width.
 struct element {
     edit_kind kind{};
-    bool held_group = false;        // group_start/group_end made for a repeated descriptor, rFw.d
-    std::int16_t exponent = 2;      // e of Ew.dEe and Gw.dEe
-    std::int32_t repeat = 1;        // r of a group; k of kP
-    std::int32_t width = 0;         // w; n of nX, Tn, TLn, TRn; literal length
-    std::int32_t digits = 1;        // d; m of Iw.m; literal offset
+    bool held_group = false;   // group_start/group_end made for a repeated descriptor, rFw.d
+    std::int16_t exponent = 2; // e of Ew.dEe and Gw.dEe
+    std::int32_t repeat = 1;   // r of a group; k of kP
+    std::int32_t width = 0;    // w; n of nX, Tn, TLn, TRn; literal length
+    std::int32_t digits = 1;   // d; m of Iw.m; literal offset
     // format_end: index of the element to resume at when items outlast the format: the
     // group_start of the last group standing directly in the format (so the group is
     // pushed afresh with its full repeat count), else 0. It is -1 when no data edit
@@ -54,7 +67,7 @@ struct element {
 struct format_view {
     const element* elements = nullptr;
     std::size_t size = 0;
-    std::string_view text;          // the format text, for literals
+    std::string_view text; // the format text, for literals
 };
 
 // Groups nest at most this deep. A repeated descriptor inside the innermost group is
@@ -65,24 +78,24 @@ inline constexpr std::int32_t max_operand = 32767;
 
 enum class format_error : std::uint8_t {
     none,
-    unexpected_end,      // the text ends before the format does
-    expected_open,       // a format begins with "("
-    expected_item,       // an edit descriptor, literal or group
-    expected_separator,  // items are separated by commas
+    unexpected_end,     // the text ends before the format does
+    expected_open,      // a format begins with "("
+    expected_item,      // an edit descriptor, literal or group
+    expected_separator, // items are separated by commas
     expected_number,
-    expected_period,     // the ".d" of Fw.d, Ew.d, Dw.d, Gw.d
+    expected_period, // the ".d" of Fw.d, Ew.d, Dw.d, Gw.d
     number_out_of_range,
-    misplaced_count,     // a count or sign before an item that takes none
-    too_deep,            // groups nested deeper than max_group_depth
-    trailing_text,       // text after the closing ")"
-    too_many_elements,   // the output array is full
-    text_too_long,       // offsets into the text must fit an operand's 32 bits
+    misplaced_count,   // a count or sign before an item that takes none
+    too_deep,          // groups nested deeper than max_group_depth
+    trailing_text,     // text after the closing ")"
+    too_many_elements, // the output array is full
+    text_too_long,     // offsets into the text must fit an operand's 32 bits
 };
 
 struct parse_result {
     format_error error = format_error::none;
-    std::size_t offset = 0;   // of the byte where the error was found
-    std::size_t size = 0;     // elements written
+    std::size_t offset = 0; // of the byte where the error was found
+    std::size_t size = 0;   // elements written
     constexpr explicit operator bool() const { return error == format_error::none; }
 };
 
@@ -144,7 +157,7 @@ private:
         const std::size_t start = pos_;
         value = 0;
         for (int c = peek(); is_digit(c); c = peek()) {
-            if (value <= max_operand) value = value * 10 + (c - '0');   // saturates past the bound
+            if (value <= max_operand) value = value * 10 + (c - '0'); // saturates past the bound
             ++pos_;
         }
         if (value < min || value > max_operand) {
@@ -176,15 +189,23 @@ private:
         const int c = peek();
         state = after::item;
         switch (c) {
-        case '\'': case '"': return literal();
-        case '/': ++pos_; state = after::free; return emit({edit_kind::record_end});
-        case ':': ++pos_; state = after::free; return emit({edit_kind::colon});
+        case '\'':
+        case '"': return literal();
+        case '/':
+            ++pos_;
+            state = after::free;
+            return emit({edit_kind::record_end});
+        case ':':
+            ++pos_;
+            state = after::free;
+            return emit({edit_kind::colon});
         case '$': ++pos_; return emit({edit_kind::dollar});
         case '(': return group(depth, 1);
         case 'T': ++pos_; return tab();
         case 'S': ++pos_; return pair('P', edit_kind::SP, 'S', edit_kind::SS);
         case 'B': ++pos_; return pair('N', edit_kind::BN, 'Z', edit_kind::BZ);
-        case 'X': case 'P': return fail(format_error::expected_number);
+        case 'X':
+        case 'P': return fail(format_error::expected_number);
         }
         if (is_digit(c) || c == '+' || c == '-') return counted(depth, state);
         if (data_kind(c) < 0) return fail(format_error::expected_item);
@@ -266,14 +287,14 @@ private:
             if (pos_ == text_.size()) return fail(format_error::unexpected_end);
             if (text_[pos_++] != quote) continue;
             if (pos_ == text_.size() || text_[pos_] != quote) break;
-            ++pos_;   // a doubled quote
+            ++pos_; // a doubled quote
         }
         e.width = static_cast<std::int32_t>(pos_ - 1 - static_cast<std::size_t>(e.digits));
         return emit(e);
     }
 
     static constexpr int data_kind(int c) {
-        constexpr std::string_view letters = "FEDGILAZ";   // in the order of edit_kind
+        constexpr std::string_view letters = "FEDGILAZ"; // in the order of edit_kind
         const auto i = letters.find(static_cast<char>(c));
         return i == std::string_view::npos ? -1 : static_cast<int>(i);
     }
@@ -284,7 +305,10 @@ private:
         ++pos_;
         data_since_top_group_ = true;
         switch (e.kind) {
-        case edit_kind::F: case edit_kind::D: case edit_kind::E: case edit_kind::G:
+        case edit_kind::F:
+        case edit_kind::D:
+        case edit_kind::E:
+        case edit_kind::G:
             if (!number(e.width, 1)) return false;
             if (peek() != '.') return fail(format_error::expected_period);
             ++pos_;
@@ -302,7 +326,7 @@ private:
             if (peek() != '.') return true;
             ++pos_;
             return number(e.digits, 0);
-        default:   // L, A, Z: the width alone, if any
+        default: // L, A, Z: the width alone, if any
             return !is_digit(peek()) || number(e.width, 1);
         }
     }
@@ -312,7 +336,7 @@ private:
     std::size_t capacity_;
     std::size_t pos_ = 0;
     std::size_t size_ = 0;
-    std::int32_t top_group_ = 0;       // the last group standing directly in the format, else 0
+    std::int32_t top_group_ = 0; // the last group standing directly in the format, else 0
     bool data_since_top_group_ = false;
     parse_result result_;
 };
@@ -382,6 +406,7 @@ inline constexpr auto format = []() consteval {
     for (std::size_t i = 0; i != parsed.result.size; ++i) f.elements[i] = parsed.elements[i];
     f.text = Text.view();
     return f;
-}();
+}
+();
 
 } // namespace textio

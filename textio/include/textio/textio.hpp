@@ -40,13 +40,13 @@ using logical4 = logical<std::int32_t>;
 // OPEN options. An option left empty is not given; keyword values are matched
 // ignoring case and blanks.
 struct open_options {
-    std::string_view FILE{};     // none: a scratch file with a generated name
-    std::string_view STATUS{};   // OLD, NEW, SCRATCH, UNKNOWN (default)
-    std::string_view ACCESS{};   // SEQUENTIAL (default), DIRECT, APPEND
-    std::string_view FORM{};     // FORMATTED, UNFORMATTED, BINARY
-    std::string_view BLANK{};    // NULL (default), ZERO
-    std::string_view MODE{};     // READ, WRITE, READWRITE; none: read-write, else read, else write
-    std::string_view SHARE{};    // COMPAT (default), DENYRW, DENYWR, DENYRD, DENYNONE
+    std::string_view FILE{};   // none: a scratch file with a generated name
+    std::string_view STATUS{}; // OLD, NEW, SCRATCH, UNKNOWN (default)
+    std::string_view ACCESS{}; // SEQUENTIAL (default), DIRECT, APPEND
+    std::string_view FORM{};   // FORMATTED, UNFORMATTED, BINARY
+    std::string_view BLANK{};  // NULL (default), ZERO
+    std::string_view MODE{};   // READ, WRITE, READWRITE; none: read-write, else read, else write
+    std::string_view SHARE{};  // COMPAT (default), DENYRW, DENYWR, DENYRD, DENYNONE
     std::optional<std::int32_t> RECL{};
     std::optional<std::int32_t> BLOCKSIZE{};
 };
