@@ -193,12 +193,6 @@ TEST(Equacio, RegularSystemShowsThirtyRecordsAndFivePauses) {
 TEST(Equacio, InputFailuresEndTheRunWithTheirReports) {
     const files f = of(worked);
     const std::string replies(5, '\n');
-    struct failure {
-        const char* what;
-        run_options options;
-        std::string out;
-        std::string report;
-    };
     console shown_system;
     show(shown_system, worked, 6, 1);
     const failure cases[] = {
@@ -228,14 +222,7 @@ TEST(Equacio, InputFailuresEndTheRunWithTheirReports) {
          shown_system.end(),
          "\r\nrun-time error F6501: WRITE(CON)\r\n- ...\r\n"},
     };
-    for (const failure& c : cases) {
-        SCOPED_TRACE(c.what);
-        const run_result r = run("equacio", c.options);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(report_frame(r.err), c.report);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.files.size(), c.options.files.size()) << "a file was created";
-    }
+    expect_failures("equacio", cases);
 }
 
 } // namespace

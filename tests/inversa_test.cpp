@@ -188,12 +188,6 @@ TEST(Inversa, RegularMatrixRunsFourteenStepsAndReducesToTheIdentity) {
 
 TEST(Inversa, InputFailuresEndTheRunWithTheirReports) {
     const std::string full = matriz(worked);
-    struct failure {
-        const char* what;
-        run_options options;
-        std::string out;
-        std::string report;
-    };
     console shown_identity;
     show_identity(shown_identity);
     const failure cases[] = {
@@ -215,14 +209,7 @@ TEST(Inversa, InputFailuresEndTheRunWithTheirReports) {
          shown_identity.end(),
          "\r\nrun-time error F6501: WRITE(CON)\r\n- ...\r\n"},
     };
-    for (const failure& f : cases) {
-        SCOPED_TRACE(f.what);
-        const run_result r = run("inversa", f.options);
-        EXPECT_EQ(r.out, f.out);
-        EXPECT_EQ(report_frame(r.err), f.report);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.files.size(), f.options.files.size()) << "a file was created";
-    }
+    expect_failures("inversa", cases);
 }
 
 } // namespace

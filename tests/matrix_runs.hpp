@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,6 +164,27 @@ inline std::string report_frame(std::string_view err) {
     if (message == std::string_view::npos || !err.ends_with("\r\n") || message + 4 >= err.size() - 2)
         return std::string(err);
     return std::string(err.substr(0, message + 4)) + "...\r\n";
+}
+
+// A run that ends in an error report: what it shows first, and the report's frame.
+struct failure {
+    const char* what;
+    run_options options;
+    std::string out;
+    std::string report;
+};
+
+// Each case ends with its report and exit status 1, creates no file and leaves its
+// input files as they were.
+inline void expect_failures(std::string_view program, std::span<const failure> cases) {
+    for (const failure& c : cases) {
+        SCOPED_TRACE(c.what);
+        const run_result r = run(program, c.options);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(report_frame(r.err), c.report);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.files.size(), c.options.files.size()) << "a file was created";
+    }
 }
 
 // The lines of a run's output between its pauses: screen 0 before the first prompt, the
