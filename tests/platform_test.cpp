@@ -96,7 +96,7 @@ TEST_F(Platform, FilesAreBytesBothWays) {
     close(o.h);
 
     EXPECT_EQ(remove("data"), failure::none);
-    EXPECT_FALSE(exists("data"));
+    EXPECT_FALSE(std::filesystem::exists("data"));
     EXPECT_EQ(remove("data"), failure::not_found);
 }
 
@@ -194,7 +194,7 @@ TEST_F(Platform, FindProgramWantsAnExecutableRegularFile) {
 TEST_F(Platform, RunWaitsForTheCommandAndIgnoresItsResult) {
     const char* touch[] = {"/bin/sh", "-c", "sleep 0.1; echo > ran", nullptr};
     EXPECT_TRUE(run(touch));
-    EXPECT_TRUE(exists("ran"));
+    EXPECT_TRUE(std::filesystem::exists("ran"));
     const char* failing[] = {"/bin/sh", "-c", "exit 3", nullptr};
     EXPECT_TRUE(run(failing));
     const char* missing[] = {"/nonexistent/program", nullptr};
@@ -220,7 +220,7 @@ TEST_F(Platform, InjectedFailuresHitTheNthCallOfTheirOperation) {
     EXPECT_EQ(read(o.h, buffer, sizeof buffer).error, failure::other);
     EXPECT_EQ(open("data", access::read, creation::existing).error, failure::no_handles);
     EXPECT_EQ(remove("data"), failure::access_denied);
-    EXPECT_TRUE(exists("data")); // the injected failure did nothing
+    EXPECT_TRUE(std::filesystem::exists("data")); // the injected failure did nothing
 
     inject_failure(operation::close, 1, failure::other);
     EXPECT_EQ(close(o.h), failure::other);

@@ -133,16 +133,6 @@ failure remove(const char* path) {
     return ::unlink(path) == 0 ? failure::none : from_errno(errno);
 }
 
-bool exists(const char* path) {
-    struct stat s;
-    return ::stat(path, &s) == 0;
-}
-
-bool is_directory(const char* path) {
-    struct stat s;
-    return ::stat(path, &s) == 0 && S_ISDIR(s.st_mode);
-}
-
 bool is_terminal(handle h) { return ::isatty(h) == 1; }
 
 std::size_t full_path(const char* name, char* out, std::size_t capacity) {
@@ -176,7 +166,8 @@ std::size_t full_path(const char* name, char* out, std::size_t capacity) {
 }
 
 bool find_ignoring_case(const char* name, char* out, std::size_t capacity) {
-    if (exists(name)) return false;
+    struct stat s;
+    if (::stat(name, &s) == 0) return false; // the name as spelled exists
     const char* slash = std::strrchr(name, '/');
     const char* base = slash ? slash + 1 : name;
     std::size_t prefix = static_cast<std::size_t>(base - name);

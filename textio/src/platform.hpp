@@ -50,8 +50,6 @@ struct opened {
 opened open(const char* path, access a, creation c);
 failure close(handle h);
 failure remove(const char* path);
-bool exists(const char* path);
-bool is_directory(const char* path);
 bool is_terminal(handle h);
 
 // The absolute, normalised path of `name` (which need not exist) in `out`;
