@@ -32,9 +32,14 @@ constexpr target targets[] = {
     {"edit/list", "digits/textio", 1.3},
     {"read_field/textio", "read_field/from_chars", 1.5},
     {"read_field/strtod", "read_field/from_chars", 0},
-    {"statement/WRITE F15.10", "edit/F15.10", 1.5},
-    {"statement/WRITE list", "edit/list", 1.5},
-    {"statement/WRITE (5(F7.2)) all", "edit/F7.2", 0},
+    {"statement/WRITE F15.10/0", "edit/F15.10", 1.5},
+    {"statement/WRITE list/0", "edit/list", 1.5},
+    {"statement/WRITE (5(F7.2)) all/0", "edit/F7.2", 0},
+    {"file/bare writes/1024", "edit/F15.10", 0},
+    {"statement/WRITE F15.10/65536", "edit/F15.10", 1.5},
+    {"statement/WRITE list/65536", "edit/list", 1.5},
+    {"statement/WRITE (5(F7.2)) all/65536", "edit/F7.2", 0},
+    {"file/bare writes/65536", "edit/F15.10", 0},
     {"statement/READ F6.1", "read_field/textio", 0},
     {"console/textio", "console/bare", 1.1},
 };
@@ -50,13 +55,14 @@ public:
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             if (!median && (r.run_type == Run::RT_Aggregate || runs.size() > 1)) continue;
             if (auto c = r.counters.find(per_item); c != r.counters.end())
-                median_[r.run_name.function_name] = c->second.value * 1e9;
+                median_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] =
+                    c->second.value * 1e9;
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-30s %10s   %-22s %10s %7s %7s\n", "benchmark", "ns/item", "baseline", "ns/item", "ratio",
+        std::printf("\n%-36s %10s   %-22s %10s %7s %7s\n", "benchmark", "ns/item", "baseline", "ns/item", "ratio",
                     "target");
         for (const target& t : targets) {
             auto a = median_.find(t.name), b = median_.find(t.baseline);
@@ -64,7 +70,7 @@ public:
             const double ratio = a->second / b->second;
             char limit[16] = "-";
             if (t.limit > 0) std::snprintf(limit, sizeof limit, "%s%.1fx", ratio <= t.limit ? "<=" : "!>", t.limit);
-            std::printf("%-30s %10.2f   %-22s %10.2f %6.2fx %7s\n", t.name, a->second, t.baseline, b->second, ratio,
+            std::printf("%-36s %10.2f   %-22s %10.2f %6.2fx %7s\n", t.name, a->second, t.baseline, b->second, ratio,
                         limit);
         }
         std::fflush(stdout);

@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "bench.hpp"
@@ -18,12 +20,14 @@ namespace {
 
 constexpr std::int32_t unit = 20;
 
-// A scratch file is opened before and closed after the timed part of each iteration.
+// A scratch file is opened before and closed after the timed part of each iteration,
+// with the default output buffer of 1024 bytes or the BLOCKSIZE given.
 template <class Body>
 void on_scratch_file(benchmark::State& state, Body body) {
+    const auto block = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        textio::OPEN(unit, {.STATUS = "SCRATCH"});
+        textio::OPEN(unit, {.STATUS = "SCRATCH", .BLOCKSIZE = block > 0 ? std::optional(block) : std::nullopt});
         state.ResumeTiming();
         body();
         state.PauseTiming();
@@ -57,6 +61,26 @@ void write_reversion(benchmark::State& state) {
         w.end();
     });
     count_items(state, values.size());
+}
+
+// What the file system alone costs a record of F15.10: its 17 bytes, written in blocks
+// of the given size by the bare system call.
+void write_blocks_bare(benchmark::State& state) {
+    const auto block = static_cast<std::size_t>(state.range(0));
+    constexpr std::size_t record = 17;
+    const std::string bytes(block, ' ');
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int fd = ::open("bare.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        state.ResumeTiming();
+        for (std::size_t n = 0; n < data_size * record; n += block)
+            benchmark::DoNotOptimize(::write(fd, bytes.data(), std::min(block, data_size * record - n)));
+        state.PauseTiming();
+        ::close(fd);
+        ::unlink("bare.tmp");
+        state.ResumeTiming();
+    }
+    count_items(state, data_size);
 }
 
 // The fields of the data set, one record each, in a file of the working directory.
@@ -144,9 +168,13 @@ void console_bare(benchmark::State& state) {
 }
 
 const int registered = [] {
-    benchmark::RegisterBenchmark("statement/WRITE F15.10", write_f15_10);
-    benchmark::RegisterBenchmark("statement/WRITE list", write_list);
-    benchmark::RegisterBenchmark("statement/WRITE (5(F7.2)) all", write_reversion);
+    // The name's suffix is the output buffer: /0 the default 1024 bytes.
+    for (std::int64_t block : {0, 65536}) {
+        benchmark::RegisterBenchmark("statement/WRITE F15.10", write_f15_10)->Arg(block);
+        benchmark::RegisterBenchmark("statement/WRITE list", write_list)->Arg(block);
+        benchmark::RegisterBenchmark("statement/WRITE (5(F7.2)) all", write_reversion)->Arg(block);
+    }
+    benchmark::RegisterBenchmark("file/bare writes", write_blocks_bare)->Arg(1024)->Arg(65536);
     benchmark::RegisterBenchmark("statement/READ F6.1", read_f6_1);
     benchmark::RegisterBenchmark("console/textio", console_textio);
     benchmark::RegisterBenchmark("console/bare", console_bare);

@@ -19,7 +19,7 @@ static REAL S, X;
 static int I, J, K, R;
 
 // The system: for R = 1 to 5, A(R,1) to A(R,5) and B(R) as one statement.
-static void SHOW(textio::format_view ROW) {
+static void SHOW(const textio::format_view& ROW) {
     for (R = 1; R <= 5; ++R) {
         auto& w = textio::WRITE(CON, ROW);
         for (K = 1; K <= 5; ++K) w.item(A(R, K));

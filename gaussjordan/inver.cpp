@@ -17,7 +17,7 @@ static REAL P, Y, TEMP, TEMPI;
 static int COUNT, I, J, C;
 
 // A block of the work: its heading, then one statement per row C, (M(C,J), J = 1, N).
-static void SHOW(std::string_view HEADING, matrix_ref<REAL> M, const int& N, textio::format_view ROW) {
+static void SHOW(std::string_view HEADING, matrix_ref<REAL> M, const int& N, const textio::format_view& ROW) {
     textio::WRITE(CON).item(HEADING).end();
     for (C = 1; C <= N; ++C) {
         auto& w = textio::WRITE(CON, ROW);

@@ -100,7 +100,7 @@ protected:
         for (int i = 1; i < table_size; ++i) {
             connection& c = entry(i);
             if (c.handle != platform::no_handle) ::close(c.handle);
-            c = connection{};
+            reset(c);
         }
         platform::clear_injected_failures();
         set_arguments(0, nullptr);
@@ -435,6 +435,31 @@ TEST_F(Files, AppendWritesAfterTheEnd) {
         write_record(unit(6), "more");
         ASSERT_EQ(close_unit(6, {}), error::none);
         EXPECT_EQ(file_bytes("log.txt"), start + "more\r\n");
+    }
+}
+
+TEST_F(Files, BlockSizeIsRoundedUpTo512From1024To64KiB) {
+    const std::pair<int, int> cases[] = {{-5, 1024},   {0, 1024},    {1, 1024},      {1024, 1024},   {1025, 1536},
+                                         {4096, 4096}, {4097, 4608}, {65535, 65536}, {65536, 65536}, {1 << 30, 65536}};
+    for (auto [requested, size] : cases) EXPECT_EQ(block_size(requested), size) << requested;
+}
+
+// Output reaches the file a whole buffer at a time: 1024 bytes by default, BLOCKSIZE when given.
+TEST_F(Files, OutputIsWrittenInBlocksOfTheBufferSize) {
+    for (int block : {0, 4096}) {
+        SCOPED_TRACE(block);
+        ASSERT_EQ(open_unit(7, {.FILE = "out.txt", .STATUS = "NEW", .BLOCKSIZE = block}), error::none);
+        const int size = block == 0 ? 1024 : block;
+        const std::string line(98, 'x'); // 100 bytes a record with its line end
+        std::string expected;
+        while (expected.size() < static_cast<std::size_t>(size) + 200) {
+            write_record(unit(7), line);
+            expected += line + "\r\n";
+        }
+        EXPECT_EQ(file_bytes("out.txt"), expected.substr(0, static_cast<std::size_t>(size)));
+        ASSERT_EQ(close_unit(7, {}), error::none);
+        EXPECT_EQ(file_bytes("out.txt"), expected);
+        fs::remove("out.txt");
     }
 }
 

@@ -192,7 +192,7 @@ TEST(FormatParser, StopsAtTheEndOfTheArray) {
 
 // Compiled with the program: the same elements, sized exactly.
 inline constexpr auto& row = textio::format<"(F5.1,7(F6.1))">;
-static_assert(std::extent_v<decltype(row.elements)> == 5);
+static_assert(row.size == 5 && textio::detail::compiled_elements<"(F5.1,7(F6.1))">.size() == 5);
 static_assert(row.elements[4].kind == edit_kind::format_end && row.elements[4].reversion_point == 1);
 
 TEST(CompiledFormat, HoldsWhatTheRunTimeParserGives) {

@@ -26,6 +26,7 @@ TEST(Statement, FileRecordsEndInCrLfAndRevertAtTheGroup) {
               "   6.00   7.00\r\n"
               " x       1.500000\r\n"
               "ac  d\r\n");
+    EXPECT_EQ(r.files.at("two.txt"), " y\r\n");
 }
 
 const std::string two_lines =
@@ -63,6 +64,8 @@ TEST(Statement, AnItemItsDescriptorDoesNotFitEndsTheRun) {
          "\r\nrun-time error F6206: READ(in.txt)\r\n- real item needs a D, E, F or G edit descriptor\r\n"},
         {"literal_in_input", "\r\nrun-time error F6509: READ(in.txt)\r\n- literal in input format\r\n"},
         {"write_on_read_only", "\r\nrun-time error F6421: WRITE(in.txt)\r\n- write refused\r\n"},
+        // The unit of the statement before, opened again on a file that refuses it.
+        {"reopened_read_only", "\r\nrun-time error F6421: WRITE(in.txt)\r\n- write refused\r\n"},
         {"formatted_on_unformatted",
          "\r\nrun-time error F6200: WRITE(u.bin)\r\n- formatted transfer on an unformatted file\r\n"},
         // The record under way is dropped; the one before still gets its line end.

@@ -33,6 +33,10 @@ void PROGRAM() {
         WRITE(30, format<"('a',$)">).end();
         WRITE(30, format<"('b',T1,'c',TR2,'d',5X)">).end();
         textio::CLOSE(30);
+        // The unit again, on another file.
+        textio::OPEN(30, {.FILE = "two.txt", .STATUS = "NEW"});
+        WRITE(30).item("y").end();
+        textio::CLOSE(30);
     }
     if (is("read_ten")) {
         textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD"});
@@ -64,6 +68,13 @@ void PROGRAM() {
         READ(30, format<"('x',F5.1)">).item(V[0]).end();
     }
     if (is("write_on_read_only")) {
+        textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD", .MODE = "READ"});
+        WRITE(30, format<"(F5.1)">).item(1.0f).end();
+    }
+    if (is("reopened_read_only")) {
+        textio::OPEN(30, {.FILE = "out.txt", .STATUS = "NEW"});
+        WRITE(30, format<"(F5.1)">).item(1.0f).end();
+        textio::CLOSE(30);
         textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD", .MODE = "READ"});
         WRITE(30, format<"(F5.1)">).item(1.0f).end();
     }

@@ -10,13 +10,14 @@ connection separate_input;
 connection* input = nullptr;
 
 void make_console(connection& c, platform::handle h) {
-    c = connection{};
+    reset(c);
     c.connected = true;
     c.unit = console_unit;
     c.kind = unit_kind::terminal;
     c.handle = h;
     c.name[0] = 'C', c.name[1] = 'O', c.name[2] = 'N';
     c.name_length = 3;
+    c.out_capacity = console_buffer_size;
 }
 
 // Only a full device and a refusal are errors on output; any other failure (a reader

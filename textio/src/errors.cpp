@@ -77,11 +77,6 @@ constexpr std::string_view fragments[] = {
 };
 static_assert(std::size(fragments) == static_cast<std::size_t>(statement_kind::EOF_) + 1);
 
-// The statement under way: its kind and the name its report shows.
-statement_kind current_kind = statement_kind::none;
-char current_name[max_name_length];
-std::size_t current_name_length = 0;
-
 // The report is built whole and written in one call.
 class report_text {
 public:
@@ -117,15 +112,6 @@ constexpr std::string_view line_end = "\r\n";
 
 } // namespace
 
-void begin_statement(statement_kind kind, std::string_view name) {
-    current_kind = kind;
-    current_name_length = std::min(name.size(), sizeof current_name);
-    // An empty name may have no data at all, which memcpy must not be given.
-    std::copy_n(name.data(), current_name_length, current_name);
-}
-
-statement_kind current_statement() { return current_kind; }
-
 std::string_view message(error e) { return look_up(messages, static_cast<std::uint16_t>(e)); }
 
 void report(error e) {
@@ -133,11 +119,12 @@ void report(error e) {
     report_text r;
     r << line_end << "run-time error ";
     r.number('F', static_cast<unsigned>(e));
-    if (current_kind == statement_kind::none) {
+    if (current_statement() == statement_kind::none) {
         r << line_end << "- ";
     } else {
-        r << fragments[static_cast<int>(current_kind)] << std::string_view(current_name, current_name_length) << ")"
-          << line_end;
+        const statement_note& n = noted_statement;
+        r << fragments[static_cast<int>(n.kind)] << std::string_view(n.name, static_cast<std::size_t>(n.name_length))
+          << ")" << line_end;
         if (!text.empty()) r << "- ";
     }
     r << text << line_end;

@@ -64,6 +64,7 @@ struct request {
     bool mode_given = false;
     access_mode mode = access_mode::read_write;
     int record_length = 0;
+    int block_size = file_buffer_size;
 };
 
 error parse(const open_options& o, request& r) {
@@ -94,9 +95,10 @@ error parse(const open_options& o, request& r) {
     // Sharing is accepted and has no effect: nothing else opens these files.
     if (choice(o.SHARE, {"COMPAT", "DENYRW", "DENYWR", "DENYRD", "DENYNONE"}, 0) < 0) return error::bad_share;
 
-    // BLOCKSIZE is accepted; files are always read and written in blocks of 1024 bytes.
     if (o.RECL && *o.RECL < 1) return error::bad_record_length;
     r.record_length = o.RECL.value_or(0);
+    // BLOCKSIZE sizes the buffer of output; files are always read in blocks of 1024 bytes.
+    r.block_size = block_size(o.BLOCKSIZE.value_or(0));
     return error::none;
 }
 
@@ -258,6 +260,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     c->scratch = scratch;
     c->blanks_are_zeros = r.blanks_are_zeros;
     c->record_length = r.record_length;
+    if (!console) set_block_size(*c, r.block_size);
     c->wrote_last = created;
     return error::none;
 }
@@ -333,7 +336,7 @@ error close_connection(connection& c, std::string_view status) {
     if (disposition < 0) return error::bad_status;
     if (is_console(c)) {
         const error e = end_console_line();
-        if (c.unit != console_unit) c = connection{};
+        if (c.unit != console_unit) reset(c);
         return e;
     }
     const bool remove = disposition == 1;
@@ -346,7 +349,7 @@ error close_connection(connection& c, std::string_view status) {
         if (platform::remove(resolve(c.name, found)) != platform::failure::none && e == error::none)
             e = error::delete_refused;
     }
-    c = connection{};
+    reset(c);
     return e;
 }
 

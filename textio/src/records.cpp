@@ -70,8 +70,6 @@ error put_across(connection& c, const char* text, std::size_t n) {
     return error::none;
 }
 
-void set_column(connection& c, int column) { c.record_column = std::max(0, column); }
-
 namespace {
 
 // Writes the console's record, or its last piece; `open` leaves the line open for the
@@ -85,6 +83,11 @@ error end_console_record(connection& c, bool open) {
 
 // The line end follows the record's last character; owed blanks are dropped.
 error end_file_record(connection& c) {
+    if (c.out_length + 2 <= c.buffer_size()) {
+        copy_short(c.out + c.out_length, "\r\n", 2);
+        c.out_length += 2;
+        return error::none;
+    }
     for (char byte : {'\r', '\n'}) {
         if (c.out_length == c.buffer_size())
             if (error e = write_out(c); e != error::none) return e;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 
+#include "bytes.hpp"
 #include "units.hpp"
 
 namespace textio {
@@ -17,7 +17,7 @@ inline char* room(connection& c, std::size_t n) {
     const int at = c.record_start + c.record_column - c.record_flushed;
     if (n == 0 || at < c.out_length || at + static_cast<long long>(n) > c.buffer_size()) return nullptr;
     // Blanks owed before the column are put now: characters follow them.
-    std::memset(c.out + c.out_length, ' ', static_cast<std::size_t>(at - c.out_length));
+    fill_bytes(c.out + c.out_length, ' ', static_cast<std::size_t>(at - c.out_length));
     c.out_length = at;
     return c.out + at;
 }
@@ -33,7 +33,7 @@ inline void commit(connection& c, std::size_t n) {
 error put_across(connection& c, const char* text, std::size_t n);
 inline error put(connection& c, const char* text, std::size_t n) {
     if (char* to = room(c, n)) {
-        std::memcpy(to, text, n);
+        copy_bytes(to, text, n);
         commit(c, n);
         return error::none;
     }
@@ -41,7 +41,7 @@ inline error put(connection& c, const char* text, std::size_t n) {
 }
 
 // Moves the record column; a column past the last character owes blanks.
-void set_column(connection& c, int column);
+inline void set_column(connection& c, int column) { c.record_column = column < 0 ? 0 : column; }
 inline int column(const connection& c) { return c.record_column; }
 
 // Ends the current record: written on the console at once, buffered for a file.

@@ -1,9 +1,12 @@
 // The run-time error report and the statement it names.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
+#include "bytes.hpp"
 #include "textio/errors.hpp"
+#include "units.hpp"
 
 namespace textio {
 
@@ -22,11 +25,26 @@ enum class statement_kind : unsigned char {
     EOF_,
 };
 
+// The statement under way, or the last one begun, as its report names it.
+struct statement_note {
+    statement_kind kind = statement_kind::none;
+    int name_length = 0;
+    char name[max_name_length];
+};
+inline statement_note noted_statement;
+
 // Notes the statement now under way and the name its report shows (the unit's file
-// name, "CON" for the console, the name being opened for OPEN). The name is copied.
-void begin_statement(statement_kind kind, std::string_view name);
+// name, "CON" for the console, the name being opened for OPEN). The name is copied:
+// the connection it comes from may be gone by the time of the report. Every READ and
+// WRITE notes its statement, so this is inline and copies short names without a call.
+inline void begin_statement(statement_kind kind, std::string_view name) {
+    statement_note& n = noted_statement;
+    n.kind = kind;
+    n.name_length = static_cast<int>(std::min(name.size(), sizeof n.name));
+    copy_bytes(n.name, name.data(), static_cast<std::size_t>(n.name_length));
+}
 // The kind of the statement under way, or of the last one begun.
-statement_kind current_statement();
+inline statement_kind current_statement() { return noted_statement.kind; }
 
 // The message of an error number, one short line.
 std::string_view message(error e);

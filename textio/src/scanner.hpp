@@ -30,12 +30,22 @@ public:
     // Advances for a waiting item; returns its data edit descriptor, or nullptr when the
     // format has none to give (the format end without a reversion point, or an error,
     // which comes back in `e`).
-    const element* next_data_edit(Record& r, error& e) { return advance(r, true, e); }
+    const element* next_data_edit(Record& r, error& e) {
+        // Most items meet their descriptor at once.
+        if (const element& el = format_.elements[position_]; is_data_edit(el.kind)) {
+            ++position_;
+            e = error::none;
+            return &el;
+        }
+        return advance(r, true, e);
+    }
 
     // The end step: advances with no item waiting, so that literals, "/" and "$" after
     // the last data edit descriptor take effect up to the next one, a colon or the format end.
     error finish(Record& r) {
         error e = error::none;
+        // Most statements end with their format.
+        if (format_.elements[position_].kind == edit_kind::format_end) return e;
         advance(r, false, e);
         return e;
     }
@@ -45,6 +55,8 @@ public:
     bool leave_open() const { return leave_open_; }
 
 private:
+    static constexpr bool is_data_edit(edit_kind k) { return k <= edit_kind::Z; }
+
     struct open_group {
         std::size_t first; // the element after the group start
         std::int32_t passes_left;

@@ -90,16 +90,38 @@ void check(error e) {
     if (e != error::none) fail(e);
 }
 
+// Whether `c` takes a formatted transfer in this direction.
+error transfer_refused(const connection& c, bool for_input) {
+    if (c.kind == unit_kind::unformatted || c.kind == unit_kind::binary) return error::formatted_on_unformatted;
+    if (for_input && c.access == access_mode::write) return error::read_failed;
+    if (!for_input && c.access == access_mode::read) return error::write_refused;
+    return error::none;
+}
+
+// The connection the last statement used. Statements mostly go to the unit of the one
+// before; as long as the entry still holds that unit, with the end of its file not met,
+// it is the unit's connection (a unit opened again may even get the same entry).
+struct last_transfer {
+    connection* c = nullptr;
+    std::int32_t unit = 0;
+    bool for_input = false;
+} last;
+
 connection& begin(statement_kind kind, std::int32_t unit, bool for_input) {
+    if (connection* c = last.c; c && last.unit == unit && last.for_input == for_input && c->connected &&
+                                c->unit == unit && !c->end_of_file && transfer_refused(*c, for_input) == error::none) {
+        begin_statement(kind, c->file_name());
+        unit_connection = c;
+        return *c;
+    }
     begin_statement(kind, {});
     unit_connection = nullptr;
     connection* c = nullptr;
     check(connection_for_transfer(unit, for_input, c));
     begin_statement(kind, c->file_name());
     unit_connection = c;
-    if (c->kind == unit_kind::unformatted || c->kind == unit_kind::binary) fail(error::formatted_on_unformatted);
-    if (for_input && c->access == access_mode::write) fail(error::read_failed);
-    if (!for_input && c->access == access_mode::read) fail(error::write_refused);
+    check(transfer_refused(*c, for_input));
+    last = {c, unit, for_input};
     return *c;
 }
 
@@ -131,19 +153,26 @@ bool is_real_edit(edit_kind k) {
     return k == edit_kind::F || k == edit_kind::E || k == edit_kind::D || k == edit_kind::G;
 }
 
+// E, D and G editing, apart from the F editing that most real items take.
 template <class Real>
-void write_real(Real v) {
+[[gnu::noinline]] std::size_t edit_exponent_form(char* out, Real v, int w, const element& el, const edit_state& s) {
+    switch (el.kind) {
+    case edit_kind::E: return edit_e(out, v, w, el.digits, el.exponent, 'E', s);
+    case edit_kind::D: return edit_e(out, v, w, el.digits, el.exponent, 'D', s);
+    default: return edit_g(out, v, w, el.digits, el.exponent, s);
+    }
+}
+
+// The item steps of each kind of statement are kept out of line, so that the entry
+// points only choose between them and take no stack frame of their own.
+template <class Real>
+[[gnu::noinline]] void write_real(Real v) {
     const element& el = next_output_edit(error::real_needs_defg);
     if (!is_real_edit(el.kind)) fail(error::real_needs_defg);
     const edit_state& s = fw.scan->state();
     const int w = el.width > 0 ? el.width : default_width(letter(el.kind), sizeof(Real));
     put_field(w, [&](char* out) {
-        switch (el.kind) {
-        case edit_kind::F: return edit_f(out, v, w, el.digits, s);
-        case edit_kind::E: return edit_e(out, v, w, el.digits, el.exponent, 'E', s);
-        case edit_kind::D: return edit_e(out, v, w, el.digits, el.exponent, 'D', s);
-        default: return edit_g(out, v, w, el.digits, el.exponent, s);
-        }
+        return el.kind == edit_kind::F ? edit_f(out, v, w, el.digits, s) : edit_exponent_form(out, v, w, el, s);
     });
 }
 
@@ -180,7 +209,7 @@ void write_character(std::string_view text) {
 // --- list-directed output ---
 
 template <class Value>
-void list_number(Value v, int width) {
+[[gnu::noinline]] void list_number(Value v, int width) {
     char text[list_text_room];
     check(lw.writer.number({text, list_text(text, v)}, width));
 }
@@ -252,7 +281,7 @@ void read_logical_item(logical<T>& v) {
 
 // --- the statements ---
 
-output_statement& WRITE(std::int32_t unit, format_view format) {
+output_statement& WRITE(std::int32_t unit, const format_view& format) {
     connection& c = begin(statement_kind::WRITE, unit, false);
     fw.record.c = &c;
     fw.scan.emplace(format, c.blanks_are_zeros);
@@ -269,7 +298,7 @@ output_statement& WRITE(std::int32_t unit) {
     return statement;
 }
 
-input_statement& READ(std::int32_t unit, format_view format) {
+input_statement& READ(std::int32_t unit, const format_view& format) {
     connection& c = begin(statement_kind::READ, unit, true);
     fr.record.c = &c;
     if (c.kind == unit_kind::terminal) check(before_console_input(c));
@@ -371,14 +400,19 @@ output_statement& output_statement::item(std::complex<double> v) {
     return *this;
 }
 
+namespace {
+[[gnu::noinline]] void end_formatted_write() {
+    connection& c = *fw.record.c;
+    check(fw.scan->finish(fw.record));
+    check(fw.scan->leave_open() ? leave_record_open(c) : end_record(c));
+}
+} // namespace
+
 void output_statement::end() {
-    if (list()) {
+    if (list())
         check(lw.writer.end());
-    } else {
-        connection& c = *fw.record.c;
-        check(fw.scan->finish(fw.record));
-        check(fw.scan->leave_open() ? leave_record_open(c) : end_record(c));
-    }
+    else
+        end_formatted_write();
     current = under_way::none;
 }
 

@@ -34,9 +34,29 @@ connection* connected_entry(int i) {
 
 connection* find_unit(std::int32_t unit) {
     if (unit == console_unit) return &console_output();
+    // Statements mostly go to the unit of the statement before; an entry, once made,
+    // stays in place, so the pointer holds even when its connection is closed.
+    static connection* last = nullptr;
+    if (last && last->connected && last->unit == unit) return last;
     for (int i = 1; i < table_size; ++i)
-        if (connection* c = connected_entry(i); c && c->unit == unit) return c;
+        if (connection* c = connected_entry(i); c && c->unit == unit) return last = c;
     return nullptr;
+}
+
+int block_size(int requested) {
+    if (requested <= file_buffer_size) return file_buffer_size;
+    if (requested >= max_block_size) return max_block_size;
+    return (requested + 511) / 512 * 512;
+}
+
+void set_block_size(connection& c, int size) {
+    TEXTIO_CHECK(c.out_length == 0);
+    if (size <= file_buffer_size) return;
+    if (std::unique_ptr<char[]> large(new (std::nothrow) char[static_cast<std::size_t>(size)]); large) {
+        c.out_large = std::move(large);
+        c.out = c.out_large.get();
+        c.out_capacity = size;
+    }
 }
 
 connection* free_entry() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string_view>
 
 #include "platform.hpp"
@@ -40,16 +41,40 @@ struct connection {
 
     // Output: out[0..out_length) holds bytes not yet written. For a file these are whole
     // records with their line ends and then the current record; for the console, the
-    // current piece of the current record.
-    char out[file_buffer_size];
+    // current piece of the current record. The buffer is `out_block` unless OPEN gave a
+    // larger BLOCKSIZE.
+    char out_block[file_buffer_size];
+    std::unique_ptr<char[]> out_large;
+    char* out = out_block;
+    int out_capacity = file_buffer_size;
     int out_length = 0;
     int record_start = 0;   // where the current record begins in `out`
     int record_column = 0;  // column of the next character of the current record
     int record_flushed = 0; // columns of the current record already written out
 
+    connection() = default;
+    // `out` may point into the connection itself: a connection is never copied, only
+    // made afresh in place.
+    connection(const connection&) = delete;
+    connection& operator=(const connection&) = delete;
+
     std::string_view file_name() const { return {name, static_cast<std::size_t>(name_length)}; }
-    int buffer_size() const { return kind == unit_kind::terminal ? console_buffer_size : file_buffer_size; }
+    int buffer_size() const { return out_capacity; }
 };
+
+// Returns a connection to its initial state, its large buffer released.
+inline void reset(connection& c) {
+    std::destroy_at(&c);
+    std::construct_at(&c);
+}
+
+// The output buffer a BLOCKSIZE asks for: the size rounded up to a multiple of 512, from
+// 1024 to 64 KiB (a larger request gets 64 KiB, a smaller or none 1024).
+inline constexpr int max_block_size = 65536;
+int block_size(int requested);
+// Gives `c` an output buffer of `size` bytes; when that much memory is not to be had it
+// keeps the one it has.
+void set_block_size(connection& c, int size);
 
 inline constexpr int table_size = 64;
 

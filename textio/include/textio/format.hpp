@@ -8,6 +8,7 @@
 // parse_format() is the same parser at run time, for texts that are not constants.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -349,15 +350,6 @@ constexpr parse_result parse_format(std::string_view text, element* out, std::si
     return detail::format_parser(text, out, capacity).run();
 }
 
-// A format compiled with the program: its elements, sized exactly.
-template <std::size_t Size>
-struct compiled_format {
-    element elements[Size];
-    std::string_view text;
-
-    constexpr operator format_view() const { return {elements, Size, text}; }
-};
-
 namespace detail {
 
 // A format text as a template argument.
@@ -398,15 +390,25 @@ struct format_syntax_error {
     static constexpr bool ok = true;
 };
 
-template <detail::fixed_text Text>
-inline constexpr auto format = []() consteval {
-    constexpr auto parsed = detail::parse_fixed<detail::element_bound(Text.view().size())>(Text.view());
+namespace detail {
+
+// The elements of a compiled format, sized exactly.
+template <fixed_text Text>
+inline constexpr auto compiled_elements = []() consteval {
+    constexpr auto parsed = parse_fixed<element_bound(Text.view().size())>(Text.view());
     static_assert(format_syntax_error<parsed.result.error, parsed.result.offset>::ok);
-    compiled_format<parsed.result.size> f{};
-    for (std::size_t i = 0; i != parsed.result.size; ++i) f.elements[i] = parsed.elements[i];
-    f.text = Text.view();
-    return f;
+    std::array<element, parsed.result.size> elements{};
+    for (std::size_t i = 0; i != parsed.result.size; ++i) elements[i] = parsed.elements[i];
+    return elements;
 }
 ();
+
+} // namespace detail
+
+// A format compiled with the program. A statement takes it by reference: the view
+// itself is a constant in the program's image, never built at run time.
+template <detail::fixed_text Text>
+inline constexpr format_view format{detail::compiled_elements<Text>.data(), detail::compiled_elements<Text>.size(),
+                                    Text.view()};
 
 } // namespace textio

@@ -73,7 +73,7 @@ public:
     void end();
 
 private:
-    friend output_statement& WRITE(std::int32_t, format_view);
+    friend output_statement& WRITE(std::int32_t, const format_view&);
     friend output_statement& WRITE(std::int32_t);
     output_statement() = default;
 };
@@ -95,14 +95,14 @@ public:
     void end();
 
 private:
-    friend input_statement& READ(std::int32_t, format_view);
+    friend input_statement& READ(std::int32_t, const format_view&);
     input_statement() = default;
 };
 
 // Formatted WRITE and READ, and list-directed WRITE.
-output_statement& WRITE(std::int32_t unit, format_view format);
+output_statement& WRITE(std::int32_t unit, const format_view& format);
 output_statement& WRITE(std::int32_t unit);
-input_statement& READ(std::int32_t unit, format_view format);
+input_statement& READ(std::int32_t unit, const format_view& format);
 
 // Shows the prompt (or `text`), reads one line from standard input and runs it as a
 // command when it holds two or more characters.

@@ -1,0 +1,50 @@
+// Short copies and fills of a size known only at run time, as at most two fixed-size
+// moves that may overlap, instead of a library call: the pieces of a record (a field,
+// its owed blanks, a line end) are a few bytes each.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace textio {
+
+// Copies n <= 16 bytes; reads and writes only [from, from + n) and [to, to + n).
+inline void copy_short(char* to, const char* from, std::size_t n) {
+    auto two = [&]<class Word>(Word) {
+        Word first, last;
+        std::memcpy(&first, from, sizeof first);
+        std::memcpy(&last, from + n - sizeof last, sizeof last);
+        std::memcpy(to, &first, sizeof first);
+        std::memcpy(to + n - sizeof last, &last, sizeof last);
+    };
+    if (n >= 8)
+        two(std::uint64_t{});
+    else if (n >= 4)
+        two(std::uint32_t{});
+    else if (n >= 2)
+        two(std::uint16_t{});
+    else if (n == 1)
+        *to = *from;
+}
+
+// Copies n bytes: short ones as above, others by the library.
+inline void copy_bytes(char* to, const char* from, std::size_t n) {
+    if (n <= 16)
+        copy_short(to, from, n);
+    else
+        std::memcpy(to, from, n);
+}
+
+// Sets n bytes to c.
+inline void fill_bytes(char* to, char c, std::size_t n) {
+    if (n > 16) {
+        std::memset(to, c, n);
+        return;
+    }
+    char pattern[16];
+    std::memset(pattern, c, sizeof pattern);
+    copy_short(to, pattern, n);
+}
+
+} // namespace textio
