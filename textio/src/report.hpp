@@ -29,6 +29,7 @@ enum class statement_kind : unsigned char {
 struct statement_note {
     statement_kind kind = statement_kind::none;
     int name_length = 0;
+    const connection* source = nullptr; // the connection whose name `name` is, if noted so
     char name[max_name_length];
 };
 inline statement_note noted_statement;
@@ -40,8 +41,21 @@ inline statement_note noted_statement;
 inline void begin_statement(statement_kind kind, std::string_view name) {
     statement_note& n = noted_statement;
     n.kind = kind;
+    n.source = nullptr;
     n.name_length = static_cast<int>(std::min(name.size(), sizeof n.name));
     copy_bytes(n.name, name.data(), static_cast<std::size_t>(n.name_length));
+}
+// A READ or WRITE on `c`. A connection's name changes only at an OPEN, which notes a
+// statement of its own: while no other statement has been noted since the last one on
+// `c`, the note holds its name already.
+inline void begin_statement_on(statement_kind kind, const connection& c) {
+    statement_note& n = noted_statement;
+    if (n.source == &c) {
+        n.kind = kind;
+        return;
+    }
+    begin_statement(kind, c.file_name());
+    n.source = &c;
 }
 // The kind of the statement under way, or of the last one begun.
 inline statement_kind current_statement() { return noted_statement.kind; }

@@ -110,7 +110,7 @@ struct last_transfer {
 connection& begin(statement_kind kind, std::int32_t unit, bool for_input) {
     if (connection* c = last.c; c && last.unit == unit && last.for_input == for_input && c->connected &&
                                 c->unit == unit && !c->end_of_file && transfer_refused(*c, for_input) == error::none) {
-        begin_statement(kind, c->file_name());
+        begin_statement_on(kind, *c);
         unit_connection = c;
         return *c;
     }
@@ -118,7 +118,7 @@ connection& begin(statement_kind kind, std::int32_t unit, bool for_input) {
     unit_connection = nullptr;
     connection* c = nullptr;
     check(connection_for_transfer(unit, for_input, c));
-    begin_statement(kind, c->file_name());
+    begin_statement_on(kind, *c);
     unit_connection = c;
     check(transfer_refused(*c, for_input));
     last = {c, unit, for_input};
