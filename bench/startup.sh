@@ -2,7 +2,8 @@
 # Start-up: each of the five programs' whole run on the data of examples/ (the replies
 # to its pauses piped in, its output to the null device) beside an empty, statically
 # linked C program: median wall time of many runs, taken in turn, and peak resident
-# memory as /usr/bin/time -v reports it.
+# memory as /usr/bin/time -v reports it. writes_only_c is that C program making the 337
+# write calls of inversa's console output and nothing else.
 #
 #     bench/startup.sh BUILD/bin [ROUNDS]
 set -euo pipefail
@@ -16,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 # A blank line for every pause.
 for _ in $(seq 50); do printf '\n'; done > "$work/replies"
 
-programs=(empty_c exproot polyroot inversa equacio gaussjordan)
+programs=(empty_c exproot polyroot inversa writes_only_c equacio gaussjordan)
 pairs=()
 for program in "${programs[@]}"; do
   mkdir "$work/$program"

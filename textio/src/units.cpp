@@ -1,6 +1,7 @@
 #include "units.hpp"
 
 #include <memory>
+#include <cstdlib>
 #include <new>
 
 #include "report.hpp"
@@ -52,9 +53,9 @@ int block_size(int requested) {
 void set_block_size(connection& c, int size) {
     TEXTIO_CHECK(c.out_length == 0);
     if (size <= file_buffer_size) return;
-    if (std::unique_ptr<char[]> large(new (std::nothrow) char[static_cast<std::size_t>(size)]); large) {
-        c.out_large = std::move(large);
-        c.out = c.out_large.get();
+    if (char* large = static_cast<char*>(std::malloc(static_cast<std::size_t>(size)))) {
+        c.out_large.reset(large);
+        c.out = large;
         c.out_capacity = size;
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -18,6 +19,12 @@ inline constexpr int file_buffer_size = 1024;
 
 enum class unit_kind : std::uint8_t { terminal, formatted_sequential, formatted_direct, unformatted, binary };
 enum class access_mode : std::uint8_t { read, write, read_write };
+
+// Storage of a large output buffer comes from malloc: no C++ allocation, and with it no
+// exception machinery, enters the programs.
+struct released_by_free {
+    void operator()(char* p) const { std::free(p); }
+};
 
 struct connection {
     bool connected = false;
@@ -44,7 +51,7 @@ struct connection {
     // current piece of the current record. The buffer is `out_block` unless OPEN gave a
     // larger BLOCKSIZE.
     char out_block[file_buffer_size];
-    std::unique_ptr<char[]> out_large;
+    std::unique_ptr<char[], released_by_free> out_large;
     char* out = out_block;
     int out_capacity = file_buffer_size;
     int out_length = 0;
