@@ -121,16 +121,23 @@ char* put_fixed(char* out, const decimal& d, int point, int decimals) {
     return out + decimals;
 }
 
+// The letter, the sign and the two digits of an exponent below 100 in magnitude, as 4
+// bytes, the first lowest.
+std::uint32_t exponent_chars(char letter, int exponent) {
+    const auto m = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
+    const std::uint32_t sign = '+' + 2 * (exponent < 0); // "-" follows "+" by two
+    return static_cast<unsigned char>(letter) | sign << 8 | ('0' + m / 10) << 16 | ('0' + m % 10) << 24;
+}
+
 // The exponent part: the letter, its sign and at least `digits` digits.
 char* put_exponent(char* out, char letter, int exponent, int digits) {
+    if (digits == 2 && exponent > -100 && exponent < 100) { // a single's exponent, at least
+        put_bytes(out, exponent_chars(letter, exponent), 4);
+        return out + 4;
+    }
     *out++ = letter;
     *out++ = exponent < 0 ? '-' : '+';
     unsigned m = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-    if (digits == 2 && m < 100) { // a single's exponent, at least
-        out[0] = static_cast<char>('0' + m / 10);
-        out[1] = static_cast<char>('0' + m % 10);
-        return out + 2;
-    }
     char text[12];
     int n = 0;
     for (; m != 0 || n < digits; m /= 10) text[n++] = static_cast<char>('0' + m % 10);
@@ -236,24 +243,38 @@ std::size_t edit_g_as(char* out, T v, int w, int d, int e, const edit_state& s) 
     return edit_e_as(out, v, w, d, e, 'E', s);
 }
 
-template <class T>
-std::size_t list_real(char* out, T v) {
-    constexpr bool single = sizeof(T) == sizeof(float);
-    constexpr int decimals = single ? 6 : 15, exponent_digits = single ? 2 : 3;
-    if (special k = classify(v); k != special::finite)
-        return put_marker(out, k, (single ? list_real_width : list_double_width) - 2);
-    const auto first = digits_of(v);
+// The list-directed text of a finite single by four stores of fixed size, which may
+// reach past it. The form follows the exponent before rounding; both forms are one text
+// with the point after the first or the p-th digit, the exponent part counted or not,
+// as the form of each value is random. No single with p = 7 rounds up to 10^7, so the
+// point never follows more than 7 digits.
+std::size_t list_single(char* out, float v) {
+    const leading_digits first = leading(v);
+    const bool fixed = first.exponent >= 1 && first.exponent <= 7;
+    const decimal dec = round_leading(first, 7);
+    const int point = fixed ? dec.exponent : 1;
+    const digit_chars c(dec);
+    *out = '-';
+    char* o = out + dec.negative;
+    put_bytes(o, (c.at(0) & ((u64(1) << (8 * point)) - 1)) | u64('.') << (8 * point), 8);
+    put_bytes(o + point + 1, c.at(point), 8);
+    put_bytes(o + point + 7, exponent_chars('E', dec.exponent - !is_zero(first)), 4);
+    return static_cast<std::size_t>(o - out + point + 7 + 4 * !fixed);
+}
+
+std::size_t list_double(char* out, double v) {
+    if (special k = classify(v); k != special::finite) return put_marker(out, k, list_double_width - 2);
+    const decimal first = to_decimal(v);
     bool zero = is_zero(first);
     // The form follows the exponent before rounding; both forms show all the digits there are.
     bool fixed = first.exponent >= 1 && first.exponent <= 7;
-    const decimal dec = rounded(first, shown_digits<T>);
-    // Both forms are one text with the point after the first or the p-th digit, the
-    // exponent part after it taken or not: the form of each value is random.
+    const decimal dec = rounded(first, shown_digits<double>);
+    // As for a single, both forms are one text.
     char* o = out;
     *o = '-';
     o += dec.negative;
-    o = put_fixed(o, dec, 1 + (dec.exponent - 1) * fixed, decimals);
-    const char* end = put_exponent(o, 'E', zero ? 0 : dec.exponent - 1, exponent_digits);
+    o = put_fixed(o, dec, 1 + (dec.exponent - 1) * fixed, 15);
+    const char* end = put_exponent(o, 'E', zero ? 0 : dec.exponent - 1, 3);
     return static_cast<std::size_t>(o - out + (end - o) * !fixed);
 }
 
@@ -279,7 +300,12 @@ std::size_t edit_g(char* out, float v, int w, int d, int e, const edit_state& s)
 std::size_t edit_g(char* out, double v, int w, int d, int e, const edit_state& s) {
     return edit_g_as(out, v, w, d, e, s);
 }
-std::size_t list_text(char* out, float v) { return list_real(out, v); }
-std::size_t list_text(char* out, double v) { return list_real(out, v); }
+std::size_t list_text(char* out, float v) {
+    // The exponent field all ones: not a finite number.
+    if ((std::bit_cast<std::uint32_t>(v) & 0x7F80'0000) == 0x7F80'0000)
+        return put_marker(out, classify(v), list_real_width - 2);
+    return list_single(out, v);
+}
+std::size_t list_text(char* out, double v) { return list_double(out, v); }
 
 } // namespace textio
