@@ -26,9 +26,11 @@ for program in "${programs[@]}"; do
   pairs+=("$work/$program" "$bin/$program")
 done
 
-# Peak resident memory in KiB, the largest of five runs: what a run maps of its binary
-# depends on what the page cache holds of it.
+# Peak resident memory in KiB, the largest of five runs. A run's memory is mostly the
+# pages of its image that the kernel maps around each page it touches, as far as the page
+# cache holds them: every image is read whole first, so that all are measured alike.
 peak_kib() {
+  cat "$bin/$1" > /dev/null
   for _ in 1 2 3 4 5; do
     (cd "$work/$1" && /usr/bin/time -v "$bin/$1" < "$work/replies" 2>&1 >/dev/null) |
       awk -F': ' '/Maximum resident set size/ {print $2}'

@@ -117,8 +117,15 @@ TEST(FastPaths, FloatFieldsMatchTheRulesAppliedToTheExactExpansion) {
     char out[64];
     for (std::uint64_t b = 0; b <= UINT32_MAX; b += 99991) {
         const auto bits = static_cast<std::uint32_t>(b);
-        if (!finite(bits)) continue;
         const float v = std::bit_cast<float>(bits);
+        // The list-directed field edited in place is the text right-justified, for every
+        // value, the markers of the values that are not numbers too.
+        for (int w : {textio::list_real_width, textio::list_real_width + 1}) {
+            const std::string text(out, textio::list_text(out, v));
+            ASSERT_EQ(std::string(out, textio::list_field(out, v, w)), std::string(w - text.size(), ' ') + text)
+                << std::hex << bits;
+        }
+        if (!finite(bits)) continue;
         for (auto [w, d] : fields) {
             textio::edit_f(out, v, w, d, plain);
             ASSERT_EQ(std::string(out, static_cast<std::size_t>(w)), reference_f(v, w, d))

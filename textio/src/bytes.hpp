@@ -36,15 +36,26 @@ inline void copy_bytes(char* to, const char* from, std::size_t n) {
         std::memcpy(to, from, n);
 }
 
-// Sets n bytes to c.
+// Sets n bytes to c, short runs by stores of a pattern held in a register.
 inline void fill_bytes(char* to, char c, std::size_t n) {
     if (n > 16) {
         std::memset(to, c, n);
         return;
     }
-    char pattern[16];
-    std::memset(pattern, c, sizeof pattern);
-    copy_short(to, pattern, n);
+    const std::uint64_t pattern = 0x0101'0101'0101'0101 * static_cast<unsigned char>(c);
+    auto two = [&]<class Word>(Word) {
+        const auto w = static_cast<Word>(pattern);
+        std::memcpy(to, &w, sizeof w);
+        std::memcpy(to + n - sizeof w, &w, sizeof w);
+    };
+    if (n >= 8)
+        two(std::uint64_t{});
+    else if (n >= 4)
+        two(std::uint32_t{});
+    else if (n >= 2)
+        two(std::uint16_t{});
+    else if (n == 1)
+        *to = c;
 }
 
 } // namespace textio

@@ -79,6 +79,10 @@ inline constexpr int list_text_room = 32;
 std::size_t list_text(char* out, float v);        // at most 15 characters
 std::size_t list_text(char* out, double v);       // at most 24 characters
 std::size_t list_text(char* out, std::int64_t v); // at most 20 characters
+// The text of a single right-justified in a field of `width` >= 15 characters, blanks
+// first; returns width. Up to list_field_slack characters past the field may be written.
+inline constexpr int list_field_slack = 4;
+std::size_t list_field(char* out, float v, int width);
 
 // Input: `field` is what the record gave for the field (already cut at CR, LF or a comma).
 error read_real(std::string_view field, int d, const edit_state& s, float& out);

@@ -248,18 +248,26 @@ std::size_t edit_g_as(char* out, T v, int w, int d, int e, const edit_state& s) 
 // with the point after the first or the p-th digit, the exponent part counted or not,
 // as the form of each value is random. No single with p = 7 rounds up to 10^7, so the
 // point never follows more than 7 digits.
-std::size_t list_single(char* out, float v) {
+// The text of a finite single, unjustified (width 0) or right-justified in a field of
+// `width` characters, blanks first. Returns the characters of the text or the field;
+// up to 4 more may be written past them.
+std::size_t list_single(char* out, float v, int width) {
     const leading_digits first = leading(v);
     const bool fixed = first.exponent >= 1 && first.exponent <= 7;
     const decimal dec = round_leading(first, 7);
     const int point = fixed ? dec.exponent : 1;
+    const int length = dec.negative + point + 7 + 4 * !fixed;
+    if (width > 0) {
+        fill(out, width, ' ');
+        out += width - length;
+    }
     const digit_chars c(dec);
     *out = '-';
     char* o = out + dec.negative;
     put_bytes(o, (c.at(0) & ((u64(1) << (8 * point)) - 1)) | u64('.') << (8 * point), 8);
     put_bytes(o + point + 1, c.at(point), 8);
     put_bytes(o + point + 7, exponent_chars('E', dec.exponent - !is_zero(first)), 4);
-    return static_cast<std::size_t>(o - out + point + 7 + 4 * !fixed);
+    return static_cast<std::size_t>(width > 0 ? width : length);
 }
 
 std::size_t list_double(char* out, double v) {
@@ -300,11 +308,22 @@ std::size_t edit_g(char* out, float v, int w, int d, int e, const edit_state& s)
 std::size_t edit_g(char* out, double v, int w, int d, int e, const edit_state& s) {
     return edit_g_as(out, v, w, d, e, s);
 }
+namespace {
+// The exponent field all ones: not a finite number.
+bool is_special(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7F80'0000) == 0x7F80'0000; }
+} // namespace
+
 std::size_t list_text(char* out, float v) {
-    // The exponent field all ones: not a finite number.
-    if ((std::bit_cast<std::uint32_t>(v) & 0x7F80'0000) == 0x7F80'0000)
-        return put_marker(out, classify(v), list_real_width - 2);
-    return list_single(out, v);
+    if (is_special(v)) return put_marker(out, classify(v), list_real_width - 2);
+    return list_single(out, v, 0);
+}
+std::size_t list_field(char* out, float v, int width) {
+    if (is_special(v)) {
+        constexpr int length = list_real_width - 2;
+        put_marker(out + fill(out, width - length, ' '), classify(v), length);
+        return static_cast<std::size_t>(width);
+    }
+    return list_single(out, v, width);
 }
 std::size_t list_text(char* out, double v) { return list_double(out, v); }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "records.hpp"
+#include "report.hpp"
 #include "units.hpp"
 
 namespace textio {
@@ -38,6 +39,29 @@ public:
         return place(text);
     }
 
+    // A numeric item edited as its whole field by edit(out, width): blanks, then its
+    // text, `width` characters, and up to `slack` more past them that the record does
+    // not keep. In the record's buffer when it has room there, so the text is not copied.
+    template <class Edit>
+    error field(int width, int slack, Edit edit) {
+        if (numeric_) ++width;
+        numeric_ = true;
+        if (room_ <= width) {
+            if (width >= list_room) return error::item_too_wide;
+            if (error e = next_record(); e != error::none) return e;
+        }
+        room_ -= width;
+        set_column(*c_, column(*c_) + pending_);
+        pending_ = 0;
+        const auto n = static_cast<std::size_t>(width);
+        if (char* to = room(*c_, n + static_cast<std::size_t>(slack))) {
+            edit(to, width);
+            commit(*c_, n);
+            return error::none;
+        }
+        return put_edited(width, slack, edit);
+    }
+
     // A character item: split over records as needed.
     error character(std::string_view text);
 
@@ -55,6 +79,17 @@ private:
         return put(*c_, text.data(), text.size());
     }
     error next_record();
+
+    // The field edited aside and put from there: it meets the end of the buffer.
+    template <class Edit>
+    [[gnu::noinline]] error put_edited(int width, int slack, Edit edit) {
+        char text[list_room + max_slack];
+        TEXTIO_CHECK(slack <= max_slack);
+        edit(text, width);
+        return put(*c_, text, static_cast<std::size_t>(width));
+    }
+
+    static constexpr int max_slack = 8;
 };
 
 } // namespace textio

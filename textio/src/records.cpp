@@ -36,12 +36,6 @@ error write_out(connection& c) {
     return e;
 }
 
-void start_record(connection& c) {
-    c.record_start = c.out_length;
-    c.record_column = 0;
-    c.record_flushed = 0;
-}
-
 } // namespace
 
 error put_across(connection& c, const char* text, std::size_t n) {
@@ -83,11 +77,6 @@ error end_console_record(connection& c, bool open) {
 
 // The line end follows the record's last character; owed blanks are dropped.
 error end_file_record(connection& c) {
-    if (c.out_length + 2 <= c.buffer_size()) {
-        copy_short(c.out + c.out_length, "\r\n", 2);
-        c.out_length += 2;
-        return error::none;
-    }
     for (char byte : {'\r', '\n'}) {
         if (c.out_length == c.buffer_size())
             if (error e = write_out(c); e != error::none) return e;
@@ -98,7 +87,7 @@ error end_file_record(connection& c) {
 
 } // namespace
 
-error end_record(connection& c) {
+error end_record_across(connection& c) {
     const error e = is_console(c) ? end_console_record(c, false) : end_file_record(c);
     // A record the device refused was not written: no line end is owed for it.
     if (e == error::none) c.wrote_last = true;

@@ -44,8 +44,26 @@ inline error put(connection& c, const char* text, std::size_t n) {
 inline void set_column(connection& c, int column) { c.record_column = column < 0 ? 0 : column; }
 inline int column(const connection& c) { return c.record_column; }
 
+// The next record begins where the buffer's bytes end.
+inline void start_record(connection& c) {
+    c.record_start = c.out_length;
+    c.record_column = 0;
+    c.record_flushed = 0;
+}
+
 // Ends the current record: written on the console at once, buffered for a file.
-error end_record(connection& c);
+// end_record_across() takes the console and a line end that meets the buffer's end.
+error end_record_across(connection& c);
+inline error end_record(connection& c) {
+    if (c.kind != unit_kind::terminal && c.out_length + 2 <= c.out_capacity) {
+        copy_short(c.out + c.out_length, "\r\n", 2);
+        c.out_length += 2;
+        c.wrote_last = true;
+        start_record(c);
+        return error::none;
+    }
+    return end_record_across(c);
+}
 // Leaves the current record unended ($): the next record continues the line.
 error leave_record_open(connection& c);
 // Drops the record being built (an error in its statement).

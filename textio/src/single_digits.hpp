@@ -146,7 +146,7 @@ inline leading_digits leading(float value) {
 // l = leading(value) and 0 <= n <= 7. A zero result has no digits.
 inline decimal round_leading(const leading_digits& l, int n) {
     using namespace single_digits;
-    constexpr u32 powers[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+    static constexpr u32 powers[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
     // Half up from the digit after the n-th, on the integer; 10^n is a carry out of the
     // first digit (with n = 0, a first digit of 5 or more), which leaves the digit 1.
     const u32 unit = powers[8 - n];

@@ -107,13 +107,7 @@ struct last_transfer {
     bool for_input = false;
 } last;
 
-connection& begin(statement_kind kind, std::int32_t unit, bool for_input) {
-    if (connection* c = last.c; c && last.unit == unit && last.for_input == for_input && c->connected &&
-                                c->unit == unit && !c->end_of_file && transfer_refused(*c, for_input) == error::none) {
-        begin_statement_on(kind, *c);
-        unit_connection = c;
-        return *c;
-    }
+[[gnu::noinline]] connection& look_up(statement_kind kind, std::int32_t unit, bool for_input) {
     begin_statement(kind, {});
     unit_connection = nullptr;
     connection* c = nullptr;
@@ -122,6 +116,16 @@ connection& begin(statement_kind kind, std::int32_t unit, bool for_input) {
     unit_connection = c;
     check(transfer_refused(*c, for_input));
     last = {c, unit, for_input};
+    return *c;
+}
+
+inline connection& begin(statement_kind kind, std::int32_t unit, bool for_input) {
+    connection* c = last.c;
+    if (!(c && last.unit == unit && last.for_input == for_input && c->connected && c->unit == unit && !c->end_of_file &&
+          transfer_refused(*c, for_input) == error::none))
+        return look_up(kind, unit, for_input);
+    begin_statement_on(kind, *c);
+    unit_connection = c;
     return *c;
 }
 
@@ -364,10 +368,21 @@ output_statement& output_statement::item(logical4 v) {
 }
 
 namespace {
-template <class Real>
-void real_item(Real v) {
+// A single takes its list-directed field edited in place.
+[[gnu::noinline]] void list_single(float v) {
+    check(lw.writer.field(list_real_width, list_field_slack, [v](char* out, int w) { list_field(out, v, w); }));
+}
+
+void real_item(float v) {
     if (list())
-        list_number(v, sizeof v == sizeof(float) ? list_real_width : list_double_width);
+        list_single(v);
+    else
+        write_real(v);
+}
+
+void real_item(double v) {
+    if (list())
+        list_number(v, list_double_width);
     else
         write_real(v);
 }
