@@ -14,6 +14,7 @@
 #include "decimal_reference.hpp"
 #include "edit.hpp"
 #include "records.hpp"
+#include "single_digits.hpp"
 
 namespace {
 
@@ -133,6 +134,20 @@ TEST(FastPaths, FloatFieldsMatchTheRulesAppliedToTheExactExpansion) {
         }
         ASSERT_EQ(std::string(out, textio::list_text(out, v)), reference_list(v)) << std::hex << bits;
     }
+}
+
+// The eight digits of a number below 10^8, made in lanes of one word, against division
+// by ten; the lanes' edges (9999 and 10000, 99 and 100 in each half) included.
+TEST(FastPaths, DigitValuesAreTheDecimalDigits) {
+    auto digits = [](std::uint32_t v) {
+        std::uint64_t bytes = 0;
+        for (int i = 7; i >= 0; --i, v /= 10) bytes |= std::uint64_t(v % 10) << (8 * i);
+        return bytes;
+    };
+    for (std::uint32_t v : {0u, 9u, 99u, 100u, 9'999u, 10'000u, 99'990'099u, 99'999'999u})
+        EXPECT_EQ(textio::single_digits::digit_values(v), digits(v)) << v;
+    for (std::uint32_t v = 0; v < 100'000'000; v += 997)
+        ASSERT_EQ(textio::single_digits::digit_values(v), digits(v)) << v;
 }
 
 // Values whose 8th, 7th or first digit carries, and the ones around powers of ten.

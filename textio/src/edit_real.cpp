@@ -12,6 +12,11 @@
 namespace textio {
 namespace {
 
+// The exponent field all ones: not a finite number. Tested inline, on the bits; the
+// kind of marker is looked up only then.
+bool is_special(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7F80'0000) == 0x7F80'0000; }
+bool is_special(double v) { return (std::bit_cast<std::uint64_t>(v) & 0x7FF0'0000'0000'0000) == 0x7FF0'0000'0000'0000; }
+
 // Significant digits a real of type T ever shows.
 template <class T>
 constexpr int shown_digits = sizeof(T) == sizeof(float) ? 7 : 16;
@@ -166,8 +171,8 @@ char sign_of(const decimal& d, const edit_state& s) {
 // Fw.d; false (and w asterisks) when the text is wider than the field.
 template <class T>
 bool put_f(char* out, T v, int w, int d, const edit_state& s) {
-    if (special k = classify(v); k != special::finite) {
-        put_marker(out, k, w);
+    if (is_special(v)) {
+        put_marker(out, classify(v), w);
         return true;
     }
     const auto first = digits_of(v);
@@ -205,7 +210,7 @@ bool put_f(char* out, T v, int w, int d, const edit_state& s) {
 
 template <class T>
 std::size_t edit_e_as(char* out, T v, int w, int d, int e, char letter, const edit_state& s) {
-    if (special k = classify(v); k != special::finite) return put_marker(out, k, w);
+    if (is_special(v)) return put_marker(out, classify(v), w);
     int k = s.scale;
     if (k <= -d || k >= d + 2) return fill(out, w, '*');
     const auto first = digits_of(v);
@@ -227,7 +232,7 @@ std::size_t edit_e_as(char* out, T v, int w, int d, int e, char letter, const ed
 
 template <class T>
 std::size_t edit_g_as(char* out, T v, int w, int d, int e, const edit_state& s) {
-    if (classify(v) == special::finite && d > 0) {
+    if (!is_special(v) && d > 0) {
         const auto first = digits_of(v);
         bool zero = is_zero(first);
         const decimal dec = rounded(first, std::min(d, shown_digits<T>));
@@ -271,7 +276,7 @@ std::size_t list_single(char* out, float v, int width) {
 }
 
 std::size_t list_double(char* out, double v) {
-    if (special k = classify(v); k != special::finite) return put_marker(out, k, list_double_width - 2);
+    if (is_special(v)) return put_marker(out, classify(v), list_double_width - 2);
     const decimal first = to_decimal(v);
     bool zero = is_zero(first);
     // The form follows the exponent before rounding; both forms show all the digits there are.
@@ -308,11 +313,6 @@ std::size_t edit_g(char* out, float v, int w, int d, int e, const edit_state& s)
 std::size_t edit_g(char* out, double v, int w, int d, int e, const edit_state& s) {
     return edit_g_as(out, v, w, d, e, s);
 }
-namespace {
-// The exponent field all ones: not a finite number.
-bool is_special(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7F80'0000) == 0x7F80'0000; }
-} // namespace
-
 std::size_t list_text(char* out, float v) {
     if (is_special(v)) return put_marker(out, classify(v), list_real_width - 2);
     return list_single(out, v, 0);

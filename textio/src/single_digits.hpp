@@ -110,6 +110,19 @@ inline constexpr auto reciprocals = [] {
     return t;
 }();
 
+// v below 10^8 as its 8 digit values, the first in the low byte. Its two halves of 4
+// digits go in the two 32-bit lanes of one word, then each lane is split by 100 and each
+// 16-bit lane by 10 with one product for all lanes: n * 10486 >> 20 is n / 100 for n
+// below 10^4, n * 103 >> 10 is n / 10 for n below 100, and no lane's product reaches the
+// next lane.
+inline u64 digit_values(u32 v) {
+    u64 x = v / 10'000 | u64(v % 10'000) << 32;
+    const u64 hundreds = (x * 10'486) >> 20 & 0x0000'007F'0000'007F;
+    x = hundreds | (x - hundreds * 100) << 16;
+    const u64 tens = (x * 103) >> 10 & 0x000F'000F'000F'000F;
+    return tens | (x - tens * 10) << 8;
+}
+
 } // namespace single_digits
 
 // A single's first 8 digits of its 17 as one integer, 10^7 to 10^8 - 1 (0 for zero),
@@ -154,11 +167,7 @@ inline decimal round_leading(const leading_digits& l, int n) {
     const u32 q = static_cast<u32>((u64(l.digits + unit / 2) * r.m) >> r.shift);
     const bool carry = q == powers[n];
     const u32 top = carry ? 10'000'000 : q * unit;
-    // Its 8 digits, the first in the low byte, as four independent pairs.
-    const u32 high = top / 10'000, low = top % 10'000;
-    const u32 pairs[4] = {high / 100, high % 100, low / 100, low % 100};
-    u64 bytes = 0;
-    for (int i = 0; i < 4; ++i) bytes |= u64(pairs[i] / 10 | (pairs[i] % 10) << 8) << (16 * i);
+    const u64 bytes = digit_values(top);
     decimal d;
     // One store of all 8, which a later load of them can take whole.
     const u64 stored = std::endian::native == std::endian::little ? bytes : __builtin_bswap64(bytes);
