@@ -9,23 +9,29 @@
 
 namespace textio {
 
+// Calls move(Word{}) for the widest of 8, 4, 2 and 1 bytes that n <= 16 (n > 0) holds
+// twice: two moves of it, at the start and at the end of the n bytes, cover them.
+template <class Move>
+void by_two_words(std::size_t n, Move move) {
+    if (n >= 8)
+        move(std::uint64_t{});
+    else if (n >= 4)
+        move(std::uint32_t{});
+    else if (n >= 2)
+        move(std::uint16_t{});
+    else if (n == 1)
+        move(std::uint8_t{});
+}
+
 // Copies n <= 16 bytes; reads and writes only [from, from + n) and [to, to + n).
 inline void copy_short(char* to, const char* from, std::size_t n) {
-    auto two = [&]<class Word>(Word) {
+    by_two_words(n, [&]<class Word>(Word) {
         Word first, last;
         std::memcpy(&first, from, sizeof first);
         std::memcpy(&last, from + n - sizeof last, sizeof last);
         std::memcpy(to, &first, sizeof first);
         std::memcpy(to + n - sizeof last, &last, sizeof last);
-    };
-    if (n >= 8)
-        two(std::uint64_t{});
-    else if (n >= 4)
-        two(std::uint32_t{});
-    else if (n >= 2)
-        two(std::uint16_t{});
-    else if (n == 1)
-        *to = *from;
+    });
 }
 
 // Copies n bytes: short ones as above, others by the library.
@@ -43,19 +49,11 @@ inline void fill_bytes(char* to, char c, std::size_t n) {
         return;
     }
     const std::uint64_t pattern = 0x0101'0101'0101'0101 * static_cast<unsigned char>(c);
-    auto two = [&]<class Word>(Word) {
+    by_two_words(n, [&]<class Word>(Word) {
         const auto w = static_cast<Word>(pattern);
         std::memcpy(to, &w, sizeof w);
         std::memcpy(to + n - sizeof w, &w, sizeof w);
-    };
-    if (n >= 8)
-        two(std::uint64_t{});
-    else if (n >= 4)
-        two(std::uint32_t{});
-    else if (n >= 2)
-        two(std::uint16_t{});
-    else if (n == 1)
-        *to = c;
+    });
 }
 
 } // namespace textio

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "bytes.hpp"
 #include "digits.hpp"
 #include "edit.hpp"
 #include "single_digits.hpp"
@@ -48,17 +49,9 @@ void put_bytes(char* out, u64 v, int n) {
 constexpr int at_least_zero(int x) { return x & ~(x >> 31); }
 constexpr int at_most_zero(int x) { return x & (x >> 31); }
 
-// w characters c: short fields by two stores that may overlap.
+// w characters c.
 std::size_t fill(char* out, int w, char c) {
-    const u64 pattern = 0x0101'0101'0101'0101 * static_cast<unsigned char>(c);
-    if (w > 16) {
-        std::memset(out, c, static_cast<std::size_t>(w));
-    } else if (w < 8) {
-        put_bytes(out, pattern, w);
-    } else {
-        put_bytes(out, pattern, 8);
-        put_bytes(out + w - 8, pattern, 8);
-    }
+    fill_bytes(out, c, static_cast<std::size_t>(w));
     return static_cast<std::size_t>(w);
 }
 
