@@ -438,15 +438,15 @@ TEST_F(Files, AppendWritesAfterTheEnd) {
     }
 }
 
-TEST_F(Files, BlockSizeIsRoundedUpTo512From1024To64KiB) {
-    const std::pair<int, int> cases[] = {{-5, 1024},   {0, 1024},    {1, 1024},      {1024, 1024},   {1025, 1536},
-                                         {4096, 4096}, {4097, 4608}, {65535, 65536}, {65536, 65536}, {1 << 30, 65536}};
+TEST_F(Files, BlockSizeIsRoundedUpTo512UpTo64KiB) {
+    const std::pair<int, int> cases[] = {{-5, 1024},   {0, 1024},    {1, 512},       {512, 512},     {513, 1024},
+                                         {1025, 1536}, {4097, 4608}, {65535, 65536}, {65536, 65536}, {1 << 30, 65536}};
     for (auto [requested, size] : cases) EXPECT_EQ(block_size(requested), size) << requested;
 }
 
 // Output reaches the file a whole buffer at a time: 1024 bytes by default, BLOCKSIZE when given.
 TEST_F(Files, OutputIsWrittenInBlocksOfTheBufferSize) {
-    for (int block : {0, 4096}) {
+    for (int block : {0, 512, 4096}) {
         SCOPED_TRACE(block);
         ASSERT_EQ(open_unit(7, {.FILE = "out.txt", .STATUS = "NEW", .BLOCKSIZE = block}), error::none);
         const int size = block == 0 ? 1024 : block;

@@ -1,7 +1,7 @@
 #include "units.hpp"
 
-#include <memory>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "report.hpp"
@@ -45,14 +45,17 @@ connection* find_unit(std::int32_t unit) {
 }
 
 int block_size(int requested) {
-    if (requested <= file_buffer_size) return file_buffer_size;
+    if (requested <= 0) return file_buffer_size;
     if (requested >= max_block_size) return max_block_size;
     return (requested + 511) / 512 * 512;
 }
 
 void set_block_size(connection& c, int size) {
-    TEXTIO_CHECK(c.out_length == 0);
-    if (size <= file_buffer_size) return;
+    TEXTIO_CHECK(c.out_length == 0 && size > 0);
+    if (size <= file_buffer_size) {
+        c.out_capacity = size;
+        return;
+    }
     if (char* large = static_cast<char*>(std::malloc(static_cast<std::size_t>(size)))) {
         c.out_large.reset(large);
         c.out = large;

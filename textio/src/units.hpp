@@ -75,8 +75,8 @@ inline void reset(connection& c) {
     std::construct_at(&c);
 }
 
-// The output buffer a BLOCKSIZE asks for: the size rounded up to a multiple of 512, from
-// 1024 to 64 KiB (a larger request gets 64 KiB, a smaller or none 1024).
+// The output buffer a BLOCKSIZE asks for: the size rounded up to a multiple of 512, at
+// most 64 KiB (a larger request gets 64 KiB); none, or one below 1, gets 1024.
 inline constexpr int max_block_size = 65536;
 int block_size(int requested);
 // Gives `c` an output buffer of `size` bytes; when that much memory is not to be had it
