@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         textio::platform::inject_failure(textio::platform::operation::read, 1 + (failure & 15),
                                          textio::platform::failure::other);
     static textio::connection c;
-    c = textio::connection{};
+    textio::reset(c);
     c.connected = true;
     c.handle = ends[0];
     model m(file);

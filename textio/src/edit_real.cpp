@@ -100,7 +100,8 @@ private:
     return out;
 }
 
-char* put_fixed(char* out, const decimal& d, int point, int decimals) {
+// Inline in every layout: its stores then follow the layout's own without a call.
+[[gnu::always_inline]] inline char* put_fixed(char* out, const decimal& d, int point, int decimals) {
     const int whole = at_least_zero(point);
     if (d.count > 8 || whole > 8) return put_fixed_digitwise(out, d, point, decimals);
     const digit_chars c(d);
