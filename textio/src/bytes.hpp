@@ -12,7 +12,7 @@ namespace textio {
 // Calls move(Word{}) for the widest of 8, 4, 2 and 1 bytes that n <= 16 (n > 0) holds
 // twice: two moves of it, at the start and at the end of the n bytes, cover them.
 template <class Move>
-void by_two_words(std::size_t n, Move move) {
+[[gnu::always_inline]] inline void by_two_words(std::size_t n, Move move) {
     if (n >= 8)
         move(std::uint64_t{});
     else if (n >= 4)
