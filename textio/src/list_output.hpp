@@ -26,16 +26,8 @@ public:
 
     // A non-character item: its text, right-justified in its field.
     error number(std::string_view text, int width) {
-        if (numeric_) ++width;
+        if (error e = make_room(width); e != error::none) return e;
         pending_ += width - static_cast<int>(text.size());
-        numeric_ = true;
-        if (room_ <= width) {
-            // The item goes whole to a new record, its blanks with it; the first of
-            // them is that record's carriage control.
-            if (width >= list_room) return error::item_too_wide;
-            if (error e = next_record(); e != error::none) return e;
-        }
-        room_ -= width;
         return place(text);
     }
 
@@ -44,13 +36,7 @@ public:
     // not keep. In the record's buffer when it has room there, so the text is not copied.
     template <class Edit>
     error field(int width, int slack, Edit edit) {
-        if (numeric_) ++width;
-        numeric_ = true;
-        if (room_ <= width) {
-            if (width >= list_room) return error::item_too_wide;
-            if (error e = next_record(); e != error::none) return e;
-        }
-        room_ -= width;
+        if (error e = make_room(width); e != error::none) return e;
         set_column(*c_, column(*c_) + pending_);
         pending_ = 0;
         const auto n = static_cast<std::size_t>(width);
@@ -72,6 +58,20 @@ private:
     int pending_ = 0; // blanks owed before the next text
     int room_ = 0;
     bool numeric_ = false;
+
+    // Room for a numeric field of `width`, which takes a separating blank after another
+    // numeric item: in this record, or else whole in the next, its blanks with it (the
+    // first of them is that record's carriage control).
+    error make_room(int& width) {
+        if (numeric_) ++width;
+        numeric_ = true;
+        if (room_ <= width) {
+            if (width >= list_room) return error::item_too_wide;
+            if (error e = next_record(); e != error::none) return e;
+        }
+        room_ -= width;
+        return error::none;
+    }
 
     error place(std::string_view text) {
         set_column(*c_, column(*c_) + pending_);
