@@ -9,7 +9,8 @@ error list_writer::next_record() {
     return end_record(*c_);
 }
 
-error list_writer::character(std::string_view text) {
+// A text that reaches the end of the record.
+error list_writer::character_across(std::string_view text) {
     pending_ = pending_ == 1 ? 1 : 0;
     numeric_ = false;
     while (static_cast<int>(text.size()) >= room_) {

@@ -49,7 +49,13 @@ public:
     }
 
     // A character item: split over records as needed.
-    error character(std::string_view text);
+    error character(std::string_view text) {
+        if (static_cast<int>(text.size()) >= room_) return character_across(text);
+        pending_ = pending_ == 1 ? 1 : 0;
+        numeric_ = false;
+        room_ -= static_cast<int>(text.size());
+        return place(text);
+    }
 
     error end() { return end_record(*c_); }
 
@@ -79,6 +85,7 @@ private:
         return put(*c_, text.data(), text.size());
     }
     error next_record();
+    error character_across(std::string_view text);
 
     // The field edited aside and put from there: it meets the end of the buffer.
     template <class Edit>
