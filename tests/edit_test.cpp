@@ -38,11 +38,15 @@ std::string edit(T v, const real_case& c) {
     return out;
 }
 
-struct single_field {
-    std::uint32_t bits;
+// A value by its bit pattern (32 bits: a single, 64: a double), a descriptor and the field.
+template <class Bits>
+struct field_case {
+    Bits bits;
     real_case descriptor;
     const char* text;
 };
+using single_field = field_case<std::uint32_t>;
+using double_field = field_case<std::uint64_t>;
 
 TEST(FOutput, FieldsOfSinglesRoundToAtMostSevenDigits) {
     const single_field cases[] = {
@@ -91,12 +95,6 @@ TEST(FOutput, FieldsOfSinglesRoundToAtMostSevenDigits) {
         EXPECT_EQ(edit(std::bit_cast<float>(bits), descriptor), text)
             << std::hex << bits << " F" << std::dec << descriptor.w << "." << descriptor.d;
 }
-
-struct double_field {
-    std::uint64_t bits;
-    real_case descriptor;
-    const char* text;
-};
 
 TEST(FOutput, FieldsOfDoublesRoundToAtMostSixteenDigits) {
     const double_field cases[] = {
