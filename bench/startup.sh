@@ -2,8 +2,8 @@
 # Start-up: each of the five programs' whole run on the data of examples/ (the replies
 # to its pauses piped in, its output to the null device) beside an empty, statically
 # linked C program: median wall time of many runs, taken in turn, and peak resident
-# memory as /usr/bin/time -v reports it. writes_only_c is that C program making the 337
-# write calls of inversa's console output and nothing else.
+# memory, counted exactly at the end of a run. writes_only_c is that C program making
+# the 337 write calls of inversa's console output and nothing else.
 #
 #     bench/startup.sh BUILD/bin [ROUNDS]
 set -euo pipefail
@@ -26,15 +26,13 @@ for program in "${programs[@]}"; do
   pairs+=("$work/$program" "$bin/$program")
 done
 
-# Peak resident memory in KiB, the largest of five runs. A run's memory is mostly the
-# pages of its image that the kernel maps around each page it touches, as far as the page
-# cache holds them: every image is read whole first, so that all are measured alike.
+# Peak resident memory in KiB, the largest of five runs, each taken at its exit. A run's
+# memory is mostly the pages of its image that the kernel maps around each page it
+# touches, as far as the page cache holds them: every image is read whole first, so that
+# all are measured alike.
 peak_kib() {
   cat "$bin/$1" > /dev/null
-  for _ in 1 2 3 4 5; do
-    (cd "$work/$1" && /usr/bin/time -v "$bin/$1" < "$work/replies" 2>&1 >/dev/null) |
-      awk -F': ' '/Maximum resident set size/ {print $2}'
-  done | sort -n | tail -1
+  for _ in 1 2 3 4 5; do "$bin/resident_at_exit" "$work/$1" "$work/replies" "$bin/$1"; done | sort -n | tail -1
 }
 
 mapfile -t times < <("$bin/startup_runs" "$rounds" "$work/replies" "${pairs[@]}")

@@ -2,13 +2,11 @@
 // working directory, standard input from a file, standard output and error to the null
 // device, and the programs in turn, one run of each a round, so that a change in the
 // machine's load touches them all alike. Prints, for each program, the median wall
-// time of a run in microseconds and the largest peak resident set size in KiB (the
-// figure /usr/bin/time -v shows), from the kernel's accounting.
+// time of a run in microseconds.
 //
 //     startup_runs ROUNDS INPUT DIRECTORY PROGRAM [DIRECTORY PROGRAM]...
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +30,6 @@ struct program {
     const char* directory;
     const char* path;
     std::vector<double> times;
-    long peak_kib = 0;
 };
 
 // One run; false when it could not start or did not end with status 0.
@@ -53,15 +50,13 @@ bool run(program& p, const char* input, bool counted) {
         return false;
     }
     int status;
-    rusage usage;
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     const double elapsed = now_us() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s: exit status %d\n", p.path, status);
         return false;
     }
     if (counted) p.times.push_back(elapsed);
-    p.peak_kib = std::max(p.peak_kib, usage.ru_maxrss);
     return true;
 }
 
@@ -74,13 +69,13 @@ int main(int argc, char** argv) {
     }
     const int rounds = std::atoi(argv[1]);
     std::vector<program> programs;
-    for (int i = 3; i < argc; i += 2) programs.push_back({argv[i], argv[i + 1], {}, 0});
+    for (int i = 3; i < argc; i += 2) programs.push_back({argv[i], argv[i + 1], {}});
     for (int round = 0; round < rounds + rounds / 10; ++round) // the first tenth warms the caches
         for (program& p : programs)
             if (!run(p, argv[2], round >= rounds / 10)) return 1;
     for (program& p : programs) {
         std::nth_element(p.times.begin(), p.times.begin() + static_cast<long>(p.times.size() / 2), p.times.end());
-        std::printf("%.1f %ld\n", p.times[p.times.size() / 2], p.peak_kib);
+        std::printf("%.1f\n", p.times[p.times.size() / 2]);
     }
     return 0;
 }
