@@ -44,10 +44,9 @@ void put_bytes(char* out, u64 v, int n) {
     }
 }
 
-// max(x, 0) and min(x, 0) without a branch (>> of a negative int is arithmetic): where
-// the digits fall differs from one value to the next.
+// max(x, 0) without a branch (>> of a negative int is arithmetic): where the digits
+// fall differs from one value to the next.
 constexpr int at_least_zero(int x) { return x & ~(x >> 31); }
-constexpr int at_most_zero(int x) { return x & (x >> 31); }
 
 // w characters c.
 std::size_t fill(char* out, int w, char c) {
@@ -79,13 +78,12 @@ public:
         digits_ = v & (d.count >= 8 ? ~u64(0) : (u64(1) << (8 * d.count)) - 1);
     }
     // String positions q to q + 7, the first in the low byte: the digit values moved
-    // into place over "0" characters (a digit plus 0x30 is its character).
+    // into place over "0" characters (a digit plus 0x30 is its character). Both shifts
+    // are made and one is taken, as where the digits fall differs from value to value.
     u64 at(int q) const {
-        q = 8 + at_most_zero(at_least_zero(q + 8) - 16); // clamped to -8 to 8
-        // Right by 8q bits or left by -8q, the other amount zero; each in two halves, as
-        // a shift by all 64 bits would be undefined.
-        const int right = 4 * at_least_zero(q), left = 4 * at_least_zero(-q);
-        return zeros | (((digits_ >> right) >> right) << left) << left;
+        const unsigned bits = 8 * static_cast<unsigned>(q);
+        const u64 moved = q >= 0 ? digits_ >> (bits & 63) : digits_ << (-bits & 63);
+        return zeros | (static_cast<unsigned>(q + 7) <= 14 ? moved : 0);
     }
 
 private:
