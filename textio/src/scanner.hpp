@@ -31,11 +31,22 @@ public:
     // format has none to give (the format end without a reversion point, or an error,
     // which comes back in `e`).
     const element* next_data_edit(Record& r, error& e) {
-        // Most items meet their descriptor at once.
-        if (const element& el = format_.elements[position_]; is_data_edit(el.kind)) {
+        // Most items meet their descriptor at once, or at the start of another pass of
+        // the innermost group.
+        const element* el = &format_.elements[position_];
+        if (is_data_edit(el->kind)) {
             ++position_;
             e = error::none;
-            return &el;
+            return el;
+        }
+        if (el->kind == edit_kind::group_end && depth_ > 0) {
+            open_group& g = groups_[depth_ - 1];
+            if (g.passes_left > 1 && is_data_edit(format_.elements[g.first].kind)) {
+                --g.passes_left;
+                position_ = g.first + 1;
+                e = error::none;
+                return &format_.elements[g.first];
+            }
         }
         return advance(r, true, e);
     }
