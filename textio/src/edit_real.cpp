@@ -1,5 +1,6 @@
 // Real output: F, E, D and G editing and the list-directed text of a real.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -118,12 +119,19 @@ private:
     return out + decimals;
 }
 
+// The two characters of each number below 100, the first lowest.
+constexpr auto digit_pairs = [] {
+    std::array<std::uint16_t, 100> t{};
+    for (unsigned i = 0; i < t.size(); ++i) t[i] = static_cast<std::uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
+    return t;
+}();
+
 // The letter, the sign and the two digits of an exponent below 100 in magnitude, as 4
 // bytes, the first lowest.
 std::uint32_t exponent_chars(char letter, int exponent) {
     const auto m = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
     const std::uint32_t sign = '+' + 2 * (exponent < 0); // "-" follows "+" by two
-    return static_cast<unsigned char>(letter) | sign << 8 | ('0' + m / 10) << 16 | ('0' + m % 10) << 24;
+    return static_cast<unsigned char>(letter) | sign << 8 | std::uint32_t{digit_pairs[m]} << 16;
 }
 
 // The exponent part: the letter, its sign and at least `digits` digits.
