@@ -16,9 +16,12 @@ namespace textio {
 inline char* room(connection& c, std::size_t n) {
     const int at = c.record_start + c.record_column - c.record_flushed;
     if (n == 0 || at < c.out_length || at + static_cast<long long>(n) > c.buffer_size()) return nullptr;
-    // Blanks owed before the column are put now: characters follow them.
-    fill_bytes(c.out + c.out_length, ' ', static_cast<std::size_t>(at - c.out_length));
-    c.out_length = at;
+    // Blanks owed before the column are put now: characters follow them. A field
+    // mostly follows the one before without any.
+    if (at > c.out_length) {
+        fill_bytes(c.out + c.out_length, ' ', static_cast<std::size_t>(at - c.out_length));
+        c.out_length = at;
+    }
     return c.out + at;
 }
 

@@ -131,7 +131,8 @@ inline connection& begin(statement_kind kind, std::int32_t unit, bool for_input)
 
 // --- formatted output ---
 
-const element& next_output_edit(error mismatch) {
+// Inline in each item step: most items take their descriptor at once.
+[[gnu::always_inline]] inline const element& next_output_edit(error mismatch) {
     error e = error::none;
     const element* el = fw.scan->next_data_edit(fw.record, e);
     check(e);
