@@ -275,6 +275,15 @@ std::size_t list_single(char* out, float v, int width) {
     return static_cast<std::size_t>(width > 0 ? width : length);
 }
 
+// The same for a single that is not a finite number: its marker. Out of line, so that
+// the entry points take no stack frame before they choose.
+[[gnu::noinline]] std::size_t list_marker(char* out, float v, int width) {
+    constexpr int length = list_real_width - 2;
+    if (width > 0) out += fill(out, width - length, ' ');
+    put_marker(out, classify(v), length);
+    return static_cast<std::size_t>(width > 0 ? width : length);
+}
+
 std::size_t list_double(char* out, double v) {
     if (is_special(v)) return put_marker(out, classify(v), list_double_width - 2);
     const decimal first = to_decimal(v);
@@ -313,17 +322,9 @@ std::size_t edit_g(char* out, float v, int w, int d, int e, const edit_state& s)
 std::size_t edit_g(char* out, double v, int w, int d, int e, const edit_state& s) {
     return edit_g_as(out, v, w, d, e, s);
 }
-std::size_t list_text(char* out, float v) {
-    if (is_special(v)) return put_marker(out, classify(v), list_real_width - 2);
-    return list_single(out, v, 0);
-}
+std::size_t list_text(char* out, float v) { return is_special(v) ? list_marker(out, v, 0) : list_single(out, v, 0); }
 std::size_t list_field(char* out, float v, int width) {
-    if (is_special(v)) {
-        constexpr int length = list_real_width - 2;
-        put_marker(out + fill(out, width - length, ' '), classify(v), length);
-        return static_cast<std::size_t>(width);
-    }
-    return list_single(out, v, width);
+    return is_special(v) ? list_marker(out, v, width) : list_single(out, v, width);
 }
 std::size_t list_text(char* out, double v) { return list_double(out, v); }
 
