@@ -34,10 +34,11 @@ public:
     // A numeric item edited as its whole field by edit(out, width): blanks, then its
     // text, `width` characters, and up to `slack` more past them that the record does
     // not keep. In the record's buffer when it has room there, so the text is not copied.
+    // The blanks owed before it are the first of its own.
     template <class Edit>
     error field(int width, int slack, Edit edit) {
         if (error e = make_room(width); e != error::none) return e;
-        set_column(*c_, column(*c_) + pending_);
+        width += pending_;
         pending_ = 0;
         const auto n = static_cast<std::size_t>(width);
         if (char* to = room(*c_, n + static_cast<std::size_t>(slack))) {
