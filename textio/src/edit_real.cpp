@@ -168,6 +168,24 @@ char sign_of(const decimal& d, const edit_state& s) {
     return static_cast<char>(d.negative * '-' + (!d.negative & s.plus) * '+');
 }
 
+// Fw.d of a value that is zero to d decimals, as many are in a run's output: "+" under
+// SP, the point and d zeros, or "0." with none.
+bool put_zero(char* out, int w, int d, const edit_state& s) {
+    const long long length = s.plus + (d == 0) + 1 + static_cast<long long>(d);
+    if (length > w) {
+        fill(out, w, '*');
+        return false;
+    }
+    char* o = out + fill(out, w - static_cast<int>(length), ' ');
+    *o = '+';
+    o += s.plus;
+    *o = '0';
+    o += d == 0;
+    *o++ = '.';
+    fill(o, d, '0');
+    return true;
+}
+
 // Fw.d; false (and w asterisks) when the text is wider than the field.
 template <class T>
 bool put_f(char* out, T v, int w, int d, const edit_state& s) {
@@ -177,18 +195,18 @@ bool put_f(char* out, T v, int w, int d, const edit_state& s) {
     }
     const auto first = digits_of(v);
     // Digits before the point; the last decimal is string position point + d - 1.
-    int point = is_zero(first) ? 0 : first.exponent + s.scale;
+    int point = first.exponent + s.scale;
+    // Below 10^-(d+1) the value is zero to d decimals, without sign.
+    if (is_zero(first) || point < -d) return put_zero(out, w, d, s);
     // Rounding only ever adds a digit before the point: a field too narrow for the
     // digits before it is too narrow after it.
     if (at_least_zero(point) + 1LL + d > w) {
         fill(out, w, '*');
         return false;
     }
-    // Below 10^-(d+1) the value is zero to d decimals, without sign.
-    const bool vanishes = point < -d;
-    const decimal dec = vanishes ? decimal{} : rounded(first, std::min(point + d, shown_digits<T>));
+    const decimal dec = rounded(first, std::min(point + d, shown_digits<T>));
     // A carry out of the first digit adds one before the point.
-    point = vanishes ? -d : point + dec.exponent - first.exponent;
+    point += dec.exponent - first.exponent;
     char sign = sign_of(dec, s);
     bool lone_zero = point == 0 && d == 0;
     long long length = (sign != 0) + at_least_zero(point) + lone_zero + 1 + static_cast<long long>(d);
