@@ -8,6 +8,8 @@ namespace {
 // The input side of the console when it is not the output connection.
 connection separate_input;
 connection* input = nullptr;
+// Whether standard input is a terminal, found once: nothing in a run can reopen it.
+bool input_is_terminal = false;
 
 void make_console(connection& c, platform::handle h) {
     reset(c);
@@ -48,8 +50,8 @@ error write_bytes(const char* data, std::size_t size) {
 } // namespace
 
 void connect_console() {
-    const bool terminals =
-        platform::is_terminal(platform::standard_input) && platform::is_terminal(platform::standard_output);
+    input_is_terminal = platform::is_terminal(platform::standard_input);
+    const bool terminals = input_is_terminal && platform::is_terminal(platform::standard_output);
     // Console output writes to standard output itself; `handle` is where the
     // connection reads from.
     make_console(entry(0), platform::standard_input);
@@ -63,6 +65,7 @@ void connect_console() {
 
 connection& console_output() { return entry(0); }
 connection& console_input() { return input ? *input : entry(0); }
+bool console_input_is_terminal() { return input_is_terminal; }
 
 error write_console_piece(connection& c, const char* piece, int length) {
     if (c.line_open) return write_bytes(piece, static_cast<std::size_t>(length));

@@ -90,7 +90,7 @@ void PAUSE(std::string_view text) {
     show(line_end);
 
     char line[reply_capacity + 1];
-    std::size_t n = platform::is_terminal(platform::standard_input) ? read_from_terminal(line) : read_from_stream(line);
+    std::size_t n = console_input_is_terminal() ? read_from_terminal(line) : read_from_stream(line);
     while (n > 0 && (line[n - 1] == ' ' || line[n - 1] == '\t')) --n;
     if (n < 2) return;
     line[n] = '\0';

@@ -100,5 +100,7 @@ connection* connected_entry(int i);
 connection& console_output();
 connection& console_input();
 void connect_console();
+// Whether standard input was a terminal when the console was connected.
+bool console_input_is_terminal();
 
 } // namespace textio
