@@ -63,10 +63,11 @@ char digit(const expansion& x, int i) {
     return i >= 0 && i < static_cast<int>(x.digits.size()) ? x.digits[static_cast<std::size_t>(i)] : '0';
 }
 
-// Fw.d of a finite single, step by step as the editing rules say.
-std::string reference_f(float v, int w, int d) {
+// Fw.d of a finite single under kP and SP, step by step as the editing rules say.
+std::string reference_f(float v, int w, int d, int scale = 0, bool plus = false) {
     expansion x = expand(v);
     const bool zero = x.digits == "0";
+    if (!zero) x.exponent += scale;
     int before = zero ? 0 : x.exponent, shown = zero ? d : x.exponent + d;
     if (before < -d) {
         before = -d;
@@ -78,7 +79,7 @@ std::string reference_f(float v, int w, int d) {
         before += x.exponent - exponent;
         shown += x.exponent - exponent;
     }
-    std::string text = x.negative ? "-" : "";
+    std::string text = x.negative ? "-" : plus ? "+" : "";
     if (before == 0 && shown == 0) text += '0';
     for (int i = 0; i < before; ++i) text += digit(x, i);
     text += '.';
@@ -110,11 +111,14 @@ bool finite(std::uint32_t bits) { return (bits & 0x7F800000) != 0x7F800000; }
 TEST(FastPaths, FloatFieldsMatchTheRulesAppliedToTheExactExpansion) {
     struct field {
         int w, d;
+        int scale = 0;
+        bool plus = false;
     };
-    // The programs' fields, and some that reach past 8 digits or have none after the point.
-    const field fields[] = {{15, 10}, {9, 4}, {5, 1},  {7, 2},   {7, 3},  {10, 5}, {4, 1},
-                            {3, 0},   {1, 0}, {12, 0}, {25, 20}, {40, 1}, {50, 12}};
-    const textio::edit_state plain;
+    // The programs' fields, some that reach past 8 digits or have none after the point,
+    // and some under a scale factor or SP.
+    const field fields[] = {{15, 10}, {9, 4},    {5, 1},      {7, 2},          {7, 3},          {10, 5},  {4, 1},
+                            {3, 0},   {1, 0},    {12, 0},     {25, 20},        {40, 1},         {50, 12}, {16, 15},
+                            {16, 2},  {9, 4, 3}, {12, 5, -2}, {8, 2, 0, true}, {16, 0, 5, true}};
     char out[64];
     for (std::uint64_t b = 0; b <= UINT32_MAX; b += 99991) {
         const auto bits = static_cast<std::uint32_t>(b);
@@ -127,10 +131,10 @@ TEST(FastPaths, FloatFieldsMatchTheRulesAppliedToTheExactExpansion) {
                 << std::hex << bits;
         }
         if (!finite(bits)) continue;
-        for (auto [w, d] : fields) {
-            textio::edit_f(out, v, w, d, plain);
-            ASSERT_EQ(std::string(out, static_cast<std::size_t>(w)), reference_f(v, w, d))
-                << std::hex << bits << std::dec << " F" << w << "." << d;
+        for (auto [w, d, scale, plus] : fields) {
+            textio::edit_f(out, v, w, d, {.scale = scale, .plus = plus});
+            ASSERT_EQ(std::string(out, static_cast<std::size_t>(w)), reference_f(v, w, d, scale, plus))
+                << std::hex << bits << std::dec << " " << scale << "PF" << w << "." << d << (plus ? " SP" : "");
         }
         ASSERT_EQ(std::string(out, textio::list_text(out, v)), reference_list(v)) << std::hex << bits;
     }

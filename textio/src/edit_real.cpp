@@ -78,6 +78,8 @@ public:
         // The first digit in the low byte; bytes past the last digit are dropped.
         digits_ = v & (d.count >= 8 ? ~u64(0) : (u64(1) << (8 * d.count)) - 1);
     }
+    // For 8 digit values, the first in the low byte.
+    explicit digit_chars(u64 values) : digits_(values) {}
     // String positions q to q + 7, the first in the low byte: the digit values moved
     // into place over "0" characters (a digit plus 0x30 is its character). Both shifts
     // are made and one is taken, as where the digits fall differs from value to value.
@@ -168,14 +170,18 @@ char sign_of(const decimal& d, const edit_state& s) {
     return static_cast<char>(d.negative * '-' + (!d.negative & s.plus) * '+');
 }
 
+// The field of a text wider than it: w asterisks. Out of line, as a field's overflow is
+// seldom and its fill would only grow the editing around it.
+[[gnu::noinline]] bool too_wide(char* out, int w) {
+    fill(out, w, '*');
+    return false;
+}
+
 // Fw.d of a value that is zero to d decimals, as many are in a run's output: "+" under
 // SP, the point and d zeros, or "0." with none.
-bool put_zero(char* out, int w, int d, const edit_state& s) {
+[[gnu::noinline]] bool put_zero(char* out, int w, int d, const edit_state& s) {
     const long long length = s.plus + (d == 0) + 1 + static_cast<long long>(d);
-    if (length > w) {
-        fill(out, w, '*');
-        return false;
-    }
+    if (length > w) return too_wide(out, w);
     char* o = out + fill(out, w - static_cast<int>(length), ' ');
     *o = '+';
     o += s.plus;
@@ -186,34 +192,58 @@ bool put_zero(char* out, int w, int d, const edit_state& s) {
     return true;
 }
 
-// Fw.d; false (and w asterisks) when the text is wider than the field.
-template <class T>
-bool put_f(char* out, T v, int w, int d, const edit_state& s) {
-    if (is_special(v)) {
-        put_marker(out, classify(v), w);
-        return true;
+// Fw.d of a nonzero single in a field of at most 16 characters with at most 6 digits
+// before the point, not rounded yet: its text by whole-word stores placed from the
+// field's end, where the point's place is fixed. The rounded digits come as one word
+// of 8 values, without the decimal of round_leading().
+[[gnu::always_inline]] inline bool put_f_short(char* out, leading_digits first, int point, int w, int d,
+                                               const edit_state& s) {
+    using namespace single_digits;
+    const int shown = std::min(point + d, 7);
+    const u32 q = rounded_leading(first, shown);
+    // No digit left: zero, without sign.
+    if (q == 0) return put_zero(out, w, d, s);
+    // A carry out of the first digit leaves the digit 1, one place further up.
+    const bool carry = q == powers_of_ten[shown];
+    point += carry;
+    const digit_chars c(digit_values(carry ? 10'000'000 : q * powers_of_ten[8 - shown]));
+    const int whole = at_least_zero(point);
+    const char sign = first.negative ? '-' : s.plus ? '+' : ' ';
+    if ((sign != ' ') + whole + 1 + d > w) return too_wide(out, w);
+    // What stands before the point, as the 8 characters up to it: the digits in its top
+    // `whole` bytes, the sign's place below them, blanks below that. Shifts by 8 more
+    // in two steps, as `whole` may be 0.
+    const int before = w - d - 1;
+    const unsigned below = 8 * static_cast<unsigned>(7 - whole);
+    const u64 digits = ~u64(0) << below << 8;
+    const u64 text = (c.at(0) << below << 8 | (0x2020'2020'2020'2020 & ~digits)) ^ u64(sign ^ ' ') << below;
+    if (before >= 8) {
+        put_bytes(out, 0x2020'2020'2020'2020, before - 8);
+        put_bytes(out + before - 8, text, 8);
+    } else {
+        put_bytes(out, text >> (8 * (7 - before)) >> 8, before);
     }
-    const auto first = digits_of(v);
-    // Digits before the point; the last decimal is string position point + d - 1.
-    int point = first.exponent + s.scale;
-    // Below 10^-(d+1) the value is zero to d decimals, without sign.
-    if (is_zero(first) || point < -d) return put_zero(out, w, d, s);
-    // Rounding only ever adds a digit before the point: a field too narrow for the
-    // digits before it is too narrow after it.
-    if (at_least_zero(point) + 1LL + d > w) {
-        fill(out, w, '*');
-        return false;
+    out[before] = '.';
+    if (d <= 8) {
+        put_bytes(out + before + 1, c.at(point), d);
+    } else {
+        put_bytes(out + before + 1, c.at(point), 8);
+        put_bytes(out + w - 8, c.at(point + d - 8), 8);
     }
+    return true;
+}
+
+// Fw.d once the digits are known not to vanish and to leave the point room: rounding,
+// then the text right-justified. Out of line: the short route takes most singles.
+template <class T, class Digits>
+[[gnu::noinline]] bool put_f_rounded(char* out, const Digits& first, int point, int w, int d, const edit_state& s) {
     const decimal dec = rounded(first, std::min(point + d, shown_digits<T>));
     // A carry out of the first digit adds one before the point.
     point += dec.exponent - first.exponent;
     char sign = sign_of(dec, s);
     bool lone_zero = point == 0 && d == 0;
     long long length = (sign != 0) + at_least_zero(point) + lone_zero + 1 + static_cast<long long>(d);
-    if (length > w) {
-        fill(out, w, '*');
-        return false;
-    }
+    if (length > w) return too_wide(out, w);
     // The whole field blank first: its width, unlike the text's, is the same for every
     // value. A sign or lone zero that is not there is written over by what follows.
     fill(out, w, ' ');
@@ -224,6 +254,26 @@ bool put_f(char* out, T v, int w, int d, const edit_state& s) {
     o += lone_zero;
     put_fixed(o, dec, point, d);
     return true;
+}
+
+// Fw.d; false (and w asterisks) when the text is wider than the field.
+template <class T>
+[[gnu::always_inline]] inline bool put_f(char* out, T v, int w, int d, const edit_state& s) {
+    if (is_special(v)) {
+        put_marker(out, classify(v), w);
+        return true;
+    }
+    const auto first = digits_of(v);
+    // Digits before the point; the last decimal is string position point + d - 1.
+    const int point = first.exponent + s.scale;
+    // Below 10^-(d+1) the value is zero to d decimals, without sign.
+    if (is_zero(first) || point < -d) return put_zero(out, w, d, s);
+    // Rounding only ever adds a digit before the point: a field too narrow for the
+    // digits before it is too narrow after it.
+    if (at_least_zero(point) + 1LL + d > w) return too_wide(out, w);
+    if constexpr (sizeof(T) == sizeof(float))
+        if (w <= 16 && point <= 6) return put_f_short(out, first, point, w, d, s);
+    return put_f_rounded<T>(out, first, point, w, d, s);
 }
 
 template <class T>

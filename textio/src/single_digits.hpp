@@ -45,8 +45,9 @@ inline constexpr auto powers_of_five = [] {
     return t;
 }();
 
-// floor(m * 2^e * 10^k) for a float's m and e, where the result is known to be below 10^19.
-inline u64 scaled_floor(u32 m, int e, int k) {
+// scaled_floor() for the values outside about 10^-9 to 10^18, which need a division or
+// more than one product. Out of line: the common route then needs fewer registers.
+[[gnu::noinline]] inline u64 scaled_floor_far(u32 m, int e, int k) {
     if (k < 0) {
         // Only values of 10^18 and more: m * 2^(e+k) / 5^-k, with e + k > 0.
         u128 n = u128(m) << (e + k);
@@ -54,13 +55,6 @@ inline u64 scaled_floor(u32 m, int e, int k) {
     }
     const u192& p = powers_of_five[k];
     const int shift = e + k;
-    if (p.limb[1] == 0) {
-        // 5^k below 2^64 (k <= 27: values from about 10^-9 up): one product, shifted.
-        // Shifted left or right by the one amount that is not zero: no branch on the sign.
-        const u128 a = u128(m) * p.limb[0];
-        const int left = shift & ~(shift >> 31), right = left - shift;
-        return static_cast<u64>((a << left) >> right);
-    }
     u128 a = u128(m) * p.limb[0];
     u128 b = u128(m) * p.limb[1] + (a >> 64);
     u128 c = u128(m) * p.limb[2] + (b >> 64);
@@ -68,6 +62,17 @@ inline u64 scaled_floor(u32 m, int e, int k) {
     if (shift >= 0) return r[0] << shift; // the product is then below 2^64 >> shift
     int s = -shift, limb = s / 64, bit = s % 64;
     return bit == 0 ? r[limb] : (r[limb] >> bit) | (r[limb + 1] << (64 - bit));
+}
+
+// floor(m * 2^e * 10^k) for a float's m and e, where the result is known to be below 10^19.
+inline u64 scaled_floor(u32 m, int e, int k) {
+    // 5^k below 2^64 (0 <= k <= 27: values from about 10^-9 up): one product, shifted
+    // left or right by the one amount that is not zero, with no branch on the sign.
+    if (k < 0 || k > 27) return scaled_floor_far(m, e, k);
+    const int shift = e + k;
+    const u128 a = u128(m) * powers_of_five[k].limb[0];
+    const int left = shift & ~(shift >> 31), right = left - shift;
+    return static_cast<u64>((a << left) >> right);
 }
 
 // A float as m * 2^e; m is 0 for zero of either sign.
@@ -123,6 +128,8 @@ inline u64 digit_values(u32 v) {
     return tens | (x - tens * 10) << 8;
 }
 
+inline constexpr u32 powers_of_ten[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+
 } // namespace single_digits
 
 // A single's first 8 digits of its 17 as one integer, 10^7 to 10^8 - 1 (0 for zero),
@@ -155,18 +162,24 @@ inline leading_digits leading(float value) {
     return {top, x, f.negative};
 }
 
+// The leading digits rounded half up from the digit after the n-th (0 <= n <= 7), as an
+// integer of n digits; 10^n is a carry out of the first digit (with n = 0, a first
+// digit of 5 or more).
+inline std::uint32_t rounded_leading(const leading_digits& l, int n) {
+    using namespace single_digits;
+    const u32 unit = powers_of_ten[8 - n];
+    const reciprocal& r = reciprocals[static_cast<std::size_t>(8 - n)];
+    return static_cast<u32>((u64(l.digits + unit / 2) * r.m) >> r.shift);
+}
+
 // round_to(to_decimal(value), n) for the single whose leading digits are
 // l = leading(value) and 0 <= n <= 7. A zero result has no digits.
 inline decimal round_leading(const leading_digits& l, int n) {
     using namespace single_digits;
-    static constexpr u32 powers[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
-    // Half up from the digit after the n-th, on the integer; 10^n is a carry out of the
-    // first digit (with n = 0, a first digit of 5 or more), which leaves the digit 1.
-    const u32 unit = powers[8 - n];
-    const reciprocal& r = reciprocals[static_cast<std::size_t>(8 - n)];
-    const u32 q = static_cast<u32>((u64(l.digits + unit / 2) * r.m) >> r.shift);
-    const bool carry = q == powers[n];
-    const u32 top = carry ? 10'000'000 : q * unit;
+    const u32 q = rounded_leading(l, n);
+    // A carry leaves the digit 1.
+    const bool carry = q == powers_of_ten[n];
+    const u32 top = carry ? 10'000'000 : q * powers_of_ten[8 - n];
     const u64 bytes = digit_values(top);
     decimal d;
     // One store of all 8, which a later load of them can take whole.
