@@ -325,21 +325,26 @@ std::size_t edit_g_as(char* out, T v, int w, int d, int e, const edit_state& s) 
 // `width` characters, blanks first. Returns the characters of the text or the field;
 // up to 4 more may be written past them.
 std::size_t list_single(char* out, float v, int width) {
+    using namespace single_digits;
     const leading_digits first = leading(v);
     const bool fixed = first.exponent >= 1 && first.exponent <= 7;
-    const decimal dec = round_leading(first, 7);
-    const int point = fixed ? dec.exponent : 1;
-    const int length = dec.negative + point + 7 + 4 * !fixed;
+    // The 7 digits as one word of values; a carry leaves the digit 1, one place up.
+    const u32 q = rounded_leading(first, 7);
+    const bool carry = q == powers_of_ten[7];
+    const digit_chars c(digit_values(carry ? 10'000'000 : q * 10));
+    const int exponent = first.exponent + carry;
+    const bool negative = first.negative && q != 0;
+    const int point = fixed ? exponent : 1;
+    const int length = negative + point + 7 + 4 * !fixed;
     if (width > 0) {
         fill(out, width, ' ');
         out += width - length;
     }
-    const digit_chars c(dec);
     *out = '-';
-    char* o = out + dec.negative;
+    char* o = out + negative;
     put_bytes(o, (c.at(0) & ((u64(1) << (8 * point)) - 1)) | u64('.') << (8 * point), 8);
     put_bytes(o + point + 1, c.at(point), 8);
-    put_bytes(o + point + 7, exponent_chars('E', dec.exponent - !is_zero(first)), 4);
+    put_bytes(o + point + 7, exponent_chars('E', exponent - (q != 0)), 4);
     return static_cast<std::size_t>(width > 0 ? width : length);
 }
 
