@@ -194,19 +194,15 @@ char sign_of(const decimal& d, const edit_state& s) {
 
 // Fw.d of a nonzero single in a field of at most 16 characters with at most 6 digits
 // before the point, not rounded yet: its text by whole-word stores placed from the
-// field's end, where the point's place is fixed. The rounded digits come as one word
-// of 8 values, without the decimal of round_leading().
+// field's end, where the point's place is fixed, from the rounded digits as one word.
 [[gnu::always_inline]] inline bool put_f_short(char* out, leading_digits first, int point, int w, int d,
                                                const edit_state& s) {
-    using namespace single_digits;
-    const int shown = std::min(point + d, 7);
-    const u32 q = rounded_leading(first, shown);
+    const rounded_digits r = round_digits(first, std::min(point + d, 7));
     // No digit left: zero, without sign.
-    if (q == 0) return put_zero(out, w, d, s);
-    // A carry out of the first digit leaves the digit 1, one place further up.
-    const bool carry = q == powers_of_ten[shown];
-    point += carry;
-    const digit_chars c(digit_values(carry ? 10'000'000 : q * powers_of_ten[8 - shown]));
+    if (r.values == 0) return put_zero(out, w, d, s);
+    // A carry out of the first digit adds one before the point.
+    point += r.exponent - first.exponent;
+    const digit_chars c(r.values);
     const int whole = at_least_zero(point);
     const char sign = first.negative ? '-' : s.plus ? '+' : ' ';
     if ((sign != ' ') + whole + 1 + d > w) return too_wide(out, w);
@@ -325,15 +321,13 @@ std::size_t edit_g_as(char* out, T v, int w, int d, int e, const edit_state& s) 
 // `width` characters, blanks first. Returns the characters of the text or the field;
 // up to 4 more may be written past them.
 std::size_t list_single(char* out, float v, int width) {
-    using namespace single_digits;
     const leading_digits first = leading(v);
     const bool fixed = first.exponent >= 1 && first.exponent <= 7;
-    // The 7 digits as one word of values; a carry leaves the digit 1, one place up.
-    const u32 q = rounded_leading(first, 7);
-    const bool carry = q == powers_of_ten[7];
-    const digit_chars c(digit_values(carry ? 10'000'000 : q * 10));
-    const int exponent = first.exponent + carry;
-    const bool negative = first.negative && q != 0;
+    const rounded_digits r = round_digits(first, 7);
+    const digit_chars c(r.values);
+    const bool zero = r.values == 0;
+    const int exponent = r.exponent;
+    const bool negative = first.negative && !zero;
     const int point = fixed ? exponent : 1;
     const int length = negative + point + 7 + 4 * !fixed;
     if (width > 0) {
@@ -344,7 +338,7 @@ std::size_t list_single(char* out, float v, int width) {
     char* o = out + negative;
     put_bytes(o, (c.at(0) & ((u64(1) << (8 * point)) - 1)) | u64('.') << (8 * point), 8);
     put_bytes(o + point + 1, c.at(point), 8);
-    put_bytes(o + point + 7, exponent_chars('E', exponent - (q != 0)), 4);
+    put_bytes(o + point + 7, exponent_chars('E', exponent - !zero), 4);
     return static_cast<std::size_t>(width > 0 ? width : length);
 }
 

@@ -128,8 +128,6 @@ inline u64 digit_values(u32 v) {
     return tens | (x - tens * 10) << 8;
 }
 
-inline constexpr u32 powers_of_ten[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
-
 } // namespace single_digits
 
 // A single's first 8 digits of its 17 as one integer, 10^7 to 10^8 - 1 (0 for zero),
@@ -162,32 +160,36 @@ inline leading_digits leading(float value) {
     return {top, x, f.negative};
 }
 
-// The leading digits rounded half up from the digit after the n-th (0 <= n <= 7), as an
-// integer of n digits; 10^n is a carry out of the first digit (with n = 0, a first
-// digit of 5 or more).
-inline std::uint32_t rounded_leading(const leading_digits& l, int n) {
+// The leading digits rounded half up from the digit after the n-th (0 <= n <= 7), as 8
+// digit values, the first in the low byte and zeros past the n-th (0 when no digit is
+// left); a carry out of the first digit (with n = 0, a first digit of 5 or more) leaves
+// the digit 1 and raises the exponent.
+struct rounded_digits {
+    std::uint64_t values;
+    int exponent;
+};
+
+inline rounded_digits round_digits(const leading_digits& l, int n) {
     using namespace single_digits;
-    const u32 unit = powers_of_ten[8 - n];
+    static constexpr u32 powers[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+    const u32 unit = powers[8 - n];
     const reciprocal& r = reciprocals[static_cast<std::size_t>(8 - n)];
-    return static_cast<u32>((u64(l.digits + unit / 2) * r.m) >> r.shift);
+    const auto q = static_cast<u32>((u64(l.digits + unit / 2) * r.m) >> r.shift);
+    const bool carry = q == powers[n];
+    return {digit_values(carry ? 10'000'000 : q * unit), l.exponent + carry};
 }
 
 // round_to(to_decimal(value), n) for the single whose leading digits are
 // l = leading(value) and 0 <= n <= 7. A zero result has no digits.
 inline decimal round_leading(const leading_digits& l, int n) {
-    using namespace single_digits;
-    const u32 q = rounded_leading(l, n);
-    // A carry leaves the digit 1.
-    const bool carry = q == powers_of_ten[n];
-    const u32 top = carry ? 10'000'000 : q * powers_of_ten[8 - n];
-    const u64 bytes = digit_values(top);
+    const rounded_digits r = round_digits(l, n);
     decimal d;
     // One store of all 8, which a later load of them can take whole.
-    const u64 stored = std::endian::native == std::endian::little ? bytes : __builtin_bswap64(bytes);
+    const std::uint64_t stored = std::endian::native == std::endian::little ? r.values : __builtin_bswap64(r.values);
     std::memcpy(d.digit, &stored, 8);
-    d.count = (std::bit_width(bytes) + 7) / 8; // trailing zeros dropped
-    d.exponent = l.exponent + carry;
-    d.negative = l.negative && bytes != 0;
+    d.count = (std::bit_width(r.values) + 7) / 8; // trailing zeros dropped
+    d.exponent = r.exponent;
+    d.negative = l.negative && r.values != 0;
     return d;
 }
 
