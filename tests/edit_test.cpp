@@ -86,9 +86,9 @@ TEST(FOutput, FieldsOfSinglesRoundToAtMostSevenDigits) {
         {0x80000000, {'F', 5, 1, 2, 0, true}, "  +.0"},
         {0xBD23D70A, {'F', 5, 1, 2, 0, true}, "  +.0"}, // rounded to zero: plus
         {0xBF800000, {'F', 5, 1, 2, 0, true}, " -1.0"},
-        {0x00000000, {'F', 1, 1}, "*"}, // zero too wide for its field
-        {0x3A83126F, {'F', 2, 1, 2, 0, true}, "**"},
-        {plus_infinity, {'F', 8, 1}, "1#INF..."}, // markers: no sign, filled or cut
+        {0x00000000, {'F', 1, 1}, "*"},              // zero too wide for its field
+        {0x3A83126F, {'F', 2, 1, 2, 0, true}, "**"}, // 0.001 rounded to zero: "+.0" is too wide
+        {plus_infinity, {'F', 8, 1}, "1#INF..."},    // markers: no sign, filled or cut
         {minus_infinity, {'F', 3, 1}, "1#I"},
         {quiet_nan, {'F', 8, 2}, "1#QNAN.."},
         {signalling_nan, {'F', 6, 1}, "1#SNAN"},
