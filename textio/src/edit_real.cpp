@@ -30,19 +30,11 @@ using u64 = std::uint64_t;
 void put_bytes(char* out, u64 v, int n) {
     static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
     if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
-    if (n == 8) {
-        std::memcpy(out, &v, 8);
-    } else if (n >= 4) {
-        const auto first = static_cast<std::uint32_t>(v), last = static_cast<std::uint32_t>(v >> (8 * (n - 4)));
-        std::memcpy(out, &first, 4);
-        std::memcpy(out + n - 4, &last, 4);
-    } else if (n >= 2) {
-        const auto first = static_cast<std::uint16_t>(v), last = static_cast<std::uint16_t>(v >> (8 * (n - 2)));
-        std::memcpy(out, &first, 2);
-        std::memcpy(out + n - 2, &last, 2);
-    } else if (n == 1) {
-        *out = static_cast<char>(v);
-    }
+    by_two_words(static_cast<std::size_t>(n), [&]<class Word>(Word) {
+        const auto first = static_cast<Word>(v), last = static_cast<Word>(v >> (8 * (n - int{sizeof(Word)})));
+        std::memcpy(out, &first, sizeof first);
+        std::memcpy(out + n - sizeof last, &last, sizeof last);
+    });
 }
 
 // max(x, 0) without a branch (>> of a negative int is arithmetic): where the digits
