@@ -190,7 +190,7 @@ void write_integer(Integer v) {
     if (el.kind == edit_kind::I) {
         put_field(w, [&](char* out) { return edit_i(out, v, w, el.digits, fw.scan->state()); });
     } else {
-        put_field(w, [&](char* out) { return edit_z(out, &v, sizeof v, w); });
+        put_field(w, [&](char* out) { return edit_z(out, &v, sizeof v, w, el.digits); });
     }
 }
 
