@@ -63,6 +63,31 @@ void PROGRAM() {
         textio::READ(CON, textio::format<"(A5)">).item(reply).end();
         WRITE(CON, textio::format<"('+',A5)">).item(std::string_view(reply, 5)).end();
     }
+    if (is("zero_after_output")) {
+        WRITE(CON).item("A").end();
+        WRITE(CON, textio::format<"('0B')">).end();
+    }
+    if (is("dollar_prompt")) {
+        WRITE(CON, textio::format<"(' Name? ',$)">).end();
+        char reply[3];
+        textio::READ(CON, textio::format<"(A3)">).item(reply).end();
+        WRITE(CON, textio::format<"('XABC',I3)">).item(7).end();
+    }
+    if (is("commas_end_fields")) {
+        float v[3];
+        textio::READ(CON, textio::format<"(3F5.1)">).item(v[0]).item(v[1]).item(v[2]).end();
+        WRITE(CON, textio::format<"(3F5.1)">).item(v[0]).item(v[1]).item(v[2]).end();
+    }
+    if (is("integer_beyond_item")) {
+        std::int8_t small = 0;
+        textio::READ(CON, textio::format<"(I4)">).item(small).end();
+    }
+    if (is("real_beyond_single")) {
+        float big = 0;
+        textio::READ(CON, textio::format<"(E10.0)">).item(big).end();
+    }
+    if (is("exponent_fields")) WRITE(CON, textio::format<"(' ',E12.4,D12.4,E12.4E2,G12.4)">).item(1e100).item(1e100).item(1e100).item(1e100).end();
+    if (is("hexadecimal_fields")) WRITE(CON, textio::format<"(' ',Z4,Z1,Z4.3,Z4,Z9)">).item(1).item(10).item(10).item(-1).item(-1).end();
     if (is("stop_after_output")) {
         WRITE(CON).item("A").end();
         textio::STOP();
