@@ -52,6 +52,9 @@ TEST(Console, RecordsAreWrittenAsTheDocumentedBytes) {
         // Exponents of three digits without Ee; hexadecimal by the value's digits.
         {"exponent_fields", "   .1000+101   .1000+101************   .1000+101\r\n"},
         {"hexadecimal_fields", "   1A 00A**** FFFFFFFF\r\n"},
+        // Character items are exactly their storage; a literal is without its NUL.
+        {"character_storage", "ABCDEFGHxyzkllit\r\nABCDEFGHxykllitnexto\r\na" + std::string(1, '\0') + "b" +
+                                  std::string(1, '\0') + "\r\n"},
         // STOP and the end of the program.
         {"stop_after_output", "A\r\nStop - Program terminated.\r\n\r\n"},
         {"stop_first", "Stop - Program terminated.\r\n"},
