@@ -287,7 +287,7 @@ std::size_t edit_e_as(char* out, T v, int w, int d, int e, char letter, const ed
     if (length > w) return fill(out, w, '*');
     char* o = out + fill(out, w - static_cast<int>(length), ' ');
     if (sign != 0) *o++ = sign;
-    put_exponent(put_fixed(o, dec, k, decimals), letter, exponent, needed > digits ? needed : digits);
+    put_exponent(put_fixed(o, dec, k, decimals), letter, exponent, std::max(needed, digits));
     return static_cast<std::size_t>(w);
 }
 
