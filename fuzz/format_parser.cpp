@@ -82,7 +82,7 @@ double check_elements(std::string_view text, const element* e, std::size_t n) {
         case edit_kind::E:
         case edit_kind::D:
         case edit_kind::G:
-            if (!in_range(el.width, 1) || !in_range(el.digits, 0) || el.exponent < 1) fail("real operands", text, i);
+            if (!in_range(el.width, 1) || !in_range(el.digits, 0) || el.exponent < 0) fail("real operands", text, i);
             break;
         case edit_kind::X:
         case edit_kind::T:

@@ -15,21 +15,22 @@ using textio::element;
 using textio::format_error;
 using textio::format_view;
 
-// One word per element: "F5.1", "E10.3E2", "I5.1", "A0", "3(" and "3[" (held) for group
+// One word per element: "F5.1", "E10.3E2" ("E10.3" without Ee), "I5.1", "Z4.1", "A0", "3(" and "3[" (held) for group
 // starts, ")" and "]" for group ends, ")@1" for the format end and its reversion point,
 // <text> for a literal as written.
 std::string word(const element& e, std::string_view text) {
     const std::string w = std::to_string(e.width);
     const std::string wd = w + "." + std::to_string(e.digits);
+    const std::string exponent = e.exponent > 0 ? "E" + std::to_string(e.exponent) : ""; // 0: not written
     switch (e.kind) {
     case edit_kind::F: return "F" + wd;
     case edit_kind::D: return "D" + wd;
-    case edit_kind::E: return "E" + wd + "E" + std::to_string(e.exponent);
-    case edit_kind::G: return "G" + wd + "E" + std::to_string(e.exponent);
+    case edit_kind::E: return "E" + wd + exponent;
+    case edit_kind::G: return "G" + wd + exponent;
     case edit_kind::I: return "I" + wd;
     case edit_kind::L: return "L" + w;
     case edit_kind::A: return "A" + w;
-    case edit_kind::Z: return "Z" + w;
+    case edit_kind::Z: return "Z" + wd;
     case edit_kind::group_start: return std::to_string(e.repeat) + (e.held_group ? "[" : "(");
     case edit_kind::group_end: return e.held_group ? "]" : ")";
     case edit_kind::record_end: return "/";
@@ -85,8 +86,8 @@ TEST(FormatParser, WellFormedTextsGiveTheirElements) {
         {"  ( f 5 . 1 , 1 2 ( e10.3e3 ) )  ", "F5.1 12( E10.3E3 ) )@1"},
         {"(tl5,Tr2,t7,sp,Ss,bn,bZ,4x,I1)", "TL5 TR2 T7 SP SS BN BZ 4X I1.1 )@0"},
         // Every data edit descriptor; omitted operands take their defaults.
-        {"(E12.4,G10.3,G10.3E3,D20.12,F5.0)", "E12.4E2 G10.3E2 G10.3E3 D20.12 F5.0 )@0"},
-        {"(I5,I5.3,I,L2,L,A,A10,Z,Z8)", "I5.1 I5.3 I0.1 L2 L0 A0 A10 Z0 Z8 )@0"},
+        {"(E12.4,E12.4E2,G10.3,G10.3E3,D20.12,F5.0)", "E12.4 E12.4E2 G10.3 G10.3E3 D20.12 F5.0 )@0"},
+        {"(I5,I5.3,I,L2,L,A,A10,Z,Z8,Z8.3)", "I5.1 I5.3 I0.1 L2 L0 A0 A10 Z0.1 Z8.1 Z8.3 )@0"},
         // A repeated descriptor is a held group, which reversion passes over.
         {"(3F5.1)", "3[ F5.1 ] )@0"},
         {"(I2,3(F5.1),2I3)", "I2.1 3( F5.1 ) 2[ I3.1 ] )@1"},

@@ -18,7 +18,7 @@ struct entry_text {
     const char* text;
 };
 
-// Ordered by number.
+// Ordered by value: the second message of a number comes after all the numbers.
 constexpr entry_text messages[] = {
     {6102, "real value beyond the double-precision range"},
     {6103, "invalid character in numeric field"},
@@ -55,7 +55,11 @@ constexpr entry_text messages[] = {
     {6501, "end of file met"},
     {6509, "literal in input format"},
     {6602, "list-directed item wider than the record"},
+    {static_cast<std::uint16_t>(error::input_beyond_item), "integer value beyond the range of its item"},
 };
+
+static_assert(std::is_sorted(std::begin(messages), std::end(messages),
+                             [](const entry_text& a, const entry_text& b) { return a.number < b.number; }));
 
 // The word of a trap (61nn) or the kind of an intrinsic's error (62nn).
 constexpr entry_text math_words[] = {
@@ -118,7 +122,7 @@ void report(error e) {
     std::string_view text = message(e);
     report_text r;
     r << line_end << "run-time error ";
-    r.number('F', static_cast<unsigned>(e));
+    r.number('F', number(e));
     if (current_statement() == statement_kind::none) {
         r << line_end << "- ";
     } else {

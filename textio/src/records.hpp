@@ -74,7 +74,11 @@ void discard_record(connection& c);
 // Writes what a file connection has buffered.
 error flush(connection& c);
 
-// Console input after output: the owed line end before a record is read.
+// Console input after output: the owed line end before a record is read. After it no
+// line is pending on `c`: when one connection serves a terminal both ways, the typed
+// reply's own line end ended the line, so the next record takes carriage control as
+// the first one does, even after a "$" prompt.
 error before_console_input(connection& c);
+inline void after_console_input(connection& c) { c.wrote_last = c.line_open = false; }
 
 } // namespace textio

@@ -43,7 +43,7 @@ struct input_record {
     error next_record() {
         col = 0;
         error e = read_record(*c, data, max_input_record, length);
-        if (c->kind == unit_kind::terminal) c->wrote_last = false;
+        if (c->kind == unit_kind::terminal) after_console_input(*c);
         return e;
     }
     // The next field of at most w characters; it ends early at the end of the data, or
@@ -190,7 +190,7 @@ void write_integer(Integer v) {
     if (el.kind == edit_kind::I) {
         put_field(w, [&](char* out) { return edit_i(out, v, w, el.digits, fw.scan->state()); });
     } else {
-        put_field(w, [&](char* out) { return edit_z(out, &v, sizeof v, w); });
+        put_field(w, [&](char* out) { return edit_z(out, &v, sizeof v, w, el.digits); });
     }
 }
 

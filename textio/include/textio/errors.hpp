@@ -6,6 +6,10 @@
 
 namespace textio {
 
+// Two conditions may share a number and differ in their message: the second is held as
+// its number plus `another_message`.
+inline constexpr std::uint16_t another_message = 10000;
+
 // Input, output and format errors: reported with the letter F.
 enum class error : std::uint16_t {
     none = 0,
@@ -14,6 +18,7 @@ enum class error : std::uint16_t {
     input_beyond_double = 6102, // magnitude beyond the double-precision range
     input_bad_character = 6103, // a character outside the numeric syntax
     input_beyond_single = 6104, // magnitude above the largest single-precision value
+    input_beyond_item = another_message + 6104, // an integer value beyond the range of its item (I, Z)
 
     // Items and descriptors.
     formatted_on_unformatted = 6200, // formatted or list-directed transfer on an UNFORMATTED or BINARY file
@@ -55,6 +60,9 @@ enum class error : std::uint16_t {
     // List-directed output.
     item_too_wide = 6602,
 };
+
+// The number a report shows for `e`.
+constexpr unsigned number(error e) { return static_cast<unsigned>(e) % another_message; }
 
 // Floating-point and math errors: reported with the letter M.
 enum class math_error : std::uint16_t {

@@ -48,12 +48,13 @@ enum class edit_kind : std::uint8_t {
 constexpr bool is_data_edit(edit_kind k) { return k <= edit_kind::Z; }
 
 // One element of a compiled format. Operands not written take width 0, digits 1,
-// exponent 2 (an Iw.m keeps its m in `digits`; with no m it is 1). A, L, I and Z
-// written without a width have width 0: the item's default width.
+// exponent 0 (an Iw.m or Zw.m keeps its m in `digits`; with no m it is 1; an exponent
+// width is at least 1 when written). A, L, I and Z written without a width have width
+// 0: the item's default width.
 struct element {
     edit_kind kind{};
     bool held_group = false;   // group_start/group_end made for a repeated descriptor, rFw.d
-    std::int16_t exponent = 2; // e of Ew.dEe and Gw.dEe
+    std::int16_t exponent = 0; // e of Ew.dEe and Gw.dEe, 0 when not written
     std::int32_t repeat = 1;   // r of a group; k of kP
     std::int32_t width = 0;    // w; n of nX, Tn, TLn, TRn; literal length
     std::int32_t digits = 1;   // d; m of Iw.m; literal offset
@@ -322,12 +323,13 @@ private:
             }
             return true;
         case edit_kind::I:
+        case edit_kind::Z:
             if (!is_digit(peek())) return true;
             if (!number(e.width, 1)) return false;
             if (peek() != '.') return true;
             ++pos_;
             return number(e.digits, 0);
-        default: // L, A, Z: the width alone, if any
+        default: // L, A: the width alone, if any
             return !is_digit(peek()) || number(e.width, 1);
         }
     }

@@ -13,10 +13,12 @@
 #pragma once
 
 #include <complex>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "textio/errors.hpp"
 #include "textio/format.hpp"
@@ -55,11 +57,26 @@ void OPEN(std::int32_t unit, const open_options& options);
 // STATUS: KEEP or DELETE; empty for the default (DELETE for a scratch file).
 void CLOSE(std::int32_t unit, std::string_view STATUS = {});
 
-// The items of an output statement.
+// The items of an output statement. A character item is exactly its storage: a char
+// array all of its N characters, NULs included, as a CHARACTER*N variable is; a string
+// literal its characters without the closing NUL; a std::string_view or std::string
+// its size. A bare pointer is refused, as its length is not known: for a NUL-terminated
+// text write std::string_view(p).
 class output_statement {
 public:
     output_statement& item(std::string_view text);
-    output_statement& item(const char* text) { return item(std::string_view(text)); }
+    template <std::size_t N>
+    output_statement& item(char (&text)[N]) {
+        return item(std::string_view(text, N));
+    }
+    // A const array ending in a NUL is a string literal (or made like one).
+    template <std::size_t N>
+    output_statement& item(const char (&text)[N]) {
+        return item(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
+    }
+    template <class T>
+        requires std::is_pointer_v<T>
+    output_statement& item(T) = delete;
     output_statement& item(std::int8_t value);
     output_statement& item(std::int16_t value);
     output_statement& item(std::int32_t value);
