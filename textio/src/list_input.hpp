@@ -13,7 +13,8 @@
 // in-memory records and test fakes all plug in:
 //     error next_record(std::string_view& data, bool& cut);
 // gives the data of the next record, up to its line end; `cut` says the record was
-// longer than the data given, and the reader fails rather than read past them.
+// longer than the data given: a reader that reaches their end fails (6408) rather than
+// take the value or separator cut off for something else.
 #pragma once
 
 #include <algorithm>
@@ -112,13 +113,15 @@ private:
         }
     }
 
+    // What follows a value: none, or the end of a cut record's data.
+    error after_end() const { return peek() == end && cut_ ? error::input_record_too_long : error::none; }
+
     // Text up to the first of `stops` or the end of the record's data.
     error token(std::string_view stops, std::string_view& out) {
         const std::size_t start = pos_;
         while (pos_ < data_.size() && stops.find(data_[pos_]) == std::string_view::npos) ++pos_;
-        if (pos_ == data_.size() && cut_) return error::input_record_too_long;
         out = data_.substr(start, pos_ - start);
-        return error::none;
+        return after_end();
     }
 
     error next_value(bool complex, const list_value*& out) {
@@ -169,13 +172,11 @@ private:
         const int c = peek();
         if (ends_value(c)) {
             value_ = {};
-            return error::none;
+            return after_end();
         }
-        error e = c == '\'' || c == '"' ? quoted(static_cast<char>(c))
-                  : c == '(' && complex ? complex_value()
-                                        : plain();
-        if (e == error::none && value_.kind != list_value::form::text && !ends_value(peek()))
-            e = error::input_bad_character;
+        if (c != '\'' && c != '"' && !(c == '(' && complex)) return plain();
+        error e = c == '(' ? complex_value() : quoted(static_cast<char>(c));
+        if (e == error::none) e = ends_value(peek()) ? after_end() : error::input_bad_character;
         return e;
     }
 
