@@ -77,7 +77,18 @@ struct list_case {
     const char* shown;       // the items read, up to an error
     std::size_t taken = 1;   // records the statement took
     error e = error::none;
+    bool last_cut = false;   // the last record was longer than its data
 };
+
+void expect_reads(std::span<const list_case> cases) {
+    for (const list_case& c : cases) {
+        fake_records records{c.records, c.last_cut};
+        error e{};
+        EXPECT_EQ(read(records, c.kinds, e), c.shown) << c.name;
+        EXPECT_EQ(e, c.e) << c.name;
+        EXPECT_EQ(records.taken, c.taken) << c.name;
+    }
+}
 
 TEST(ListInput, ValuesSeparatorsRepeatsAndNullsReadAsTheRulesSay) {
     const list_case cases[] = {
@@ -108,13 +119,7 @@ TEST(ListInput, ValuesSeparatorsRepeatsAndNullsReadAsTheRulesSay) {
         {"smallest int8", {"-128"}, "b", "-128"},
         {"the largest repeat", {"2147483647*1"}, "ii", "1 1"},
     };
-    for (const list_case& c : cases) {
-        fake_records records{c.records};
-        error e{};
-        EXPECT_EQ(read(records, c.kinds, e), c.shown) << c.name;
-        EXPECT_EQ(e, c.e) << c.name;
-        EXPECT_EQ(records.taken, c.taken) << c.name;
-    }
+    expect_reads(cases);
 }
 
 TEST(ListInput, AValueThatDoesNotFitItsItemIsAnError) {
@@ -139,27 +144,24 @@ TEST(ListInput, AValueThatDoesNotFitItsItemIsAnError) {
         {"unterminated quote", {"'abc", "def"}, "c", "", 2, error::end_of_file},
         {"a statement on no record", {}, "i", "", 0, error::end_of_file},
     };
-    for (const list_case& c : cases) {
-        fake_records records{c.records};
-        error e{};
-        EXPECT_EQ(read(records, c.kinds, e), c.shown) << c.name;
-        EXPECT_EQ(e, c.e) << c.name;
-        EXPECT_EQ(records.taken, c.taken) << c.name;
-    }
+    expect_reads(cases);
 }
 
-// A record longer than its source keeps reads as far as its data go, and no further.
-TEST(ListInput, ReadingPastTheDataOfACutRecordIsAnError) {
-    for (const char* kinds : {"iii", "iic"}) {
-        fake_records records{{"1 2 "}, true};
-        error e{};
-        EXPECT_EQ(read(records, kinds, e), "1 2");
-        EXPECT_EQ(e, error::input_record_too_long);
-    }
-    fake_records value_at_the_end{{"1 2"}, true};
-    error e{};
-    read(value_at_the_end, "ii", e);
-    EXPECT_EQ(e, error::input_record_too_long);
+// A record longer than the data its source keeps reads as far as they go, and no further:
+// whatever stands at their end may have been cut.
+TEST(ListInput, ReachingTheEndOfACutRecordIsAnError) {
+    constexpr error cut = error::input_record_too_long;
+    const list_case cases[] = {
+        {"values before the cut", {"1 2 3"}, "ii", "1 2", 1, error::none, true},
+        {"a separator at the end", {"1 2 "}, "iii", "1 2", 1, cut, true},
+        {"a value at the end", {"1 2"}, "ii", "1", 1, cut, true},
+        {"r* at the end", {"1 2*"}, "ii", "1", 1, cut, true},
+        {"a closing quote at the end", {"1 'a'"}, "ic", "1", 1, cut, true},
+        {"a quoted value over the end", {"1 'a"}, "ic", "1", 1, cut, true},
+        {"a complex value over the end", {"(1,"}, "x", "", 1, cut, true},
+        {"a record before the cut one", {"1", "2 3"}, "ii", "1 2", 2, error::none, true},
+    };
+    expect_reads(cases);
 }
 
 // --- READ(unit) end to end ---
