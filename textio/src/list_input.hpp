@@ -82,13 +82,9 @@ public:
     // Reads the next value into `v`; a null value, or any item after a slash, leaves it as it is.
     template <class Item>
     error item(Item&& v) {
-        const list_value* value = nullptr;
-        if (error e = next_value(is_complex<std::remove_cvref_t<Item>>, value); e != error::none) return e;
-        return value->kind == list_value::form::null ? error::none : read_list_value(*value, v);
+        if (error e = next_value(is_complex<std::remove_cvref_t<Item>>); e != error::none) return e;
+        return value_.kind == list_value::form::null ? error::none : read_list_value(value_, v);
     }
-
-    // Whether a slash has ended the statement.
-    bool ended() const { return ended_; }
 
 private:
     static constexpr int end = -1;
@@ -113,22 +109,21 @@ private:
         }
     }
 
-    // What follows a value: none, or the end of a cut record's data.
-    error after_end() const { return peek() == end && cut_ ? error::input_record_too_long : error::none; }
+    // At the end of a cut record's data nothing can be told: what was cut may go on.
+    error unless_cut() const { return peek() == end && cut_ ? error::input_record_too_long : error::none; }
 
     // Text up to the first of `stops` or the end of the record's data.
     error token(std::string_view stops, std::string_view& out) {
         const std::size_t start = pos_;
         while (pos_ < data_.size() && stops.find(data_[pos_]) == std::string_view::npos) ++pos_;
         out = data_.substr(start, pos_ - start);
-        return after_end();
+        return unless_cut();
     }
 
-    error next_value(bool complex, const list_value*& out) {
-        out = &value_;
+    // The item's value into value_ (null: the item is left alone).
+    error next_value(bool complex) {
         if (ended_) {
             value_ = {};
-            repeats_ = 0;
             return error::none;
         }
         if (repeats_ > 0) {
@@ -172,11 +167,11 @@ private:
         const int c = peek();
         if (ends_value(c)) {
             value_ = {};
-            return after_end();
+            return unless_cut();
         }
         if (c != '\'' && c != '"' && !(c == '(' && complex)) return plain();
         error e = c == '(' ? complex_value() : quoted(static_cast<char>(c));
-        if (e == error::none) e = ends_value(peek()) ? after_end() : error::input_bad_character;
+        if (e == error::none) e = ends_value(peek()) ? unless_cut() : error::input_bad_character;
         return e;
     }
 
