@@ -78,7 +78,8 @@ private:
     output_statement() = default;
 };
 
-// The items of an input statement: each is read into the variable it names.
+// The items of an input statement: each is read into the variable it names (in a
+// list-directed READ a null value, or an item after a slash, leaves it unchanged).
 class input_statement {
 public:
     input_statement& item(std::span<char> text);
