@@ -8,6 +8,7 @@
 
 #include "edit.hpp"
 #include "files.hpp"
+#include "list_input.hpp"
 #include "list_output.hpp"
 #include "records.hpp"
 #include "report.hpp"
@@ -17,9 +18,18 @@
 namespace textio {
 namespace {
 
-// The longest field a descriptor can ask for, and the longest record data READ keeps.
+// The longest field a descriptor can ask for, and the longest record data a formatted
+// and a list-directed READ keep.
 constexpr int max_field = max_operand + 1;
 constexpr int max_input_record = 4096;
+constexpr int max_list_record = 65536;
+
+// Reads the next record's data into `data`; console input clears the owed line end.
+error take_record(connection& c, char* data, int capacity, int& length) {
+    error e = read_record(c, data, capacity, length);
+    if (c.kind == unit_kind::terminal) after_console_input(c);
+    return e;
+}
 
 // The record of a formatted WRITE as the scanner sees it.
 struct output_record {
@@ -42,9 +52,7 @@ struct input_record {
     error literal(std::string_view) { return error::literal_in_input; }
     error next_record() {
         col = 0;
-        error e = read_record(*c, data, max_input_record, length);
-        if (c->kind == unit_kind::terminal) after_console_input(*c);
-        return e;
+        return take_record(*c, data, max_input_record, length);
     }
     // The next field of at most w characters; it ends early at the end of the data, or
     // at a comma, which is consumed.
@@ -70,18 +78,39 @@ struct formatted_read {
     std::optional<scanner<input_record>> scan;
 };
 
-enum class under_way : unsigned char { none, formatted_write, list_write, formatted_read };
+// The records of a list-directed READ on a unit. A byte more than is kept is read, to
+// tell a record that was cut.
+struct list_input_records {
+    connection* c = nullptr;
+    char data[max_list_record + 1];
+
+    error next_record(std::string_view& out, bool& cut) {
+        int length = 0;
+        const error e = take_record(*c, data, max_list_record + 1, length);
+        cut = length > max_list_record;
+        out = {data, static_cast<std::size_t>(std::min(length, max_list_record))};
+        return e;
+    }
+};
+struct list_read {
+    list_input_records records;
+    list_reader<list_input_records> reader;
+};
+
+enum class under_way : unsigned char { none, formatted_write, list_write, formatted_read, list_read };
 
 under_way current = under_way::none;
 connection* unit_connection = nullptr;
 formatted_write fw;
 list_write lw;
 formatted_read fr;
+list_read lr;
 char field[max_field];
 
 // Ends the run for an error in the statement under way; its unfinished record is dropped.
 [[noreturn]] void fail(error e) {
-    if (unit_connection && current != under_way::formatted_read) discard_record(*unit_connection);
+    if (unit_connection && current != under_way::formatted_read && current != under_way::list_read)
+        discard_record(*unit_connection);
     current = under_way::none;
     report(e);
 }
@@ -273,6 +302,15 @@ void read_integer_item(Integer& v) {
     v = static_cast<Integer>(value);
 }
 
+// An item of a list-directed READ: true when the statement under way is one, and the
+// item has been read.
+template <class Item>
+bool list_read_item(Item&& v) {
+    if (current != under_way::list_read) return false;
+    check(lr.reader.item(v));
+    return true;
+}
+
 template <class T>
 void read_logical_item(logical<T>& v) {
     const element& el = next_input_edit(error::logical_needs_l);
@@ -300,6 +338,16 @@ output_statement& WRITE(std::int32_t unit) {
     lw.writer.begin(c);
     current = under_way::list_write;
     static output_statement statement;
+    return statement;
+}
+
+input_statement& READ(std::int32_t unit) {
+    connection& c = begin(statement_kind::READ, unit, true);
+    lr.records.c = &c;
+    if (c.kind == unit_kind::terminal) check(before_console_input(c));
+    current = under_way::list_read;
+    check(lr.reader.begin(lr.records));
+    static input_statement statement;
     return statement;
 }
 
@@ -433,6 +481,7 @@ void output_statement::end() {
 }
 
 input_statement& input_statement::item(std::span<char> text) {
+    if (list_read_item(text)) return *this;
     const element& el = next_input_edit(error::character_needs_a);
     if (el.kind != edit_kind::A) fail(error::character_needs_a);
     const int length = static_cast<int>(text.size());
@@ -448,34 +497,42 @@ input_statement& input_statement::item(std::span<char> text) {
 }
 
 input_statement& input_statement::item(std::int8_t& v) {
+    if (list_read_item(v)) return *this;
     read_integer_item(v);
     return *this;
 }
 input_statement& input_statement::item(std::int16_t& v) {
+    if (list_read_item(v)) return *this;
     read_integer_item(v);
     return *this;
 }
 input_statement& input_statement::item(std::int32_t& v) {
+    if (list_read_item(v)) return *this;
     read_integer_item(v);
     return *this;
 }
 input_statement& input_statement::item(logical1& v) {
+    if (list_read_item(v)) return *this;
     read_logical_item(v);
     return *this;
 }
 input_statement& input_statement::item(logical2& v) {
+    if (list_read_item(v)) return *this;
     read_logical_item(v);
     return *this;
 }
 input_statement& input_statement::item(logical4& v) {
+    if (list_read_item(v)) return *this;
     read_logical_item(v);
     return *this;
 }
 input_statement& input_statement::item(float& v) {
+    if (list_read_item(v)) return *this;
     read_real_item(v);
     return *this;
 }
 input_statement& input_statement::item(double& v) {
+    if (list_read_item(v)) return *this;
     read_real_item(v);
     return *this;
 }
@@ -491,16 +548,19 @@ void read_complex_item(std::complex<Real>& v) {
 } // namespace
 
 input_statement& input_statement::item(std::complex<float>& v) {
+    if (list_read_item(v)) return *this;
     read_complex_item(v);
     return *this;
 }
 input_statement& input_statement::item(std::complex<double>& v) {
+    if (list_read_item(v)) return *this;
     read_complex_item(v);
     return *this;
 }
 
 void input_statement::end() {
-    check(fr.scan->finish(fr.record));
+    // A list-directed READ has nothing left to do: the next statement takes the next record.
+    if (current == under_way::formatted_read) check(fr.scan->finish(fr.record));
     current = under_way::none;
 }
 

@@ -95,7 +95,8 @@ private:
     output_statement() = default;
 };
 
-// The items of an input statement: each is read into the variable it names.
+// The items of an input statement: each is read into the variable it names (in a
+// list-directed READ a null value, or an item after a slash, leaves it unchanged).
 class input_statement {
 public:
     input_statement& item(std::span<char> text);
@@ -113,13 +114,15 @@ public:
 
 private:
     friend input_statement& READ(std::int32_t, const format_view&);
+    friend input_statement& READ(std::int32_t);
     input_statement() = default;
 };
 
-// Formatted WRITE and READ, and list-directed WRITE.
+// Formatted WRITE and READ, and list-directed WRITE and READ.
 output_statement& WRITE(std::int32_t unit, const format_view& format);
 output_statement& WRITE(std::int32_t unit);
 input_statement& READ(std::int32_t unit, const format_view& format);
+input_statement& READ(std::int32_t unit);
 
 // Shows the prompt (or `text`), reads one line from standard input and runs it as a
 // command when it holds two or more characters.
