@@ -35,6 +35,7 @@ std::string word(const element& e, std::string_view text) {
     case edit_kind::record_end: return "/";
     case edit_kind::format_end: return ")@" + std::to_string(e.reversion_point);
     case edit_kind::literal: return "<" + std::string(text.substr(e.digits, e.width)) + ">";
+    case edit_kind::hollerith: return w + "H<" + std::string(text.substr(e.digits, e.width)) + ">";
     case edit_kind::X: return w + "X";
     case edit_kind::T: return "T" + w;
     case edit_kind::TL: return "TL" + w;
@@ -42,6 +43,7 @@ std::string word(const element& e, std::string_view text) {
     case edit_kind::P: return std::to_string(e.repeat) + "P";
     case edit_kind::SP: return "SP";
     case edit_kind::SS: return "SS";
+    case edit_kind::S: return "S";
     case edit_kind::BN: return "BN";
     case edit_kind::BZ: return "BZ";
     case edit_kind::colon: return ":";
@@ -104,6 +106,10 @@ TEST(FormatParser, WellFormedTextsGiveTheirElements) {
         {"(I1/I2//I3:I4,/,:)", "I1.1 / I2.1 / / I3.1 : I4.1 / : )@0"},
         {"(2PF10.3,-1P,F5.1,+0P3F2.0)", "2P F10.3 -1P F5.1 0P 3[ F2.0 ] )@0"},
         {"(/F5.1)", "/ F5.1 )@0"},
+        // Hollerith text: n characters after the H as they stand, in either case; blanks
+        // in the count are ignored. S alone is the default sign rule.
+        {"(5HHELLO,1H',3H),(,2H  ,I1)", "5H<HELLO> 1H<'> 3H<),(> 2H<  > I1.1 )@0"},
+        {R"((1 2hAbc'd"efghij,s,Sp,sS,S P))", R"(12H<Abc'd"efghij> S SP SS SP )@-1)"},
         // Empty groups and the bounds of operands.
         {"(2())", "2( ) )@-1"},
         {"(32767X,A32767,-32767P,E32767.32767E32767)", "32767X A32767 -32767P E32767.32767E32767 )@0"},
@@ -139,7 +145,12 @@ TEST(FormatParser, MalformedTextsGiveTheErrorAndItsOffset) {
         {"(F5.1,,F6.1)", format_error::expected_item, 6},
         {"(/,)", format_error::expected_item, 3},
         {"(Q5)", format_error::expected_item, 1},
-        {"(SQ)", format_error::expected_item, 2},
+        {"(SQ)", format_error::expected_separator, 2},
+        {"(5HABC", format_error::unexpected_end, 6},
+        {"(5HABC)", format_error::unexpected_end, 7},
+        {"(0HA)", format_error::number_out_of_range, 1},
+        {"(-2HAB)", format_error::misplaced_count, 3},
+        {"(2HABF5.1)", format_error::expected_separator, 5},
         {"(B)", format_error::expected_item, 2},
         {std::string_view("(\0)", 3), format_error::expected_item, 1},
         {"(F5)", format_error::expected_period, 3},
@@ -232,7 +243,7 @@ void expect_well_formed(const parsed& p) {
         ASSERT_GE(depth, 0);
         ASSERT_LE(depth, textio::max_group_depth + 1);
         data = data || textio::is_data_edit(e.kind);
-        if (e.kind == edit_kind::literal) {
+        if (e.kind == edit_kind::literal || e.kind == edit_kind::hollerith) {
             ASSERT_LE(std::size_t(e.digits + e.width), p.text.size());
         }
         if (textio::is_data_edit(e.kind) || e.kind == edit_kind::X) {
@@ -254,7 +265,7 @@ void expect_well_formed(const parsed& p) {
 TEST(FormatParser, ArbitraryBytesNeverBreakIt) {
     std::mt19937 random(20240601);
     auto pick = [&](std::string_view from) { return from[random() % from.size()]; };
-    constexpr std::string_view format_bytes = "((()))),,,///:$''\" 0123456789.+-FEDGILAZXTPSBNRfex";
+    constexpr std::string_view format_bytes = "((()))),,,///:$''\" 0123456789.+-FEDGILAZXTPSBNRHfexh";
     const std::string_view seeds[] = {
         "(F5.1,7(F6.1))",
         "(I2,3('x'),I3)",

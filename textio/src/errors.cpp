@@ -29,6 +29,7 @@ constexpr entry_text messages[] = {
     {6207, "integer item needs an I edit descriptor"},
     {6208, "logical item needs an L edit descriptor"},
     {6209, "unit already connected to this file with another kind"},
+    {6210, "malformed format"},
     {6300, "a scratch file cannot be kept"},
     {6301, "a scratch file cannot have a name"},
     {6304, "invalid STATUS value"},
@@ -114,7 +115,9 @@ constexpr std::string_view line_end = "\r\n";
 
 std::string_view message(error e) { return look_up(messages, static_cast<std::uint16_t>(e)); }
 
-void report(error e) {
+void report(error e) { report(e, {}); }
+
+void report(error e, std::string_view detail) {
     std::string_view text = message(e);
     report_text r;
     r << line_end << "run-time error ";
@@ -127,7 +130,7 @@ void report(error e) {
           << ")" << line_end;
         if (!text.empty()) r << "- ";
     }
-    r << text << line_end;
+    r << text << detail << line_end;
     finish(r);
 }
 
