@@ -61,6 +61,9 @@ inline double_double operator/(double_double a, double_double b) {
     return detail::quick_two_sum(q1, q2) + r.hi / b.hi;
 }
 
+// v * 2^e, exact unless the result leaves the range of normal doubles.
+inline double_double scale(double_double v, int e) { return {std::ldexp(v.hi, e), std::ldexp(v.lo, e)}; }
+
 // One correction of the double square root. a is not negative.
 inline double_double sqrt(double_double a) {
     if (a.hi == 0) return {};

@@ -92,7 +92,7 @@ double sinh_cosh(double x, bool cosh) {
     if (a > 1500) return HUGE_VAL;
     const scaled e = exp_of(a);
     if (a > 40) return std::ldexp(rounded(e.m), e.k - 1);
-    const dd big(std::ldexp(e.m.hi, e.k), std::ldexp(e.m.lo, e.k));
+    const dd big = scale(e.m, e.k);
     const dd small = dd(1) / big;
     return rounded((cosh ? big + small : big - small) * 0.5);
 }
@@ -147,9 +147,11 @@ constexpr auto cosine = [](const sine_cosine& a) { return a.cos; };
 constexpr auto tangent = [](const sine_cosine& a) { return a.sin / a.cos; };
 
 // atan(n / d) for 0 <= n <= d, d > 0: halved three times by atan a = 2 atan(a / (1 +
-// sqrt(1 + a^2))) to at most pi/32, then the alternating series in a^2 (18 terms).
+// sqrt(1 + a^2))) to at most pi/32, then the alternating series in a^2 (18 terms). Both
+// are first scaled to put d near 1, so that no product in the division overflows.
 dd angle(dd n, dd d) {
-    dd a = n / d;
+    const int e = std::ilogb(d.hi);
+    dd a = scale(n, -e) / scale(d, -e);
     for (int i = 0; i < 3; ++i) a = a / (sqrt(a * a + 1.0) + 1.0);
     const dd a2 = a * a;
     dd sum = dd(1) / 35.0;
@@ -304,7 +306,7 @@ double TANH(double x) {
             r = rounded(s / sqrt(s * s + 1.0));
         } else if (a < 40) {
             const scaled e = exp_of(2 * a);
-            const dd big(std::ldexp(e.m.hi, e.k), std::ldexp(e.m.lo, e.k));
+            const dd big = scale(e.m, e.k);
             r = rounded((big - 1.0) / (big + 1.0));
         } else {
             r = 1;
