@@ -131,4 +131,92 @@ TEST(Intrinsics, IntegerFormsTruncateAndWrapAround) {
     for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.call;
 }
 
+std::string math_report(const char* number, const char* message) {
+    return std::string("\r\nrun-time error M") + number + ": MATH\r\n- " + message + "\r\n";
+}
+
+// Each check ends the run with its report; the result of the last argument below each
+// threshold survives.
+TEST(Intrinsics, ChecksEndTheRunWithNameAndKind) {
+    const struct {
+        const char* name;
+        std::string out, err;
+    } cases[] = {
+        {"sqrt_negative", "", math_report("6201", "sqrt: DOMAIN error")},
+        {"log_negative", "", math_report("6201", "log: DOMAIN error")},
+        {"log_zero", "", math_report("6202", "log: SING error")},
+        {"log10_zero", "", math_report("6202", "log10: SING error")}, // of -0.0
+        {"asin_2", "", math_report("6201", "asin: DOMAIN error")},
+        {"acos_below_minus_1", "", math_report("6201", "acos: DOMAIN error")},
+        {"atan2_origin", "", math_report("6201", "atan2: DOMAIN error")},
+        {"sinh_1000", "", math_report("6203", "sinh: OVERFLOW error")},
+        {"cosh_minus_711", "", math_report("6203", "cosh: OVERFLOW error")},
+        // The result is handed on unrounded; its store into a REAL traps.
+        {"sinh_100_stored", "", math_report("6104", "floating-point error: overflow")},
+        {"pow_zero_to_negative", "", math_report("6202", "pow: SING error")},
+        {"pow_zero_to_negative_real", "", math_report("6202", "pow: SING error")},
+        {"pow_zero_to_zero_real", "", math_report("6201", "pow: DOMAIN error")},
+        {"pow_negative_to_fraction", "", math_report("6201", "pow: DOMAIN error")},
+        {"pow_10_to_400", "", math_report("6203", "pow: OVERFLOW error")},
+        {"pow_10_to_400_real", "", math_report("6203", "pow: OVERFLOW error")},
+        {"pow_10_to_minus_400", "0000000000000000\n", ""}, // below the range: no report
+        {"sin_2_53", "", math_report("6205", "sin: TLOSS error")},
+        {"sin_real_2_24", "", math_report("6205", "sin: TLOSS error")},
+        {"cos_2_53", "", math_report("6205", "cos: TLOSS error")},
+        {"tan_real_2_24", "", math_report("6205", "tan: TLOSS error")},
+        {"tan_real_below_2_24", "4007e3005d57ed94\n", ""},
+        {"mod_real_zero", "", math_report("6201", "mod: DOMAIN error")},
+        // Integer division by zero reports as a REAL division by zero does.
+        {"mod_integer_zero", "", math_report("6103", "floating-point error: divide by zero")},
+        {"idiv_zero", "", math_report("6103", "floating-point error: divide by zero")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const run_result r = run_program("intrinsic_cases", {.args = {c.name}});
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.err.empty() ? 0 : 1);
+    }
+}
+
+// Over random arguments the results stay within one unit in the last place of a
+// reference computed with a wider significand, by a library known to reduce large
+// arguments exactly.
+#if defined(__GLIBC__) && (defined(__x86_64__) || defined(__aarch64__))
+TEST(Intrinsics, StayWithinAnUlpOfAWiderReference) {
+    static_assert(LDBL_MANT_DIG >= 64);
+    const struct {
+        const char* name;
+        double (*f)(double);
+        long double (*reference)(long double);
+        double low, high;
+    } cases[] = {
+        {"LOG", [](double x) { return LOG(x); }, [](long double x) { return std::log(x); }, 1e-300, 1e300},
+        {"LOG10", [](double x) { return LOG10(x); }, [](long double x) { return std::log10(x); }, 1e-300, 1e300},
+        {"SIN", [](double x) { return SIN(x); }, [](long double x) { return std::sin(x); }, 1e-3, 1e15},
+        {"COS", [](double x) { return COS(x); }, [](long double x) { return std::cos(x); }, 1e-3, 1e15},
+        {"TAN", [](double x) { return TAN(x); }, [](long double x) { return std::tan(x); }, 1e-3, 1e6},
+        {"ASIN", [](double x) { return ASIN(x); }, [](long double x) { return std::asin(x); }, 1e-9, 1},
+        {"ACOS", [](double x) { return ACOS(-x); }, [](long double x) { return std::acos(-x); }, 1e-9, 1},
+        {"ATAN", [](double x) { return ATAN(x); }, [](long double x) { return std::atan(x); }, 1e-9, 1e9},
+        {"SINH", [](double x) { return SINH(-x); }, [](long double x) { return std::sinh(-x); }, 1e-9, 700},
+        {"COSH", [](double x) { return COSH(x); }, [](long double x) { return std::cosh(x); }, 1e-9, 700},
+        {"TANH", [](double x) { return TANH(x); }, [](long double x) { return std::tanh(x); }, 1e-9, 20},
+        {"POW", [](double x) { return POW(x, -2.75); }, [](long double x) { return std::pow(x, -2.75L); }, 1e-9, 1e9},
+        {"POW", [](double x) { return POW(-x, 37); }, [](long double x) { return std::pow(-x, 37.0L); }, 1e-8, 1e8},
+    };
+    std::mt19937_64 random(20261220);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uniform_real_distribution<double> exponent(std::log(c.low), std::log(c.high));
+        for (int i = 0; i < 20000; ++i) {
+            const double x = std::exp(exponent(random));
+            const double expected = static_cast<double>(c.reference(x)), got = c.f(x);
+            ASSERT_LE(std::fabs(got - expected), std::fabs(std::nextafter(expected, 0.0) - expected))
+                << std::hexfloat << x << ": " << got << " and " << expected;
+        }
+    }
+}
+#endif
+
 } // namespace
