@@ -1,7 +1,6 @@
 // The run-time error report: the message table and the bytes written to standard error.
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 
 #include "platform.hpp"
@@ -83,7 +82,7 @@ class report_text {
 public:
     report_text& operator<<(std::string_view s) {
         std::size_t n = std::min(s.size(), sizeof bytes_ - length_);
-        std::memcpy(bytes_ + length_, s.data(), n);
+        std::copy_n(s.data(), n, bytes_ + length_); // s may be empty with no data
         length_ += n;
         return *this;
     }

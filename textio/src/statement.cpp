@@ -292,13 +292,13 @@ void check(const runtime_format& format) {
     if (!format) report(format);
 }
 
-void begin_formatted_write(connection& c, const format_view& format) {
+[[gnu::always_inline]] inline void begin_formatted_write(connection& c, const format_view& format) {
     fw.record.c = &c;
     fw.scan.emplace(format, c.blanks_are_zeros);
     current = under_way::formatted_write;
 }
 
-void begin_formatted_read(connection& c, const format_view& format) {
+[[gnu::always_inline]] inline void begin_formatted_read(connection& c, const format_view& format) {
     fr.record.c = &c;
     if (c.kind == unit_kind::terminal) check(before_console_input(c));
     current = under_way::formatted_read;
