@@ -30,66 +30,68 @@ struct exact_case {
     double (*result)();
     std::uint64_t bits;
 };
+// clang-format off
 #define CALL(call, bits) exact_case{#call, [] { return double(call); }, bits}
+// clang-format on
 
 // The expected results are the exact values, computed to 90 digits apart from textio,
 // rounded to double: the functions round correctly at all of these points.
 TEST(Intrinsics, EdgesOfTheirDomainsGiveTheCorrectlyRoundedResult) {
     const exact_case cases[] = {
-        CALL(SQRT(2.0), 0x3ff6a09e667f3bcd), // 1.4142135623730951
-        CALL(SQRT(0x1p-1074), 0x1e60000000000000), // 2.2227587494850775e-162
-        CALL(SQRT(DBL_MAX), 0x5fefffffffffffff), // 1.3407807929942596e+154
-        CALL(LOG(0x1p-1074), 0xc0874385446d71c3), // -744.4400719213812
-        CALL(LOG(DBL_MAX), 0x40862e42fefa39ef), // 709.782712893384
-        CALL(LOG(0x1.0000000000001p0), 0x3cafffffffffffff), // 2.2204460492503128e-16
-        CALL(LOG(0.5), 0xbfe62e42fefa39ef), // -0.6931471805599453
-        CALL(LOG10(1000.0), 0x4008000000000000), // 3.0
-        CALL(LOG10(0x1p-1074), 0xc07434e6420f4374), // -323.3062153431158
-        CALL(LOG10(2.0), 0x3fd34413509f79ff), // 0.3010299956639812
-        CALL(SIN(std::numbers::pi), 0x3ca1a62633145c07), // 1.2246467991473532e-16
-        CALL(SIN(1.0E15), 0x3feb76f88136ceba), // 0.8582727931702359
-        CALL(SIN(0x1p53 - 1), 0xbf8c9176a7414f8f), // -0.013949324588032911
-        CALL(SIN(16777215.0f), 0xbfee57ec09221973), // -0.9482326677687481
-        CALL(SIN(-1.0E-300), 0x81a56e1fc2f8f359), // -1e-300
-        CALL(SIN(0.5f), 0x3fdeaee8744b05f0), // 0.479425538604203
-        CALL(COS(std::numbers::pi / 2), 0x3c91a62633145c07), // 6.123233995736766e-17
-        CALL(COS(1.0E15), 0xbfe06c154609d33f), // -0.5131937377869703
-        CALL(COS(-3.0f), 0xbfefae04be85e5d2), // -0.9899924966004454
-        CALL(TAN(std::numbers::pi / 4), 0x3fefffffffffffff), // 0.9999999999999999
-        CALL(TAN(std::numbers::pi / 2), 0x434d02967c31cdb5), // 1.633123935319537e+16
-        CALL(TAN(-1.0E10), 0x3fe1de000f443f50), // 0.5583496378112418
-        CALL(ASIN(1.0), 0x3ff921fb54442d18), // 1.5707963267948966
-        CALL(ASIN(-0.5), 0xbfe0c152382d7366), // -0.5235987755982989
+        CALL(SQRT(2.0), 0x3ff6a09e667f3bcd),                  // 1.4142135623730951
+        CALL(SQRT(0x1p-1074), 0x1e60000000000000),            // 2.2227587494850775e-162
+        CALL(SQRT(DBL_MAX), 0x5fefffffffffffff),              // 1.3407807929942596e+154
+        CALL(LOG(0x1p-1074), 0xc0874385446d71c3),             // -744.4400719213812
+        CALL(LOG(DBL_MAX), 0x40862e42fefa39ef),               // 709.782712893384
+        CALL(LOG(0x1.0000000000001p0), 0x3cafffffffffffff),   // 2.2204460492503128e-16
+        CALL(LOG(0.5), 0xbfe62e42fefa39ef),                   // -0.6931471805599453
+        CALL(LOG10(1000.0), 0x4008000000000000),              // 3.0
+        CALL(LOG10(0x1p-1074), 0xc07434e6420f4374),           // -323.3062153431158
+        CALL(LOG10(2.0), 0x3fd34413509f79ff),                 // 0.3010299956639812
+        CALL(SIN(std::numbers::pi), 0x3ca1a62633145c07),      // 1.2246467991473532e-16
+        CALL(SIN(1.0E15), 0x3feb76f88136ceba),                // 0.8582727931702359
+        CALL(SIN(0x1p53 - 1), 0xbf8c9176a7414f8f),            // -0.013949324588032911
+        CALL(SIN(16777215.0f), 0xbfee57ec09221973),           // -0.9482326677687481
+        CALL(SIN(-1.0E-300), 0x81a56e1fc2f8f359),             // -1e-300
+        CALL(SIN(0.5f), 0x3fdeaee8744b05f0),                  // 0.479425538604203
+        CALL(COS(std::numbers::pi / 2), 0x3c91a62633145c07),  // 6.123233995736766e-17
+        CALL(COS(1.0E15), 0xbfe06c154609d33f),                // -0.5131937377869703
+        CALL(COS(-3.0f), 0xbfefae04be85e5d2),                 // -0.9899924966004454
+        CALL(TAN(std::numbers::pi / 4), 0x3fefffffffffffff),  // 0.9999999999999999
+        CALL(TAN(std::numbers::pi / 2), 0x434d02967c31cdb5),  // 1.633123935319537e+16
+        CALL(TAN(-1.0E10), 0x3fe1de000f443f50),               // 0.5583496378112418
+        CALL(ASIN(1.0), 0x3ff921fb54442d18),                  // 1.5707963267948966
+        CALL(ASIN(-0.5), 0xbfe0c152382d7366),                 // -0.5235987755982989
         CALL(ASIN(0x1.fffffffffffffp-1), 0x3ff921fb50442d18), // 1.5707963118937354
-        CALL(ACOS(-1.0), 0x400921fb54442d18), // 3.141592653589793
-        CALL(ACOS(0.0), 0x3ff921fb54442d18), // 1.5707963267948966
+        CALL(ACOS(-1.0), 0x400921fb54442d18),                 // 3.141592653589793
+        CALL(ACOS(0.0), 0x3ff921fb54442d18),                  // 1.5707963267948966
         CALL(ACOS(0x1.fffffffffffffp-1), 0x3e50000000000000), // 1.4901161193847656e-08
-        CALL(ATAN(1.0), 0x3fe921fb54442d18), // 0.7853981633974483
-        CALL(ATAN(DBL_MAX), 0x3ff921fb54442d18), // 1.5707963267948966
-        CALL(ATAN(-1.0E-10), 0xbddb7cdfd9d7bdbb), // -1e-10
-        CALL(ATAN2(1.0, -1.0), 0x4002d97c7f3321d2), // 2.356194490192345
-        CALL(ATAN2(-1.0, 0.0), 0xbff921fb54442d18), // -1.5707963267948966
-        CALL(ATAN2(1.0E-300, -1.0E300), 0x400921fb54442d18), // 3.141592653589793
-        CALL(SINH(1.0E-10), 0x3ddb7cdfd9d7bdbb), // 1e-10
-        CALL(SINH(-0.4999), 0xbfe0abe396570b59), // -0.5209825455025153
-        CALL(SINH(0.5), 0x3fe0acd00fe63b97), // 0.5210953054937474
-        CALL(SINH(710.0), 0x7fe3e21a464507f9), // 1.1169973830808555e+308
-        CALL(COSH(0.1), 0x3ff0147f40224b38), // 1.0050041680558035
-        CALL(COSH(-710.0), 0x7fe3e21a464507f9), // 1.1169973830808555e+308
-        CALL(TANH(1.0E-10), 0x3ddb7cdfd9d7bdbb), // 1e-10
-        CALL(TANH(0.5), 0x3fdd9353d7568af3), // 0.46211715726000974
-        CALL(TANH(-19.0), 0xbfefffffffffffff), // -0.9999999999999999
-        CALL(POW(3.0, 40), 0x43e517168a4523fd), // 1.2157665459056929e+19
-        CALL(POW(-2.0, 3), 0xc020000000000000), // -8.0
-        CALL(POW(10.0, 308), 0x7fe1ccf385ebc8a0), // 1e+308
-        CALL(POW(10.0, -400), 0x0000000000000000), // 0.0
-        CALL(POW(2.0, -1074), 0x0000000000000001), // 5e-324
-        CALL(POW(1.1, -7), 0x3fe06bca92ef4a05), // 0.5131581182307065
-        CALL(POW(2.0, 0.5), 0x3ff6a09e667f3bcd), // 1.4142135623730951
-        CALL(POW(-8.0, 3.0), 0xc080000000000000), // -512.0
-        CALL(POW(1.0, 1.0E300), 0x3ff0000000000000), // 1.0
-        CALL(POW(0.5, 1074.0), 0x0000000000000001), // 5e-324
-        CALL(POW(1.0000001, 1.0E9), 0x48f349445c228792), // 2.6881038582144647e+43
+        CALL(ATAN(1.0), 0x3fe921fb54442d18),                  // 0.7853981633974483
+        CALL(ATAN(DBL_MAX), 0x3ff921fb54442d18),              // 1.5707963267948966
+        CALL(ATAN(-1.0E-10), 0xbddb7cdfd9d7bdbb),             // -1e-10
+        CALL(ATAN2(1.0, -1.0), 0x4002d97c7f3321d2),           // 2.356194490192345
+        CALL(ATAN2(-1.0, 0.0), 0xbff921fb54442d18),           // -1.5707963267948966
+        CALL(ATAN2(1.0E-300, -1.0E300), 0x400921fb54442d18),  // 3.141592653589793
+        CALL(SINH(1.0E-10), 0x3ddb7cdfd9d7bdbb),              // 1e-10
+        CALL(SINH(-0.4999), 0xbfe0abe396570b59),              // -0.5209825455025153
+        CALL(SINH(0.5), 0x3fe0acd00fe63b97),                  // 0.5210953054937474
+        CALL(SINH(710.0), 0x7fe3e21a464507f9),                // 1.1169973830808555e+308
+        CALL(COSH(0.1), 0x3ff0147f40224b38),                  // 1.0050041680558035
+        CALL(COSH(-710.0), 0x7fe3e21a464507f9),               // 1.1169973830808555e+308
+        CALL(TANH(1.0E-10), 0x3ddb7cdfd9d7bdbb),              // 1e-10
+        CALL(TANH(0.5), 0x3fdd9353d7568af3),                  // 0.46211715726000974
+        CALL(TANH(-19.0), 0xbfefffffffffffff),                // -0.9999999999999999
+        CALL(POW(3.0, 40), 0x43e517168a4523fd),               // 1.2157665459056929e+19
+        CALL(POW(-2.0, 3), 0xc020000000000000),               // -8.0
+        CALL(POW(10.0, 308), 0x7fe1ccf385ebc8a0),             // 1e+308
+        CALL(POW(10.0, -400), 0x0000000000000000),            // 0.0
+        CALL(POW(2.0, -1074), 0x0000000000000001),            // 5e-324
+        CALL(POW(1.1, -7), 0x3fe06bca92ef4a05),               // 0.5131581182307065
+        CALL(POW(2.0, 0.5), 0x3ff6a09e667f3bcd),              // 1.4142135623730951
+        CALL(POW(-8.0, 3.0), 0xc080000000000000),             // -512.0
+        CALL(POW(1.0, 1.0E300), 0x3ff0000000000000),          // 1.0
+        CALL(POW(0.5, 1074.0), 0x0000000000000001),           // 5e-324
+        CALL(POW(1.0000001, 1.0E9), 0x48f349445c228792),      // 2.6881038582144647e+43
         // Exact by their definitions.
         CALL(SQRT(-0.0), 0x8000000000000000),
         CALL(LOG(1.0), 0),
@@ -101,7 +103,7 @@ TEST(Intrinsics, EdgesOfTheirDomainsGiveTheCorrectlyRoundedResult) {
         CALL(MOD(5.5, 2.0), 0x3ff8000000000000),
         CALL(MOD(-5.5, 2.0), 0xbff8000000000000),
         CALL(MOD(1.0E300, 7.0), 0x3ff0000000000000), // the double nearest 1.0E300 is 1 more than a multiple of 7
-        CALL(SIGN(3.0, -0.0), 0x4008000000000000), // a negative zero counts as positive
+        CALL(SIGN(3.0, -0.0), 0x4008000000000000),   // a negative zero counts as positive
         CALL(SIGN(3.0, -1.0E-300), 0xc008000000000000),
         CALL(SIGN(-3.0f, 2.0f), 0x4008000000000000),
     };

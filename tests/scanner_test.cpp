@@ -181,10 +181,10 @@ TEST(Scanner, PassesOnRecordErrors) {
         const recording_record& r;
         const char* log;
     } cases[] = {
-        {format<"(I1,'x')">, 2, input, "I1:1 error 6509"},  {format<"(I1,'x')">, 1, input, "I1:1 error 6509"},
-        {format<"(I1,'')">, 1, input, "I1:1 error 6509"},   {format<"(I1/I1)">, 2, refusing, "I1:1 / error 6421"},
-        {format<"(2HAB,I1)">, 1, input, "error 6509"},
-        {format<"(I1)">, 2, refusing, "I1:1 / error 6421"}, {format<"(I1/)">, 1, refusing, "I1:1 / error 6421"},
+        {format<"(I1,'x')">, 2, input, "I1:1 error 6509"},   {format<"(I1,'x')">, 1, input, "I1:1 error 6509"},
+        {format<"(I1,'')">, 1, input, "I1:1 error 6509"},    {format<"(I1/I1)">, 2, refusing, "I1:1 / error 6421"},
+        {format<"(2HAB,I1)">, 1, input, "error 6509"},       {format<"(I1)">, 2, refusing, "I1:1 / error 6421"},
+        {format<"(I1/)">, 1, refusing, "I1:1 / error 6421"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.f.text);

@@ -9,8 +9,7 @@
 
 namespace textio {
 
-runtime_format::runtime_format(std::string_view text)
-    : text_(new char[text.size()]), text_size_(text.size()) {
+runtime_format::runtime_format(std::string_view text) : text_(new char[text.size()]), text_size_(text.size()) {
     std::memcpy(text_.get(), text.data(), text.size());
     const parse_result counted = parse_format(this->text(), nullptr, SIZE_MAX);
     error_ = counted.error;

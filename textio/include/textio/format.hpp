@@ -102,9 +102,19 @@ enum class format_error : std::uint8_t {
 // The name of a format error as the compile-time check spells it: "expected_separator".
 constexpr std::string_view format_error_name(format_error e) {
     constexpr std::string_view names[] = {
-        "none",          "unexpected_end",      "expected_open",   "expected_item",     "expected_separator",
-        "expected_number", "expected_period",   "number_out_of_range", "misplaced_count", "too_deep",
-        "trailing_text", "too_many_elements",   "text_too_long",
+        "none",
+        "unexpected_end",
+        "expected_open",
+        "expected_item",
+        "expected_separator",
+        "expected_number",
+        "expected_period",
+        "number_out_of_range",
+        "misplaced_count",
+        "too_deep",
+        "trailing_text",
+        "too_many_elements",
+        "text_too_long",
     };
     static_assert(std::size(names) == static_cast<std::size_t>(format_error::text_too_long) + 1);
     return names[static_cast<std::size_t>(e)];

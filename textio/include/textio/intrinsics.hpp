@@ -29,9 +29,9 @@ double COS(float x);
 double COS(double x);
 double TAN(float x);
 double TAN(double x);
-double ASIN(double x);           // in [-pi/2, pi/2]
-double ACOS(double x);           // in [0, pi]
-double ATAN(double x);           // in [-pi/2, pi/2]
+double ASIN(double x);            // in [-pi/2, pi/2]
+double ACOS(double x);            // in [0, pi]
+double ATAN(double x);            // in [-pi/2, pi/2]
 double ATAN2(double y, double x); // the angle of (x, y) in [-pi, pi]; y = 0 counts as positive; (0, 0) is DOMAIN
 double SINH(double x);
 double COSH(double x);
