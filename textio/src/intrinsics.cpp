@@ -148,10 +148,12 @@ constexpr auto tangent = [](const sine_cosine& a) { return a.sin / a.cos; };
 
 // atan(n / d) for 0 <= n <= d, d > 0: halved three times by atan a = 2 atan(a / (1 +
 // sqrt(1 + a^2))) to at most pi/32, then the alternating series in a^2 (18 terms). Both
-// are first scaled to put d near 1, so that no product in the division overflows.
+// are first scaled to put d near 1, so that no product in the division overflows. Below
+// 2^-60, atan a is a to 120 bits, and halving it would lose the bits of a subnormal.
 dd angle(dd n, dd d) {
     const int e = std::ilogb(d.hi);
     dd a = scale(n, -e) / scale(d, -e);
+    if (a.hi < 0x1p-60) return a;
     for (int i = 0; i < 3; ++i) a = a / (sqrt(a * a + 1.0) + 1.0);
     const dd a2 = a * a;
     dd sum = dd(1) / 35.0;
