@@ -3,6 +3,8 @@
 // functions compute in it and round once at the end, so that their results are nearly
 // always the correctly rounded ones and are the same bytes on every platform whose
 // double operations are IEEE (none of it comes from the platform's mathematical library).
+// It relies on each operation being rounded as written: no fused multiply-add and no
+// reassociation, as the whole build compiles.
 #pragma once
 
 #include <cmath>

@@ -14,11 +14,11 @@ namespace {
 
 using dd = double_double;
 
-constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
-constexpr dd half_pi{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 // pi/2 in four parts, for the reduction of arguments up to 2^53.
 constexpr double half_pi_parts[] = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54, -0x1.f1976b7ed8fbcp-110,
                                     0x1.4cf98e804177dp-164};
+constexpr dd half_pi{half_pi_parts[0], half_pi_parts[1]};
+constexpr dd pi{2 * half_pi_parts[0], 2 * half_pi_parts[1]};
 constexpr double two_over_pi = 0x1.45f306dc9c883p-1;
 constexpr dd ln2{0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
 constexpr dd ln10{0x1.26bb1bbb55516p+1, -0x1.f48ad494ea3e9p-53};
