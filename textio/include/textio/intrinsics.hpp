@@ -13,7 +13,8 @@
 // A result below the double-precision range is returned as the tiny value or zero. A
 // REAL argument takes the single form and a double the double form; they differ only in
 // TLOSS's threshold. Every result is the same bytes on every platform: the functions are
-// computed from IEEE double operations alone, to about 100 bits, and rounded once.
+// computed from IEEE double operations alone, to about 100 bits, and rounded once, so
+// they are nearly always the correctly rounded results as well.
 #pragma once
 
 #include <cstdint>
