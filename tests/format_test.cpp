@@ -282,6 +282,8 @@ TEST(RuntimeFormat, DrivesStatementsAndReportsAMalformedTextAsTheyBegin) {
         {"malformed_read", "",
          "\r\nrun-time error F6210: READ(data.txt)\r\n- malformed format: expected_item at offset 4\r\n"},
         {"hollerith_read", "", "\r\nrun-time error F6509: READ(data.txt)\r\n- literal in input format\r\n"},
+        {"megabyte_text", "",
+         "\r\nrun-time error F6210: WRITE(CON)\r\n- malformed format: unexpected_end at offset 1048577\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,6 +30,12 @@ void program() {
                 .end();
     }
     if (which == "malformed_write") textio::WRITE(CON, runtime_format("(F5.1 F6.1)")).item(1.0f).end();
+    if (which == "megabyte_text") {
+        // A megabyte of items that never closes, after Hollerith text of a NUL, a CR, 0xFF and ")".
+        std::string text("(1X,4H\0\r\xff),", 11);
+        while (text.size() < (1 << 20)) text += "I1,";
+        textio::WRITE(CON, runtime_format(text)).item(1).end();
+    }
     if (which == "malformed_read" || which == "hollerith_read") {
         textio::OPEN(15, {.FILE = "data.txt"});
         std::int32_t i = 0;
