@@ -38,19 +38,23 @@ struct exact_case {
 // rounded to double: the functions round correctly at all of these points.
 TEST(Intrinsics, EdgesOfTheirDomainsGiveTheCorrectlyRoundedResult) {
     const exact_case cases[] = {
-        CALL(SQRT(2.0), 0x3ff6a09e667f3bcd),                 // 1.4142135623730951
-        CALL(SQRT(0x1p-1074), 0x1e60000000000000),           // 2.2227587494850775e-162
-        CALL(SQRT(DBL_MAX), 0x5fefffffffffffff),             // 1.3407807929942596e+154
-        CALL(LOG(0x1p-1074), 0xc0874385446d71c3),            // -744.4400719213812
-        CALL(LOG(DBL_MAX), 0x40862e42fefa39ef),              // 709.782712893384
-        CALL(LOG(0x1.0000000000001p0), 0x3cafffffffffffff),  // 2.2204460492503128e-16
-        CALL(LOG(0.5), 0xbfe62e42fefa39ef),                  // -0.6931471805599453
-        CALL(LOG10(1000.0), 0x4008000000000000),             // 3.0
-        CALL(LOG10(0x1p-1074), 0xc07434e6420f4374),          // -323.3062153431158
-        CALL(LOG10(2.0), 0x3fd34413509f79ff),                // 0.3010299956639812
-        CALL(SIN(std::numbers::pi), 0x3ca1a62633145c07),     // 1.2246467991473532e-16
-        CALL(SIN(1.0E15), 0x3feb76f88136ceba),               // 0.8582727931702359
-        CALL(SIN(0x1p53 - 1), 0xbf8c9176a7414f8f),           // -0.013949324588032911
+        CALL(SQRT(2.0), 0x3ff6a09e667f3bcd),                // 1.4142135623730951
+        CALL(SQRT(0x1p-1074), 0x1e60000000000000),          // 2.2227587494850775e-162
+        CALL(SQRT(DBL_MAX), 0x5fefffffffffffff),            // 1.3407807929942596e+154
+        CALL(LOG(0x1p-1074), 0xc0874385446d71c3),           // -744.4400719213812
+        CALL(LOG(DBL_MAX), 0x40862e42fefa39ef),             // 709.782712893384
+        CALL(LOG(0x1.0000000000001p0), 0x3cafffffffffffff), // 2.2204460492503128e-16
+        CALL(LOG(0.5), 0xbfe62e42fefa39ef),                 // -0.6931471805599453
+        CALL(LOG10(1000.0), 0x4008000000000000),            // 3.0
+        CALL(LOG10(0x1p-1074), 0xc07434e6420f4374),         // -323.3062153431158
+        CALL(LOG10(2.0), 0x3fd34413509f79ff),               // 0.3010299956639812
+        CALL(SIN(std::numbers::pi), 0x3ca1a62633145c07),    // 1.2246467991473532e-16
+        CALL(SIN(1.0E15), 0x3feb76f88136ceba),              // 0.8582727931702359
+        CALL(SIN(0x1p53 - 1), 0xbf8c9176a7414f8f),          // -0.013949324588032911
+        // The doubles below 2^53 nearest a multiple of pi/2 (convergents of pi/2).
+        CALL(SIN(139755218526789.0), 0xbd0023835bd45536),    // -7.167032800493559e-15
+        CALL(SIN(6134899525417045.0), 0x3c9b5ebde2aae00b),   // 9.495905770584396e-17
+        CALL(COS(5920787228742393.0), 0xbca7b135449c16bf),   // -1.6439779437270614e-16
         CALL(SIN(16777215.0f), 0xbfee57ec09221973),          // -0.9482326677687481
         CALL(SIN(-1.0E-300), 0x81a56e1fc2f8f359),            // -1e-300
         CALL(SIN(0.5f), 0x3fdeaee8744b05f0),                 // 0.479425538604203
