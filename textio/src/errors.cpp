@@ -1,7 +1,6 @@
 // The run-time error report: the message table and the bytes written to standard error.
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 
 #include "platform.hpp"
@@ -29,6 +28,7 @@ constexpr entry_text messages[] = {
     {6207, "integer item needs an I edit descriptor"},
     {6208, "logical item needs an L edit descriptor"},
     {6209, "unit already connected to this file with another kind"},
+    {6210, "malformed format"},
     {6300, "a scratch file cannot be kept"},
     {6301, "a scratch file cannot have a name"},
     {6304, "invalid STATUS value"},
@@ -87,7 +87,7 @@ class report_text {
 public:
     report_text& operator<<(std::string_view s) {
         std::size_t n = std::min(s.size(), sizeof bytes_ - length_);
-        std::memcpy(bytes_ + length_, s.data(), n);
+        std::copy_n(s.data(), n, bytes_ + length_); // s may be empty with no data
         length_ += n;
         return *this;
     }
@@ -119,7 +119,9 @@ constexpr std::string_view line_end = "\r\n";
 
 std::string_view message(error e) { return look_up(messages, static_cast<std::uint16_t>(e)); }
 
-void report(error e) {
+void report(error e) { report(e, {}); }
+
+void report(error e, std::string_view detail) {
     std::string_view text = message(e);
     report_text r;
     r << line_end << "run-time error ";
@@ -132,7 +134,7 @@ void report(error e) {
           << ")" << line_end;
         if (!text.empty()) r << "- ";
     }
-    r << text << line_end;
+    r << text << detail << line_end;
     finish(r);
 }
 

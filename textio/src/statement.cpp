@@ -324,11 +324,37 @@ void read_logical_item(logical<T>& v) {
 
 // --- the statements ---
 
-output_statement& WRITE(std::int32_t unit, const format_view& format) {
-    connection& c = begin(statement_kind::WRITE, unit, false);
+namespace {
+// A run-time format is checked once its statement has begun, so that the report names it.
+void check(const runtime_format& format) {
+    if (!format) report(format);
+}
+
+[[gnu::always_inline]] inline void begin_formatted_write(connection& c, const format_view& format) {
     fw.record.c = &c;
     fw.scan.emplace(format, c.blanks_are_zeros);
     current = under_way::formatted_write;
+}
+
+[[gnu::always_inline]] inline void begin_formatted_read(connection& c, const format_view& format) {
+    fr.record.c = &c;
+    if (c.kind == unit_kind::terminal) check(before_console_input(c));
+    current = under_way::formatted_read;
+    check(fr.record.next_record());
+    fr.scan.emplace(format, c.blanks_are_zeros);
+}
+} // namespace
+
+output_statement& WRITE(std::int32_t unit, const format_view& format) {
+    begin_formatted_write(begin(statement_kind::WRITE, unit, false), format);
+    static output_statement statement;
+    return statement;
+}
+
+output_statement& WRITE(std::int32_t unit, const runtime_format& format) {
+    connection& c = begin(statement_kind::WRITE, unit, false);
+    check(format);
+    begin_formatted_write(c, format.view());
     static output_statement statement;
     return statement;
 }
@@ -352,12 +378,15 @@ input_statement& READ(std::int32_t unit) {
 }
 
 input_statement& READ(std::int32_t unit, const format_view& format) {
+    begin_formatted_read(begin(statement_kind::READ, unit, true), format);
+    static input_statement statement;
+    return statement;
+}
+
+input_statement& READ(std::int32_t unit, const runtime_format& format) {
     connection& c = begin(statement_kind::READ, unit, true);
-    fr.record.c = &c;
-    if (c.kind == unit_kind::terminal) check(before_console_input(c));
-    current = under_way::formatted_read;
-    check(fr.record.next_record());
-    fr.scan.emplace(format, c.blanks_are_zeros);
+    check(format);
+    begin_formatted_read(c, format.view());
     static input_statement statement;
     return statement;
 }

@@ -22,6 +22,7 @@
 
 #include "textio/errors.hpp"
 #include "textio/format.hpp"
+#include "textio/intrinsics.hpp"
 #include "textio/matrix.hpp"
 #include "textio/numeric.hpp"
 
@@ -91,6 +92,7 @@ public:
 
 private:
     friend output_statement& WRITE(std::int32_t, const format_view&);
+    friend output_statement& WRITE(std::int32_t, const runtime_format&);
     friend output_statement& WRITE(std::int32_t);
     output_statement() = default;
 };
@@ -114,14 +116,18 @@ public:
 
 private:
     friend input_statement& READ(std::int32_t, const format_view&);
+    friend input_statement& READ(std::int32_t, const runtime_format&);
     friend input_statement& READ(std::int32_t);
     input_statement() = default;
 };
 
-// Formatted WRITE and READ, and list-directed WRITE and READ.
+// Formatted WRITE and READ, and list-directed WRITE and READ. A run-time format is
+// checked as its statement begins: a malformed one ends the run with error 6210.
 output_statement& WRITE(std::int32_t unit, const format_view& format);
+output_statement& WRITE(std::int32_t unit, const runtime_format& format);
 output_statement& WRITE(std::int32_t unit);
 input_statement& READ(std::int32_t unit, const format_view& format);
+input_statement& READ(std::int32_t unit, const runtime_format& format);
 input_statement& READ(std::int32_t unit);
 
 // Shows the prompt (or `text`), reads one line from standard input and runs it as a
