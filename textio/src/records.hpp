@@ -1,5 +1,6 @@
 // Output records on a connection: the console (carriage control, pieces of 132 bytes,
-// the deferred line end) and files (records with CR LF, written in blocks).
+// the deferred line end) and files (whole records with CR LF, written in blocks at the
+// position where input stopped).
 #pragma once
 
 #include <cstddef>
@@ -71,7 +72,8 @@ inline error end_record(connection& c) {
 error leave_record_open(connection& c);
 // Drops the record being built (an error in its statement).
 void discard_record(connection& c);
-// Writes what a file connection has buffered.
+// Writes the whole records a file connection has buffered; the file then ends after
+// them, old bytes beyond cut off. The record under way stays in the buffer.
 error flush(connection& c);
 
 // Console input after output: the owed line end before a record is read.

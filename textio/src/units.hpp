@@ -45,11 +45,19 @@ struct connection {
     char in[file_buffer_size];
     int position = 0;
     int last = -1;
+    bool line_end_supplied = false; // in[] holds only the LF supplied after a last line without one
+    // Bytes read from the file: the system's offset while the file is read, which is
+    // ahead of the next record by the bytes in[] still holds.
+    std::int64_t offset = 0;
+    // The file may hold old bytes after the ones written: they are cut off once the
+    // output is flushed, so a sequential WRITE leaves its record the last of the file.
+    bool stale_tail = false;
 
     // Output: out[0..out_length) holds bytes not yet written. For a file these are whole
-    // records with their line ends and then the current record; for the console, the
-    // current piece of the current record. The buffer is `out_block` unless OPEN gave a
-    // larger BLOCKSIZE.
+    // records with their line ends and then the current record, which stays in the
+    // buffer until it ends (a record longer than the buffer makes the buffer larger);
+    // for the console, the current piece of the current record. The buffer is
+    // `out_block` unless OPEN gave a larger BLOCKSIZE or a record outgrew it.
     char out_block[file_buffer_size];
     std::unique_ptr<char[], released_by_free> out_large;
     char* out = out_block;
