@@ -538,6 +538,18 @@ TEST_F(Files, ReadAndWriteWorkAtTheRecordPosition) {
     }
 }
 
+TEST_F(Files, OutputThatCannotGoToItsPlaceLeavesTheFile) {
+    const std::string bytes = "a\nb\nc\n";
+    put_file("rw.txt", bytes);
+    ASSERT_EQ(open_unit(14, {.FILE = "rw.txt", .STATUS = "OLD"}), error::none);
+    error e;
+    EXPECT_EQ(next_record(unit(14), e), "a");
+    write_record(unit(14), "new");
+    platform::inject_failure(platform::operation::seek, 1, platform::failure::access_denied);
+    EXPECT_EQ(close_unit(14, {}), error::write_refused);
+    EXPECT_EQ(file_bytes("rw.txt"), bytes);
+}
+
 // A file record is final only when it ends: T and TL may go back to any of its
 // columns, wherever the record falls in the file and however long it is.
 TEST_F(Files, GoingBackInARecordLosesNothing) {

@@ -31,8 +31,13 @@ error write_after_input(connection& c) {
     c.position = 0;
     c.last = -1;
     c.line_end_supplied = false;
-    if (ahead > 0)
-        if (error e = file_written(platform::seek(c.handle, c.offset - ahead)); e != error::none) return e;
+    if (ahead > 0) {
+        const error e = file_written(platform::seek(c.handle, c.offset - ahead));
+        if (e != error::none) {
+            c.stale_tail = false; // the output has no place: the file stays as it is
+            return e;
+        }
+    }
     return unended ? file_written(platform::write(c.handle, "\r\n", 2)) : error::none;
 }
 
@@ -146,7 +151,7 @@ error end_console_record(connection& c, bool open) {
 
 // The line end follows the record's last character; owed blanks are dropped.
 error end_file_record(connection& c) {
-    if (c.out_length + 2 > c.out_capacity)
+    if (c.out_capacity - c.out_length < 2)
         if (error e = make_room(c, static_cast<std::size_t>(c.out_length - c.record_start) + 2); e != error::none)
             return e;
     copy_short(c.out + c.out_length, "\r\n", 2);

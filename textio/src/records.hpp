@@ -59,7 +59,7 @@ inline void start_record(connection& c) {
 // end_record_across() takes the console and a line end that meets the buffer's end.
 error end_record_across(connection& c);
 inline error end_record(connection& c) {
-    if (c.kind != unit_kind::terminal && c.out_length + 2 <= c.out_capacity) {
+    if (c.kind != unit_kind::terminal && c.out_capacity - c.out_length >= 2) {
         copy_short(c.out + c.out_length, "\r\n", 2);
         c.out_length += 2;
         c.wrote_last = true;

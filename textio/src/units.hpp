@@ -45,13 +45,6 @@ struct connection {
     char in[file_buffer_size];
     int position = 0;
     int last = -1;
-    bool line_end_supplied = false; // in[] holds only the LF supplied after a last line without one
-    // Bytes read from the file: the system's offset while the file is read, which is
-    // ahead of the next record by the bytes in[] still holds.
-    std::int64_t offset = 0;
-    // The file may hold old bytes after the ones written: they are cut off once the
-    // output is flushed, so a sequential WRITE leaves its record the last of the file.
-    bool stale_tail = false;
 
     // Output: out[0..out_length) holds bytes not yet written. For a file these are whole
     // records with their line ends and then the current record, which stays in the
@@ -66,6 +59,16 @@ struct connection {
     int record_start = 0;   // where the current record begins in `out`
     int record_column = 0;  // column of the next character of the current record
     int record_flushed = 0; // columns of the current record already written out
+
+    // Where output after input begins. `offset` counts the bytes read from the file,
+    // the system's offset while it is read: the next record begins as many bytes
+    // before it as in[] still holds, unless in[] holds only the LF supplied after a
+    // last line without one.
+    std::int64_t offset = 0;
+    bool line_end_supplied = false;
+    // The file may hold old bytes after the ones written: they are cut off once the
+    // output is flushed, so a sequential WRITE leaves its record the last of the file.
+    bool stale_tail = false;
 
     connection() = default;
     // `out` may point into the connection itself: a connection is never copied, only
