@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -595,17 +596,23 @@ TEST_F(Files, GoingBackInARecordLosesNothing) {
 
 TEST_F(Files, NamedPipeIsReadToItsEnd) {
     ASSERT_EQ(::mkfifo("pipe", 0600), 0);
-    // The writer's open waits for the reader's, and the reader's for the writer's.
+    // The writer waits, at most ten seconds, for the reader that OPEN makes.
     std::thread writer([] {
-        const int fd = ::open("pipe", O_WRONLY);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::write(fd, "1.0\n2.0\n", 8), 8);
+        int fd = -1;
+        for (int tries = 0; fd < 0 && tries < 10000; ++tries) {
+            fd = ::open("pipe", O_WRONLY | O_NONBLOCK);
+            if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (fd < 0) return;
+        ::fcntl(fd, F_SETFL, 0);
+        EXPECT_EQ(::write(fd, "1.0\n2.0\n", 8), 8);
         ::close(fd);
     });
-    ASSERT_EQ(open_unit(16, {.FILE = "pipe", .STATUS = "OLD"}), error::none);
-    const access_mode access = unit(16).access;
-    if (access != access_mode::read) writer.join();
-    ASSERT_EQ(access, access_mode::read); // a writer of its own would keep the end away
+    const error opened = open_unit(16, {.FILE = "pipe", .STATUS = "OLD"});
+    const bool read_only = opened == error::none && unit(16).access == access_mode::read;
+    if (!read_only) writer.join();
+    ASSERT_EQ(opened, error::none);
+    ASSERT_TRUE(read_only); // a writer of its own would keep the end away
     error e;
     EXPECT_EQ(next_record(unit(16), e), "1.0");
     EXPECT_EQ(next_record(unit(16), e), "2.0");
