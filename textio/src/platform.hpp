@@ -7,10 +7,21 @@
 
 namespace textio::platform {
 
+#if defined(_WIN32)
+// A Windows handle, held as its bits. The standard ones are the numbers that name them
+// to the system (the handles themselves are looked up at each use); -1 is the system's
+// invalid handle.
+using handle = std::intptr_t;
+inline constexpr handle standard_input = -10;
+inline constexpr handle standard_output = -11;
+inline constexpr handle standard_error = -12;
+#else
+// A file descriptor.
 using handle = int;
 inline constexpr handle standard_input = 0;
 inline constexpr handle standard_output = 1;
 inline constexpr handle standard_error = 2;
+#endif
 inline constexpr handle no_handle = -1;
 
 // Why a call failed, in the terms the error table needs.
@@ -43,14 +54,21 @@ enum class creation : std::uint8_t {
     exclusive, // create the file; fail when it exists
 };
 
+// What other openers of the file may do while it is open here, in the order of OPEN's
+// SHARE keywords. Where the system does not enforce sharing (POSIX) it has no effect.
+enum class share : std::uint8_t { compat, deny_read_write, deny_write, deny_read, deny_none };
+
 struct opened {
     handle h = no_handle;
     failure error = failure::none;
 };
-opened open(const char* path, access a, creation c);
+opened open(const char* path, access a, creation c, share s = share::compat);
 failure close(handle h);
 failure remove(const char* path);
 bool is_terminal(handle h);
+failure seek(handle h, std::int64_t offset);   // sets the file offset, from the start
+failure set_end(handle h);                     // the file ends at the current offset
+bool is_pipe(const char* path);                // the path names a named pipe
 
 // The absolute, normalised path of `name` (which need not exist) in `out`;
 // returns its length, 0 when it does not fit.
@@ -59,13 +77,18 @@ std::size_t full_path(const char* name, char* out, std::size_t capacity);
 // name matches ignoring case and writes that path to `out`. Returns false when the name
 // exists as spelled, when no entry or several entries match, or when it does not fit.
 bool find_ignoring_case(const char* name, char* out, std::size_t capacity);
+// Whether two names (full paths, or names as opened) name the same file as the system
+// compares names: ignoring the case of letters.
+bool same_name(const char* a, const char* b);
 
 const char* environment(const char* name);
-// Whether `program` names an executable file; a name without '/' is searched along PATH.
-// The path found goes to `out`.
+// Whether `program` names an executable file; a name without a directory is searched
+// along PATH. The path found goes to `out`.
 bool find_program(const char* program, char* out, std::size_t capacity);
 // Starts `argv[0]` (a path) with the argument vector `argv` (null-terminated) and waits
-// for it. Returns false when it could not be started.
+// for it. Returns false when it could not be started. On Windows a program gets one
+// command line: the arguments follow the quoted path as they stand, each after a blank,
+// which is how a command interpreter expects the line after its "/c".
 bool run(const char* const* argv);
 
 // Start-up: a closed standard handle is pointed at the null device, and a reader that
