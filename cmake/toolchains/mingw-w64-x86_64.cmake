@@ -17,18 +17,26 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Programs and tests run through a launcher that keeps wine quiet and gives this build
-# a prefix of its own, made once by the first run (about ten seconds).
+# a prefix of its own, made by the first run (about ten seconds).
 find_program(TEXTIO_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CACHE REQUIRED)
 set(textio_wine_dir ${CMAKE_BINARY_DIR}/wine)
 file(CONFIGURE OUTPUT ${textio_wine_dir}/run @ONLY CONTENT [=[
 #!/bin/sh
 # Runs a Windows program under wine in this build's own prefix.
 export WINEDEBUG=-all WINEPREFIX='@textio_wine_dir@/prefix'
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    # One run makes the prefix while the others wait for it.
-    flock '@textio_wine_dir@/prefix.lock' sh -c \
-        '[ -f "$WINEPREFIX/system.reg" ] || WINEDLLOVERRIDES="mscoree,mshtml=" "$0" wineboot.exe --init' \
-        '@TEXTIO_WINE64@'
+# The first program of a wine session starts the system's services, and they hold its
+# streams open until the session ends, seconds after its last program: when no session
+# runs, one is begun apart from the caller's streams (making the prefix the first time).
+session() {
+    for server in $(pgrep -x wineserver64); do
+        grep -qzx "WINEPREFIX=$WINEPREFIX" "/proc/$server/environ" 2>/dev/null && return 0
+    done
+    return 1
+}
+if ! session; then
+    flock '@textio_wine_dir@/prefix.lock' sh -c '
+        [ -f "$WINEPREFIX/system.reg" ] || WINEDLLOVERRIDES="mscoree,mshtml=" "$0" wineboot.exe --init
+        "$0" cmd.exe /c exit' '@TEXTIO_WINE64@' </dev/null >/dev/null 2>&1
 fi
 exec '@TEXTIO_WINE64@' "$@"
 ]=])

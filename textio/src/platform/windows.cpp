@@ -234,10 +234,25 @@ bool run(const char* const* argv) {
     return true;
 }
 
+namespace {
+
+// Whether a standard handle can carry bytes. One the system does not know has no type,
+// and says why; a file handle that yields no file information, or names a directory,
+// reads nothing (wine makes one of a closed descriptor).
+bool is_usable(HANDLE h) {
+    if (h == nullptr || h == INVALID_HANDLE_VALUE) return false;
+    const DWORD type = ::GetFileType(h);
+    if (type == FILE_TYPE_UNKNOWN) return ::GetLastError() == NO_ERROR;
+    BY_HANDLE_FILE_INFORMATION file;
+    return type != FILE_TYPE_DISK ||
+           (::GetFileInformationByHandle(h, &file) && (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
+}
+
+} // namespace
+
 void prepare_standard_handles() {
     for (handle h : {standard_input, standard_output, standard_error}) {
-        const HANDLE current = native(h);
-        if (current != nullptr && current != INVALID_HANDLE_VALUE) continue;
+        if (is_usable(native(h))) continue;
         SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
         const HANDLE null = ::CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                           &inherited, OPEN_EXISTING, 0, nullptr);
