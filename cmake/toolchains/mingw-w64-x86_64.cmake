@@ -28,8 +28,8 @@ export WINEDEBUG=-all WINEPREFIX='@textio_wine_dir@/prefix'
 # streams open until the session ends, seconds after its last program: when no session
 # runs, one is begun apart from the caller's streams (making the prefix the first time).
 session() {
-    for server in $(pgrep -x wineserver64); do
-        grep -qzx "WINEPREFIX=$WINEPREFIX" "/proc/$server/environ" 2>/dev/null && return 0
+    for server in $(grep -lx wineserver64 /proc/[0-9]*/comm 2>/dev/null); do
+        grep -qzx "WINEPREFIX=$WINEPREFIX" "${server%/comm}/environ" 2>/dev/null && return 0
     done
     return 1
 }

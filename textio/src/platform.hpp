@@ -29,7 +29,7 @@ enum class failure : std::uint8_t {
     none,
     not_found,     // no such file (or a path component is missing)
     exists,        // exclusive creation of an existing file
-    access_denied, // permission refused, read-only file system, file is a directory for writing
+    access_denied, // permission refused, read-only file system, a directory, a sharing or lock violation
     no_handles,    // the process or system is out of file handles
     bad_name,      // name invalid for the file system (too long, empty)
     no_space,      // device full

@@ -206,17 +206,19 @@ bool find_program(const char* program, char* out, std::size_t capacity) {
 
 bool run(const char* const* argv) {
     char line[32768];
-    std::size_t length = std::strlen(argv[0]) + 2;
-    if (!place(line, sizeof line, 0, "\"", 1) || !place(line, sizeof line, 1, argv[0], length - 2) ||
-        !place(line, sizeof line, length - 1, "\"", 1))
-        return false;
-    for (const char* const* argument = argv + 1; *argument != nullptr; ++argument) {
-        const std::size_t n = std::strlen(*argument);
-        if (!place(line, sizeof line, length, " ", 1) || !place(line, sizeof line, length + 1, *argument, n))
-            return false;
-        length += 1 + n;
-    }
-    // The command shares this process's standard handles, and no other.
+    std::size_t length = 0;
+    auto append = [&](const char* text) {
+        const std::size_t n = std::strlen(text);
+        if (!place(line, sizeof line, length, text, n)) return false;
+        length += n;
+        return true;
+    };
+    bool fits = append("\"") && append(argv[0]) && append("\"");
+    for (const char* const* argument = argv + 1; *argument != nullptr; ++argument)
+        fits = fits && append(" ") && append(*argument);
+    if (!fits) return false;
+    // The command gets this process's standard handles; the files textio opens are not
+    // inherited.
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
