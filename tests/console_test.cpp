@@ -68,7 +68,9 @@ TEST(Console, RecordsAreWrittenAsTheDocumentedBytes) {
 // From a terminal one connection serves input and output: the owed line end is written
 // before the read and the read clears it. Redirected, input has its own connection.
 TEST(Console, InputAfterOutputOnTerminalAndPipe) {
-    EXPECT_EQ(run_case("read_after_output", {.input = "hello\n", .terminal = true}), "A\r\n\rhello\r\n");
+    if (!programs().windows()) { // wine's console on a terminal writes control sequences of its own
+        EXPECT_EQ(run_case("read_after_output", {.input = "hello\n", .terminal = true}), "A\r\n\rhello\r\n");
+    }
     EXPECT_EQ(run_case("read_after_output", {.input = "hello\n"}), "A\rhello\r\n");
 }
 

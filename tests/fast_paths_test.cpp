@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#if defined(_WIN32)
+#include <io.h>
+#endif
 
 #include "decimal_reference.hpp"
 #include "edit.hpp"
@@ -253,7 +256,11 @@ TEST(FastPaths, RecordsAcrossTheBufferEndKeepEveryByte) {
     textio::connection c;
     c.connected = true;
     c.kind = textio::unit_kind::formatted_sequential;
+#if defined(_WIN32)
+    c.handle = ::_get_osfhandle(::_fileno(file));
+#else
     c.handle = ::fileno(file);
+#endif
     std::mt19937 random(1024);
     std::string expected, record;
     int column = 0;

@@ -238,6 +238,22 @@ int wait_for(pid_t child, steady::time_point deadline, bool& timed_out) {
 
 } // namespace
 
+const program_source& programs() {
+    static const program_source source = [] {
+        auto variable = [](const char* name, const char* otherwise) {
+            const char* value = std::getenv(name);
+            return std::string(value != nullptr ? value : otherwise);
+        };
+        return program_source{variable("TEXTIO_PROGRAM_DIR", TEXTIO_BIN_DIR), variable("TEXTIO_PROGRAM_SUFFIX", ""),
+                              variable("TEXTIO_PROGRAM_EMULATOR", "")};
+    }();
+    return source;
+}
+
+std::string program_path(std::string_view name) {
+    return programs().directory + "/" + std::string(name) + programs().suffix;
+}
+
 run_result run_program(std::string_view name, const run_options& options) {
     prepare_test_process();
     std::string pattern = (fs::temp_directory_path() / "textio-run-XXXXXX").string();
@@ -248,7 +264,8 @@ run_result run_program(std::string_view name, const run_options& options) {
         std::ofstream(directory / file, std::ios::binary) << bytes;
     }
 
-    std::vector<std::string> argv_strings = {std::string(TEXTIO_BIN_DIR) + "/" + std::string(name)};
+    std::vector<std::string> argv_strings = {program_path(name)};
+    if (!programs().native()) argv_strings.insert(argv_strings.begin(), programs().emulator);
     argv_strings.insert(argv_strings.end(), options.args.begin(), options.args.end());
     std::vector<std::string> env_strings = environment(options.env);
     std::vector<char*> argv = pointers(argv_strings), envp = pointers(env_strings);

@@ -10,6 +10,11 @@
 //
 // A run never hangs the tests: after `time_limit_seconds` the program is killed, the
 // test fails, and status is -SIGKILL.
+//
+// The programs are this build's own unless the environment names another build's:
+// TEXTIO_PROGRAM_DIR its bin directory, TEXTIO_PROGRAM_SUFFIX the suffix of its
+// executables (".exe" for Windows) and TEXTIO_PROGRAM_EMULATOR the command that runs
+// one (for Windows programs a wine launcher), so that the same tests check them.
 #pragma once
 
 #include <map>
@@ -58,10 +63,24 @@ struct run_result {
 
 run_result run_program(std::string_view name, const run_options& options = {});
 
+// Where run_program finds the programs, from the environment above.
+struct program_source {
+    std::string directory;
+    std::string suffix;
+    std::string emulator; // empty: programs are started directly
+    bool native() const { return emulator.empty(); }
+    bool windows() const { return suffix == ".exe"; }
+};
+const program_source& programs();
+// The path of the program `name` of that build, which its own programs can start too.
+std::string program_path(std::string_view name);
+
 } // namespace textio::testing
 
 // Tests use the harness unqualified.
 using textio::testing::output_fault;
+using textio::testing::program_path;
+using textio::testing::programs;
 using textio::testing::run_options;
 using textio::testing::run_program;
 using textio::testing::run_result;

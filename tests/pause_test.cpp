@@ -19,7 +19,11 @@ using textio::testing::run_program;
 
 const std::string prompt = "Pause - Please enter a blank line (to continue) or a DOS command.\r\n";
 // The stand-in interpreter writes its arguments as [/c][line].
-const std::string interpreter = "COMSPEC=" TEXTIO_BIN_DIR "/record_args";
+const std::string interpreter = "COMSPEC=" + program_path("record_args");
+// Under wine the prefix's registry names the interpreter whatever the environment says,
+// so the stand-in cannot be put in: there the replies go through cmd.exe instead
+// (windows_programs_test.cpp).
+bool stand_in_runs() { return !programs().windows(); }
 
 struct reply_case {
     const char* label;
@@ -32,6 +36,7 @@ void PrintTo(const reply_case& c, std::ostream* os) { *os << c.label; }
 class PauseReply : public ::testing::TestWithParam<reply_case> {};
 
 TEST_P(PauseReply, RunsTheTrimmedLineOfTwoOrMoreCharacters) {
+    if (!stand_in_runs()) GTEST_SKIP() << "no stand-in interpreter";
     const reply_case& c = GetParam();
     for (bool terminal : {false, true}) {
         auto r = run_program("pause_cases",
@@ -56,18 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Pause, PipedLinesKeep128CharactersAndSkipTheRest) {
+    if (!stand_in_runs()) GTEST_SKIP() << "no stand-in interpreter";
     const std::string kept(128, 'y');
     auto r = run_program("pause_cases", {.input = kept + "zzz\nab\n", .args = {"twice"}, .env = {interpreter}});
     EXPECT_EQ(r.out, prompt + "[/c][" + kept + "]\n" + prompt + "[/c][ab]\ndone\n");
 }
 
 TEST(Pause, PipedCrTakesTheByteAfterIt) {
+    if (!stand_in_runs()) GTEST_SKIP() << "no stand-in interpreter";
     // CR LF is one line end; after a lone CR the next byte goes with it.
     auto r = run_program("pause_cases", {.input = "ab\rXcd\n", .args = {"twice"}, .env = {interpreter}});
     EXPECT_EQ(r.out, prompt + "[/c][ab]\n" + prompt + "[/c][cd]\ndone\n");
 }
 
 TEST(Pause, PipedLastLineWithoutLineEndIsALine) {
+    if (!stand_in_runs()) GTEST_SKIP() << "no stand-in interpreter";
     auto r = run_program("pause_cases", {.input = "ab", .args = {"once"}, .env = {interpreter}});
     EXPECT_EQ(r.out, prompt + "[/c][ab]\ndone\n");
     EXPECT_EQ(r.status, 0);
@@ -103,10 +111,11 @@ TEST(Pause, EndOfInputIsEndOfFileOnTheConsole) {
 }
 
 TEST(Pause, InterpreterFallsBackToCmdExeAlongThePath) {
+    if (programs().windows()) GTEST_SKIP() << "Windows programs look along their own path";
     // A directory whose cmd.exe is the stand-in interpreter.
     std::string pattern = (std::filesystem::temp_directory_path() / "textio-path-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    std::filesystem::create_symlink(TEXTIO_BIN_DIR "/record_args", pattern + "/cmd.exe");
+    std::filesystem::create_symlink(program_path("record_args"), pattern + "/cmd.exe");
     const std::string path = "PATH=" + pattern + ":/usr/bin:/bin";
     for (const std::vector<std::string>& env : {std::vector{path}, {path, "COMSPEC=/nonexistent/interpreter"}}) {
         auto r = run_program("pause_cases", {.input = "ab\n", .args = {"once"}, .env = env});
@@ -116,6 +125,7 @@ TEST(Pause, InterpreterFallsBackToCmdExeAlongThePath) {
 }
 
 TEST(Pause, WithoutAnyInterpreterTheShellRunsTheLine) {
+    if (programs().windows()) GTEST_SKIP() << "Windows always has its interpreter";
     auto r = run_program("pause_cases", {.input = "echo ran\n", .args = {"once"}});
     EXPECT_EQ(r.out, prompt + "ran\ndone\n");
     EXPECT_EQ(r.status, 0);
@@ -135,6 +145,7 @@ TEST(Pause, PromptThatCannotBeWrittenIsAConsoleWriteError) {
 }
 
 TEST(Pause, WaitsForAReplyUntilTheHarnessGivesUp) {
+    if (programs().windows()) GTEST_SKIP() << "wine's console on a terminal is its own";
     // Nothing typed on a terminal that stays open: the pause waits, and the run is killed.
     static int status;
     EXPECT_NONFATAL_FAILURE(

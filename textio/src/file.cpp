@@ -63,6 +63,7 @@ struct request {
     bool blanks_are_zeros = false;
     bool mode_given = false;
     access_mode mode = access_mode::read_write;
+    platform::share share = platform::share::compat;
     int record_length = 0;
     int block_size = file_buffer_size;
 };
@@ -92,8 +93,9 @@ error parse(const open_options& o, request& r) {
     r.mode_given = given(o.MODE);
     r.mode = static_cast<access_mode>(mode);
 
-    // Sharing is accepted and has no effect: nothing else opens these files.
-    if (choice(o.SHARE, {"COMPAT", "DENYRW", "DENYWR", "DENYRD", "DENYNONE"}, 0) < 0) return error::bad_share;
+    const int share = choice(o.SHARE, {"COMPAT", "DENYRW", "DENYWR", "DENYRD", "DENYNONE"}, 0);
+    if (share < 0) return error::bad_share;
+    r.share = static_cast<platform::share>(share);
 
     if (o.RECL && *o.RECL < 1) return error::bad_record_length;
     r.record_length = o.RECL.value_or(0);
@@ -130,8 +132,7 @@ bool connected_elsewhere(std::int32_t unit, const char* name) {
     for (int i = 1; i < table_size; ++i) {
         const connection* c = connected_entry(i);
         if (!c || c->unit == unit || is_console(*c)) continue;
-        const std::size_t n = platform::full_path(c->name, other, sizeof other);
-        if (same_ignoring_case({path, length}, {other, n})) return true;
+        if (platform::full_path(c->name, other, sizeof other) != 0 && platform::same_name(path, other)) return true;
     }
     return false;
 }
@@ -157,13 +158,13 @@ platform::access to_platform(access_mode a) {
 
 // Opens `path` with one access as STATUS asks: OLD never creates, NEW and SCRATCH
 // always do, UNKNOWN creates only a missing file.
-platform::opened open_as(const char* path, access_mode a, file_status status, bool& created) {
+platform::opened open_as(const char* path, access_mode a, const request& r, bool& created) {
     using platform::creation;
-    if (status == file_status::old || status == file_status::unknown) {
-        const platform::opened o = platform::open(path, to_platform(a), creation::existing);
-        if (status == file_status::old || o.error != platform::failure::not_found) return o;
+    if (r.status == file_status::old || r.status == file_status::unknown) {
+        const platform::opened o = platform::open(path, to_platform(a), creation::existing, r.share);
+        if (r.status == file_status::old || o.error != platform::failure::not_found) return o;
     }
-    const platform::opened o = platform::open(path, to_platform(a), creation::exclusive);
+    const platform::opened o = platform::open(path, to_platform(a), creation::exclusive, r.share);
     created = o.error == platform::failure::none;
     return o;
 }
@@ -181,7 +182,7 @@ error open_file(connection& c, const char* path, const request& r, bool& created
                                                                          : std::span(fallback);
     for (access_mode a : tried) {
         const bool reads_through = r.access == file_access::append && a == access_mode::write;
-        const platform::opened o = open_as(path, reads_through ? access_mode::read_write : a, r.status, created);
+        const platform::opened o = open_as(path, reads_through ? access_mode::read_write : a, r, created);
         if (o.error == platform::failure::none) {
             c.handle = o.h;
             c.access = a;
@@ -232,7 +233,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
 
     if (!scratch && !console && connected_elsewhere(unit, spelled)) return error::connected_elsewhere;
     if (connection* self = find_unit(unit)) {
-        if (!scratch && same_ignoring_case(self->file_name(), name)) {
+        if (!scratch && platform::same_name(self->name, spelled)) {
             if (self->kind != kind) return error::other_kind_same_file;
             self->blanks_are_zeros = r.blanks_are_zeros;
             return error::none;

@@ -7,10 +7,21 @@
 
 namespace textio::platform {
 
+#if defined(_WIN32)
+// A Windows handle, held as its bits. The standard ones are the numbers that name them
+// to the system (the handles themselves are looked up at each use); -1 is the system's
+// invalid handle.
+using handle = std::intptr_t;
+inline constexpr handle standard_input = -10;
+inline constexpr handle standard_output = -11;
+inline constexpr handle standard_error = -12;
+#else
+// A file descriptor.
 using handle = int;
 inline constexpr handle standard_input = 0;
 inline constexpr handle standard_output = 1;
 inline constexpr handle standard_error = 2;
+#endif
 inline constexpr handle no_handle = -1;
 
 // Why a call failed, in the terms the error table needs.
@@ -18,7 +29,7 @@ enum class failure : std::uint8_t {
     none,
     not_found,     // no such file (or a path component is missing)
     exists,        // exclusive creation of an existing file
-    access_denied, // permission refused, read-only file system, file is a directory for writing
+    access_denied, // permission refused, read-only file system, a directory, a sharing or lock violation
     no_handles,    // the process or system is out of file handles
     bad_name,      // name invalid for the file system (too long, empty)
     no_space,      // device full
@@ -43,11 +54,15 @@ enum class creation : std::uint8_t {
     exclusive, // create the file; fail when it exists
 };
 
+// What other openers of the file may do while it is open here, in the order of OPEN's
+// SHARE keywords. Where the system does not enforce sharing (POSIX) it has no effect.
+enum class share : std::uint8_t { compat, deny_read_write, deny_write, deny_read, deny_none };
+
 struct opened {
     handle h = no_handle;
     failure error = failure::none;
 };
-opened open(const char* path, access a, creation c);
+opened open(const char* path, access a, creation c, share s = share::compat);
 failure close(handle h);
 failure remove(const char* path);
 bool is_terminal(handle h);
@@ -55,7 +70,7 @@ bool is_terminal(handle h);
 failure seek(handle h, std::int64_t offset);
 // The file of `h` ends at its current offset: what lies beyond is cut off.
 failure set_end(handle h);
-// Whether `path` names a FIFO (a named pipe).
+// Whether `path` names a FIFO (a named pipe; on Windows a name of the form \\server\pipe\name).
 bool is_pipe(const char* path);
 
 // The absolute, normalised path of `name` (which need not exist) in `out`;
@@ -65,13 +80,18 @@ std::size_t full_path(const char* name, char* out, std::size_t capacity);
 // name matches ignoring case and writes that path to `out`. Returns false when the name
 // exists as spelled, when no entry or several entries match, or when it does not fit.
 bool find_ignoring_case(const char* name, char* out, std::size_t capacity);
+// Whether two names (full paths, or names as opened) name the same file as the system
+// compares names: ignoring the case of letters.
+bool same_name(const char* a, const char* b);
 
 const char* environment(const char* name);
-// Whether `program` names an executable file; a name without '/' is searched along PATH.
-// The path found goes to `out`.
+// Whether `program` names an executable file; a name without a directory is searched
+// along PATH. The path found goes to `out`.
 bool find_program(const char* program, char* out, std::size_t capacity);
 // Starts `argv[0]` (a path) with the argument vector `argv` (null-terminated) and waits
-// for it. Returns false when it could not be started.
+// for it. Returns false when it could not be started. On Windows a program gets one
+// command line: the arguments follow the quoted path as they stand, each after a blank,
+// which is how a command interpreter expects the line after its "/c".
 bool run(const char* const* argv);
 
 // Start-up: a closed standard handle is pointed at the null device, and a reader that

@@ -4,6 +4,7 @@
 #define _FILE_OFFSET_BITS 64
 
 #include "platform.hpp"
+#include "platform/shared.hpp"
 
 #include <cerrno>
 #include <cfenv>
@@ -43,34 +44,6 @@ failure from_errno(int e) {
     }
 }
 
-// One armed fault per operation: a countdown of calls and the failure to give.
-struct injected {
-    unsigned countdown = 0;
-    failure f = failure::none;
-};
-injected injections[static_cast<int>(operation::count_)];
-
-// The failure injected for this call of `op`, or none.
-failure injected_now(operation op) {
-    injected& i = injections[static_cast<int>(op)];
-    if (i.countdown == 0 || --i.countdown != 0) return failure::none;
-    return i.f;
-}
-
-// Copies `n` bytes of `text` and a terminating NUL to out[at...]; false when they do not fit.
-bool place(char* out, std::size_t capacity, std::size_t at, const char* text, std::size_t n) {
-    if (at + n >= capacity) return false;
-    std::memcpy(out + at, text, n);
-    out[at + n] = '\0';
-    return true;
-}
-
-bool same_ignoring_case(const char* a, const char* b) {
-    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-    for (; *a != '\0' && lower(*a) == lower(*b); ++a, ++b) {}
-    return lower(*a) == lower(*b);
-}
-
 bool is_executable_file(const char* path) {
     struct stat s;
     return ::stat(path, &s) == 0 && S_ISREG(s.st_mode) && ::access(path, X_OK) == 0;
@@ -101,7 +74,8 @@ failure write(handle h, const char* data, std::size_t size) {
     return failure::none;
 }
 
-opened open(const char* path, access a, creation c) {
+// Sharing is not enforced here: nothing stops another opener.
+opened open(const char* path, access a, creation c, share) {
     if (failure f = injected_now(operation::open); f != failure::none) return {no_handle, f};
     int flags = O_CLOEXEC;
     switch (a) {
@@ -188,6 +162,14 @@ std::size_t full_path(const char* name, char* out, std::size_t capacity) {
     return length;
 }
 
+// Names are compared ignoring the case of ASCII letters, as OPEN's rules ask, though the
+// file system itself tells them apart by their bytes.
+bool same_name(const char* a, const char* b) {
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    for (; *a != '\0' && lower(*a) == lower(*b); ++a, ++b) {}
+    return lower(*a) == lower(*b);
+}
+
 bool find_ignoring_case(const char* name, char* out, std::size_t capacity) {
     struct stat s;
     if (::stat(name, &s) == 0) return false; // the name as spelled exists
@@ -208,7 +190,7 @@ bool find_ignoring_case(const char* name, char* out, std::size_t capacity) {
     int matches = 0;
     bool fits = true;
     while (const dirent* entry = ::readdir(dir)) {
-        if (!same_ignoring_case(entry->d_name, base)) continue;
+        if (!same_name(entry->d_name, base)) continue;
         if (++matches > 1) break;
         fits = place(out, capacity, 0, name, prefix) &&
                place(out, capacity, prefix, entry->d_name, std::strlen(entry->d_name));
@@ -308,11 +290,5 @@ void enable_traps(void (*handler)(trap)) {
 // textio holds no stdio buffers and everything it wrote is already out, so the process
 // ends at once; this is also safe from the floating-point trap handler.
 void exit(int status) { ::_exit(status); }
-
-void inject_failure(operation op, unsigned nth, failure f) { injections[static_cast<int>(op)] = {nth, f}; }
-
-void clear_injected_failures() {
-    for (injected& i : injections) i = {};
-}
 
 } // namespace textio::platform
