@@ -232,6 +232,9 @@ run_result run_program(std::string_view name, const run_options& options) {
     }
 
     std::vector<std::string> argv_strings = {std::string(TEXTIO_BIN_DIR) + "/" + std::string(name)};
+    // A cross-built program runs under the emulator, which takes its path as its first argument.
+    if (constexpr std::string_view emulator = TEXTIO_EMULATOR; !emulator.empty())
+        argv_strings.insert(argv_strings.begin(), std::string(emulator));
     argv_strings.insert(argv_strings.end(), options.args.begin(), options.args.end());
     std::vector<std::string> env_strings = environment(options.env);
     std::vector<char*> argv = pointers(argv_strings), envp = pointers(env_strings);
