@@ -42,6 +42,8 @@ constexpr target targets[] = {
     {"file/bare writes/65536", "edit/F15.10", 0},
     {"statement/READ F6.1", "read_field/textio", 0},
     {"console/textio", "console/bare", 1.1},
+    {"numeric/store", "numeric/rounding", 0},
+    {"numeric/EXP", "numeric/exp", 0},
 };
 
 // The console report as usual, and the median time per item of every benchmark kept

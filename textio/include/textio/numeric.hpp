@@ -8,7 +8,9 @@
 // at each store, each statement item and each entry of EXP.
 #pragma once
 
+#include <bit>
 #include <cfloat>
+#include <cstdint>
 #include <cmath>
 
 static_assert(FLT_EVAL_METHOD == 0, "expressions must be evaluated in their own type");
@@ -38,7 +40,9 @@ inline REAL store(double value) {
 #ifdef TEXTIO_EXPLICIT_FP_CHECKS
     return checked_store(result);
 #else
-    if (!std::isfinite(result)) [[unlikely]]
+    // An exponent field of all ones is an infinity or a NaN: a mask and an integer
+    // compare, which measured faster than a compare of the magnitude with FLT_MAX.
+    if ((std::bit_cast<std::uint32_t>(result) & 0x7F80'0000) == 0x7F80'0000) [[unlikely]]
         store_failed(result);
     return result;
 #endif
