@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         math_case{"item_of_double", "", math_report("6103", "floating-point error: divide by zero")},
         math_case{"exp_of_infinity", "", math_report("6103", "floating-point error: divide by zero")},
         math_case{"unused_result", "", math_report("6103", "floating-point error: divide by zero")},
+        math_case{"before_statement", "", math_report("6103", "floating-point error: divide by zero")},
+        math_case{"before_pause", "", math_report("6103", "floating-point error: divide by zero")},
+        math_case{"before_stop", "", math_report("6103", "floating-point error: divide by zero")},
         // The console record under way is dropped; the finished one gets its line end.
         math_case{"trap_in_statement", "kept\r\n", math_report("6103", "floating-point error: divide by zero")},
         math_case{"underflow", "00000000\n", ""},

@@ -59,6 +59,18 @@ void program() {
     if (which == "item_of_double") textio::WRITE(textio::CON).item(double(one) / zero).end();
     if (which == "exp_of_infinity") show(EXP(double(one) / zero));
     if (which == "unused_result") sink = double(one) / zero;
+    if (which == "before_statement") {
+        sink = double(one) / zero;
+        textio::WRITE(textio::CON).end();
+    }
+    if (which == "before_pause") {
+        sink = double(one) / zero;
+        textio::PAUSE();
+    }
+    if (which == "before_stop") {
+        sink = double(one) / zero;
+        textio::STOP();
+    }
     if (which == "trap_in_statement") {
         textio::WRITE(textio::CON).item("kept").end();
         textio::WRITE(textio::CON).item("lost").item(store(double(one) / zero)).end();

@@ -5,7 +5,8 @@
 //
 // The report comes from a trap, or, in a build with TEXTIO_EXPLICIT_FP_CHECKS (for
 // processors that deliver no floating-point traps), from a test of the exception flags
-// at each store, each statement item and each entry of EXP.
+// at each store and wherever the program enters textio: a statement, an item, EXP,
+// PAUSE, STOP and the program's end.
 #pragma once
 
 #include <bit>
