@@ -102,8 +102,7 @@ TEST(Exp, IsCorrectlyRoundedSoEveryPlatformGivesTheSameBits) {
     };
     // A build that tests the exception flags must not find those of earlier tests.
     std::feclearexcept(FE_ALL_EXCEPT);
-    for (const exp_case& c : cases)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(textio::EXP(c.x)), c.bits) << "e^" << c.x;
+    for (const exp_case& c : cases) EXPECT_EQ(std::bit_cast<std::uint64_t>(textio::EXP(c.x)), c.bits) << "e^" << c.x;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "textio/numeric.hpp"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -71,8 +72,7 @@ pair operator*(pair a, pair b) {
 
 // ln 2 / 32 in three parts; the first two have 37 bits, so that their products with
 // any k below 2^16 in magnitude are exact.
-constexpr double ln2_32_1 = 0x1.62e42fefa0000p-6, ln2_32_2 = 0x1.cf79abc9e0000p-45,
-                 ln2_32_3 = 0x1.d9cc01f97b57ap-84;
+constexpr double ln2_32_1 = 0x1.62e42fefa0000p-6, ln2_32_2 = 0x1.cf79abc9e0000p-45, ln2_32_3 = 0x1.d9cc01f97b57ap-84;
 constexpr double inverse_ln2_32 = 0x1.71547652b82fep+5;
 
 // Beyond these, e^x rounds to infinity or to zero in double precision.
@@ -128,10 +128,11 @@ pair exp_minus_one(pair r) {
         {0.5, 0},
     };
     const double x = r.hi;
-    const double tail = 0x1.a01a01a01a01ap-13 +
-                        x * (0x1.a01a01a01a01ap-16 +
-                             x * (0x1.71de3a556c734p-19 +
-                                  x * (0x1.27e4fb7789f5cp-22 + x * (0x1.ae64567f544e4p-26 + x * 0x1.1eed8eff8d898p-29))));
+    const double tail =
+        0x1.a01a01a01a01ap-13 +
+        x * (0x1.a01a01a01a01ap-16 +
+             x * (0x1.71de3a556c734p-19 +
+                  x * (0x1.27e4fb7789f5cp-22 + x * (0x1.ae64567f544e4p-26 + x * 0x1.1eed8eff8d898p-29))));
     pair sum = {tail, 0};
     for (const pair& c : inverse_factorials) sum = sum * r + c;
     return r + r * (r * sum);
@@ -141,8 +142,8 @@ pair exp_minus_one(pair r) {
 // infinity when it overflows.
 double scale(pair y, int k) {
     const double rounded = y.hi + y.lo;
-    if (k > 1023) return k == 1024 && rounded < 1 ? rounded * 2 * power_of_two(1023)
-                                          : std::numeric_limits<double>::infinity();
+    if (k > 1023)
+        return k == 1024 && rounded < 1 ? rounded * 2 * power_of_two(1023) : std::numeric_limits<double>::infinity();
     if (k > -1022 || (k == -1022 && rounded >= 1)) return rounded * power_of_two(k);
     // Below the normal range the result lies on the grid of 2^-1074, and rounding
     // `rounded` onto it would round twice: y 2^(k+60) is added to a constant whose unit

@@ -12,7 +12,6 @@
 #include <bit>
 #include <cfloat>
 #include <cstdint>
-#include <cmath>
 
 static_assert(FLT_EVAL_METHOD == 0, "expressions must be evaluated in their own type");
 
