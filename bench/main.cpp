@@ -43,6 +43,8 @@ constexpr target targets[] = {
     {"statement/READ F6.1", "read_field/textio", 0},
     {"statement/READ list", "statement/READ (4F16.0)", 2.0},
     {"console/textio", "console/bare", 1.1},
+    {"numeric/store", "numeric/rounding", 0},
+    {"numeric/EXP", "numeric/exp", 0},
 };
 
 // The console report as usual, and the median time per item of every benchmark kept

@@ -245,7 +245,7 @@ const program_source& programs() {
             return std::string(value != nullptr ? value : otherwise);
         };
         return program_source{variable("TEXTIO_PROGRAM_DIR", TEXTIO_BIN_DIR), variable("TEXTIO_PROGRAM_SUFFIX", ""),
-                              variable("TEXTIO_PROGRAM_EMULATOR", "")};
+                              variable("TEXTIO_PROGRAM_EMULATOR", TEXTIO_EMULATOR)};
     }();
     return source;
 }

@@ -14,7 +14,8 @@
 // The programs are this build's own unless the environment names another build's:
 // TEXTIO_PROGRAM_DIR its bin directory, TEXTIO_PROGRAM_SUFFIX the suffix of its
 // executables (".exe" for Windows) and TEXTIO_PROGRAM_EMULATOR the command that runs
-// one (for Windows programs a wine launcher), so that the same tests check them.
+// one (for Windows programs a wine launcher), so that the same tests check them. A
+// cross-built test runs its own programs under the build's emulator.
 #pragma once
 
 #include <map>

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include <unistd.h>
@@ -19,6 +20,10 @@ std::string_view which;
 
 // Operands the compiler cannot fold.
 volatile REAL zero = 0.0f, one = 1.0f, big = 1.0e20f, tiny = 1.0e-30f, huge = 1.0e30f;
+// Operands it may fold: an operation it evaluates when it builds the program raises
+// no exception when the program runs.
+const REAL ZERO = 0.0f, ONE = 1.0f, BIG = 1.0e20f;
+volatile double sink;
 
 void show(std::uint64_t bits, int digits) {
     char text[32];
@@ -44,6 +49,28 @@ void program() {
     if (which == "overflow") show(store(double(big) * big));
     if (which == "underflow") show(store(double(tiny) * tiny));
     if (which == "unrounded_intermediate") show(store(double(huge) * big / big));
+    if (which == "overflow_folded") show(store(double(BIG) * BIG));
+    if (which == "divide_by_zero_folded") show(store(double(ONE) / ZERO));
+    if (which == "invalid_folded") show(store(double(ZERO) / ZERO));
+    if (which == "store_of_infinity") show(store(std::numeric_limits<double>::infinity()));
+    if (which == "store_of_nan") show(store(std::numeric_limits<double>::quiet_NaN()));
+    // Exceptions whose result never reaches a store as it is.
+    if (which == "quotient_of_infinity") show(store(1.0 / (double(one) / zero)));
+    if (which == "item_of_double") textio::WRITE(textio::CON).item(double(one) / zero).end();
+    if (which == "exp_of_infinity") show(EXP(double(one) / zero));
+    if (which == "unused_result") sink = double(one) / zero;
+    if (which == "before_statement") {
+        sink = double(one) / zero;
+        textio::WRITE(textio::CON).end();
+    }
+    if (which == "before_pause") {
+        sink = double(one) / zero;
+        textio::PAUSE();
+    }
+    if (which == "before_stop") {
+        sink = double(one) / zero;
+        textio::STOP();
+    }
     if (which == "trap_in_statement") {
         textio::WRITE(textio::CON).item("kept").end();
         textio::WRITE(textio::CON).item("lost").item(store(double(one) / zero)).end();

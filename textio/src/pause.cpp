@@ -3,6 +3,7 @@
 
 #include "console.hpp"
 #include "files.hpp"
+#include "fpenv.hpp"
 #include "platform.hpp"
 #include "report.hpp"
 #include "textio/textio.hpp"
@@ -84,6 +85,7 @@ void show(std::string_view text) {
 } // namespace
 
 void PAUSE(std::string_view text) {
+    fpenv::check_raised();
     // The owed line end is written, but still owed to the next record.
     if (console_output().wrote_last) show(line_end);
     show(text.empty() ? prompt : text);

@@ -47,6 +47,7 @@ void end_program(int status) {
 }
 
 void STOP(std::string_view text) {
+    fpenv::check_raised();
     begin_statement(statement_kind::none, {});
     if (console_output().wrote_last) check(write_console_text("\r\n"));
     check(write_console_text(text.empty() ? std::string_view("Stop - Program terminated.") : text));
@@ -58,6 +59,7 @@ int run(void (*program)(), int argc, char** argv) {
     set_arguments(argc, argv);
     start_program();
     program();
+    fpenv::check_raised();
     end_program(0);
 }
 

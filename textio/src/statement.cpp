@@ -8,6 +8,7 @@
 
 #include "edit.hpp"
 #include "files.hpp"
+#include "fpenv.hpp"
 #include "list_input.hpp"
 #include "list_output.hpp"
 #include "records.hpp"
@@ -149,6 +150,7 @@ struct last_transfer {
 }
 
 inline connection& begin(statement_kind kind, std::int32_t unit, bool for_input) {
+    fpenv::check_raised();
     connection* c = last.c;
     if (!(c && last.unit == unit && last.for_input == for_input && c->connected && c->unit == unit && !c->end_of_file &&
           transfer_refused(*c, for_input) == error::none))
@@ -266,7 +268,9 @@ bool list() { return current == under_way::list_write; }
 
 // --- formatted input ---
 
+// Every input item begins here.
 const element& next_input_edit(error mismatch) {
+    fpenv::check_raised();
     error e = error::none;
     const element* el = fr.scan->next_data_edit(fr.record, e);
     check(e);
@@ -307,6 +311,7 @@ void read_integer_item(Integer& v) {
 template <class Item>
 bool list_read_item(Item&& v) {
     if (current != under_way::list_read) return false;
+    fpenv::check_raised();
     check(lr.reader.item(v));
     return true;
 }
@@ -391,7 +396,10 @@ input_statement& READ(std::int32_t unit, const runtime_format& format) {
     return statement;
 }
 
+// Every output item begins with fpenv::check_raised(): the exception an item's value
+// raised is reported before the item is taken.
 output_statement& output_statement::item(std::string_view text) {
+    fpenv::check_raised();
     if (list())
         check(lw.writer.character(text));
     else
@@ -402,6 +410,7 @@ output_statement& output_statement::item(std::string_view text) {
 namespace {
 template <class Integer>
 void integer_item(Integer v) {
+    fpenv::check_raised();
     if (list())
         list_number(std::int64_t{v}, list_integer_width);
     else
@@ -425,6 +434,7 @@ output_statement& output_statement::item(std::int32_t v) {
 namespace {
 template <class T>
 void logical_item(logical<T> v) {
+    fpenv::check_raised();
     if (list())
         check(lw.writer.number(v.value ? "T" : "F", list_logical_width));
     else
@@ -452,6 +462,7 @@ namespace {
 }
 
 void real_item(float v) {
+    fpenv::check_raised();
     if (list())
         list_single(v);
     else
@@ -459,6 +470,7 @@ void real_item(float v) {
 }
 
 void real_item(double v) {
+    fpenv::check_raised();
     if (list())
         list_number(v, list_double_width);
     else
@@ -467,6 +479,7 @@ void real_item(double v) {
 
 template <class Real>
 void complex_item(std::complex<Real> v) {
+    fpenv::check_raised();
     if (list()) {
         list_complex(v, sizeof v.real() == sizeof(float) ? list_real_width : list_double_width);
     } else {
