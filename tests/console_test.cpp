@@ -78,8 +78,9 @@ TEST(Console, InputAfterOutputOnTerminalAndPipe) {
 // between, and the record after the reply takes carriage control as the first one
 // does. Redirected, the output line simply goes on.
 TEST(Console, RecordAfterAPromptAndItsReplyAtATerminal) {
-    if (!programs().windows()) // wine's console on a terminal writes control sequences of its own
+    if (!programs().windows()) { // wine's console on a terminal writes control sequences of its own
         EXPECT_EQ(run_case("dollar_prompt", {.dialogue = {{"Name? ", "abc\n"}}}), "Name? abc\nABC  7\r\n");
+    }
     EXPECT_EQ(run_case("dollar_prompt", {.input = "abc\n"}), "Name? XABC  7\r\n");
 }
 
