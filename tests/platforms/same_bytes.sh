@@ -78,9 +78,14 @@ check() {
     "$(cat "$a/status")" "$(cat "$b/status")"
   for part in out err; do
     if ! cmp -s "$a/$part" "$b/$part"; then
-      printf '  %s, native then platform:\n' "$part"
-      od -c "$a/$part" | head -8 | sed 's/^/    /'
-      od -c "$b/$part" | head -8 | sed 's/^/    /'
+      # The bytes around the first difference, native then platform.
+      local at
+      # "differ: byte N", or "EOF on FILE after byte N" where one is the start of the other
+      at=$(cmp "$a/$part" "$b/$part" 2>&1 | sed -n 's/.* byte \([0-9]*\).*/\1/p' || true)
+      at=${at:-1}
+      local from=$((at > 17 ? at - 17 : 0))
+      printf '  %s: first difference at byte %s\n' "$part" "$at"
+      for file in "$a/$part" "$b/$part"; do od -A d -c -j "$from" -N 48 "$file" | sed 's/^/    /'; done
     fi
   done
   diff -r "$a/work" "$b/work" | head -8 | sed 's/^/  /' || true
