@@ -103,6 +103,7 @@ check gaussjordan            gaussjordan  "$examples/gaussjordan"          ''
 check inversa                inversa      "$examples/inversa"              "$(lines 14)"
 check equacio                equacio      "$examples/equacio"              "$(lines 5)"
 check equacio-exchange       equacio      "$data/equacio-exchange"         "$(lines 5)"
+check equacio-general        equacio      "$data/equacio-general"          "$(lines 5)"
 check equacio-command        equacio      "$examples/equacio"              "$(lines 2)$command_reply$(lines 4)"
 check inversa-command        inversa      "$examples/inversa"              "$command_reply\\n$(lines 13)"
 check gaussjordan-no-files   gaussjordan  -                                ''
