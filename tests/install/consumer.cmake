@@ -2,7 +2,8 @@
 # builds and runs the example program of docs/example against the installed package.
 #
 #     cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXAMPLE_DIR=... -DGUIDE=... -DHEADER_DIR=...
-#           -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX_COMPILER=... -DBUILD_TYPE=...
+#           -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX_COMPILER=... -DCXX_FLAGS=...
+#           -DTOOLCHAIN_FILE=... -DEMULATOR=... (both empty for a native build) -DBUILD_TYPE=...
 #           -DBINDIR=... -DLIBDIR=... -DINCLUDEDIR=... -P consumer.cmake
 
 function(run)
@@ -45,8 +46,9 @@ endforeach()
 
 run(${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${build} -G ${GENERATOR}
     -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+    -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_PREFIX_PATH=${prefix}
-    "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -Wall -Wextra -Werror" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 run(${CMAKE_COMMAND} --build ${build})
 
 # The package hands the numeric model's options to the consumer's own code.
@@ -62,7 +64,7 @@ endforeach()
 set(run_dir ${WORK_DIR}/run)
 file(COPY ${EXAMPLE_DIR}/x.txt DESTINATION ${run_dir})
 file(WRITE ${run_dir}/reply.txt "\n")
-execute_process(COMMAND ${build}/example WORKING_DIRECTORY ${run_dir} RESULT_VARIABLE status
+execute_process(COMMAND ${EMULATOR} ${build}/example WORKING_DIRECTORY ${run_dir} RESULT_VARIABLE status
     INPUT_FILE ${run_dir}/reply.txt OUTPUT_FILE ${run_dir}/out.txt ERROR_FILE ${run_dir}/err.txt)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the example ended with ${status}")
@@ -94,7 +96,7 @@ endif()
 # A run without its data file: the report of the failed OPEN, nothing else, status 1.
 set(empty_dir ${WORK_DIR}/empty)
 file(MAKE_DIRECTORY ${empty_dir})
-execute_process(COMMAND ${build}/example WORKING_DIRECTORY ${empty_dir} RESULT_VARIABLE status
+execute_process(COMMAND ${EMULATOR} ${build}/example WORKING_DIRECTORY ${empty_dir} RESULT_VARIABLE status
     INPUT_FILE ${run_dir}/reply.txt OUTPUT_FILE ${empty_dir}/out.txt ERROR_FILE ${empty_dir}/err.txt)
 if(NOT status EQUAL 1)
     message(FATAL_ERROR "the example without x.txt ended with ${status}")

@@ -15,7 +15,6 @@ namespace {
 
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
-using u128 = unsigned __int128;
 
 constexpr u64 ten_16 = 10'000'000'000'000'000;
 constexpr u64 ten_17 = 100'000'000'000'000'000;

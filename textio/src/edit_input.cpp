@@ -5,6 +5,7 @@
 
 #include "decimal_double.hpp"
 #include "edit.hpp"
+#include "integers.hpp"
 #include "report.hpp"
 
 namespace textio {
@@ -167,9 +168,12 @@ error read_integer(std::string_view field, const edit_state& s, std::int64_t min
         magnitude = magnitude * 10 + static_cast<unsigned>(c.peek() - '0');
     }
     if (c.peek() != end_of_field) return error::input_bad_character;
-    __int128 value = negative ? -static_cast<__int128>(magnitude) : static_cast<__int128>(magnitude);
-    if (beyond || value < min || value > max) return error::input_beyond_item;
-    out = static_cast<std::int64_t>(value);
+    // Every bound is a 64-bit integer, so a magnitude beyond 2^63 is outside them all.
+    constexpr std::uint64_t int64_span = std::uint64_t{1} << 63;
+    if (beyond || magnitude > int64_span - (negative ? 0 : 1)) return error::input_beyond_item;
+    const auto value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    if (value < min || value > max) return error::input_beyond_item;
+    out = value;
     return error::none;
 }
 
@@ -189,7 +193,6 @@ error read_logical(std::string_view field, bool& out) {
 }
 
 error read_hex(std::string_view field, const edit_state& s, void* bytes, std::size_t size) {
-    using u128 = unsigned __int128;
     TEXTIO_CHECK(size <= sizeof(u128));
     kept_chars c(field, s.blanks_are_zeros);
     u128 value = 0;

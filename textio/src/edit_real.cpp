@@ -9,6 +9,7 @@
 #include "bytes.hpp"
 #include "digits.hpp"
 #include "edit.hpp"
+#include "integers.hpp"
 #include "single_digits.hpp"
 
 namespace textio {
@@ -29,7 +30,7 @@ using u64 = std::uint64_t;
 // fixed-size moves: short fields take no library call.
 void put_bytes(char* out, u64 v, int n) {
     static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
-    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    if constexpr (std::endian::native == std::endian::big) v = byteswap64(v);
     by_two_words(static_cast<std::size_t>(n), [&]<class Word>(Word) {
         const auto first = static_cast<Word>(v), last = static_cast<Word>(v >> (8 * (n - int{sizeof(Word)})));
         std::memcpy(out, &first, sizeof first);
@@ -66,7 +67,7 @@ public:
     explicit digit_chars(const decimal& d) {
         u64 v;
         std::memcpy(&v, d.digit, 8);
-        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+        if constexpr (std::endian::native == std::endian::big) v = byteswap64(v);
         // The first digit in the low byte; bytes past the last digit are dropped.
         digits_ = v & (d.count >= 8 ? ~u64(0) : (u64(1) << (8 * d.count)) - 1);
     }

@@ -13,13 +13,13 @@
 #include <cstring>
 
 #include "digits.hpp"
+#include "integers.hpp"
 
 namespace textio {
 namespace single_digits {
 
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
-using u128 = unsigned __int128;
 
 inline constexpr u64 ten_18 = 1'000'000'000'000'000'000;
 
@@ -185,7 +185,7 @@ inline decimal round_leading(const leading_digits& l, int n) {
     const rounded_digits r = round_digits(l, n);
     decimal d;
     // One store of all 8, which a later load of them can take whole.
-    const std::uint64_t stored = std::endian::native == std::endian::little ? r.values : __builtin_bswap64(r.values);
+    const std::uint64_t stored = std::endian::native == std::endian::little ? r.values : byteswap64(r.values);
     std::memcpy(d.digit, &stored, 8);
     d.count = (std::bit_width(r.values) + 7) / 8; // trailing zeros dropped
     d.exponent = r.exponent;
