@@ -243,22 +243,29 @@ bool run(const char* const* argv) {
 namespace {
 
 // Whether a standard handle can carry bytes. One the system does not know has no type,
-// and says why; a file handle that yields no file information, or names a directory,
-// reads nothing (wine makes one of a closed descriptor).
-bool is_usable(HANDLE h) {
+// and says why. A file handle that names a directory carries nothing. Whether a file
+// handle stands for an open file is told by a transfer of no bytes: wine makes a closed
+// descriptor a file handle that every call refuses as invalid, while the information
+// call may fail on a real file's handle too (the handle may lack the right to read
+// attributes: wine's handle of a redirected standard output does).
+bool is_usable(HANDLE h, bool input) {
     if (h == nullptr || h == INVALID_HANDLE_VALUE) return false;
     const DWORD type = ::GetFileType(h);
     if (type == FILE_TYPE_UNKNOWN) return ::GetLastError() == NO_ERROR;
+    if (type != FILE_TYPE_DISK) return true;
     BY_HANDLE_FILE_INFORMATION file;
-    return type != FILE_TYPE_DISK ||
-           (::GetFileInformationByHandle(h, &file) && (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
+    if (::GetFileInformationByHandle(h, &file)) return (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    char none = 0;
+    DWORD count = 0;
+    const BOOL moved = input ? ::ReadFile(h, &none, 0, &count, nullptr) : ::WriteFile(h, &none, 0, &count, nullptr);
+    return moved || ::GetLastError() != ERROR_INVALID_HANDLE;
 }
 
 } // namespace
 
 void prepare_standard_handles() {
     for (handle h : {standard_input, standard_output, standard_error}) {
-        if (is_usable(native(h))) continue;
+        if (is_usable(native(h), h == standard_input)) continue;
         SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
         const HANDLE null = ::CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                           &inherited, OPEN_EXISTING, 0, nullptr);
