@@ -53,6 +53,7 @@ constexpr entry_text messages[] = {
     {6422, "no space left on device"},
     {6500, "read failed"},
     {6501, "end of file met"},
+    {6502, "output beyond the in-memory records"},
     {6509, "literal in input format"},
     {6602, "list-directed item wider than the record"},
 };

@@ -1,12 +1,10 @@
 #include "list_output.hpp"
 
-#include "records.hpp"
-
 namespace textio {
 
 error list_writer::next_record() {
-    room_ = list_room;
-    return end_record(*c_);
+    room_ = record_room_;
+    return textio::next_record(*c_);
 }
 
 // A text that reaches the end of the record.

@@ -1,11 +1,11 @@
-// List-directed output: the layout of items over records of at most 79 characters.
+// List-directed output: the layout of items over records of at most 79 characters
+// after their first blank, or of the length of in-memory records.
 #pragma once
 
 #include <string_view>
 
-#include "records.hpp"
+#include "memory_records.hpp"
 #include "report.hpp"
-#include "units.hpp"
 
 namespace textio {
 
@@ -17,10 +17,12 @@ inline constexpr int list_room = 79;
 
 class list_writer {
 public:
-    void begin(connection& c) {
-        c_ = &c;
+    // `room`: the characters of a record after its first blank.
+    void begin(output_record& r, int room = list_room) {
+        c_ = &r;
         pending_ = 1; // the carriage-control blank of the first record
-        room_ = list_room;
+        record_room_ = room;
+        room_ = room;
         numeric_ = false;
     }
 
@@ -51,7 +53,7 @@ public:
 
     // A character item: split over records as needed.
     error character(std::string_view text) {
-        if (static_cast<int>(text.size()) >= room_) return character_across(text);
+        if (!text.empty() && static_cast<int>(text.size()) >= room_) return character_across(text);
         pending_ = pending_ == 1 ? 1 : 0;
         numeric_ = false;
         room_ -= static_cast<int>(text.size());
@@ -61,8 +63,9 @@ public:
     error end() { return end_record(*c_); }
 
 private:
-    connection* c_ = nullptr;
+    output_record* c_ = nullptr;
     int pending_ = 0; // blanks owed before the next text
+    int record_room_ = 0;
     int room_ = 0;
     bool numeric_ = false;
 
@@ -73,7 +76,7 @@ private:
         if (numeric_) ++width;
         numeric_ = true;
         if (room_ <= width) {
-            if (width >= list_room) return error::item_too_wide;
+            if (width >= record_room_) return error::item_too_wide;
             if (error e = next_record(); e != error::none) return e;
         }
         room_ -= width;

@@ -1,14 +1,20 @@
 // READ and WRITE statements: begin, one call per item, end. The state of the one
 // statement under way lives here, one small struct per kind.
+//
+// Each step returns its error number; a statement hands it to the report, or, begun
+// with IOSTAT, keeps it as its status and lets the items after it do nothing.
 #include <algorithm>
 #include <complex>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "edit.hpp"
 #include "files.hpp"
 #include "list_output.hpp"
+#include "memory_records.hpp"
 #include "records.hpp"
 #include "report.hpp"
 #include "scanner.hpp"
@@ -21,28 +27,24 @@ namespace {
 constexpr int max_field = max_operand + 1;
 constexpr int max_input_record = 4096;
 
-// The record of a formatted WRITE as the scanner sees it.
-struct output_record {
-    connection* c = nullptr;
-    int column() const { return textio::column(*c); }
-    void set_column(int col) { textio::set_column(*c, col); }
-    error literal(std::string_view s) { return put(*c, s.data(), s.size()); }
-    error next_record() { return end_record(*c); }
-};
-
-// The record of a formatted READ: the data of the current line, up to its CR or LF.
+// The record of a formatted READ: the data of the current line, up to its CR or LF,
+// read from the unit into `buffer`; or, for in-memory records (no unit), the record
+// itself in the program's storage.
 struct input_record {
     connection* c = nullptr;
-    char data[max_input_record];
+    memory_input memory;
+    const char* data = buffer;
     int length = 0;
     int col = 0;
+    char buffer[max_input_record];
 
     int column() const { return col; }
     void set_column(int x) { col = std::max(0, x); }
     error literal(std::string_view) { return error::literal_in_input; }
     error next_record() {
         col = 0;
-        error e = read_record(*c, data, max_input_record, length);
+        if (c == nullptr) return memory.next_record(data, length);
+        error e = read_record(*c, buffer, max_input_record, length);
         if (c->kind == unit_kind::terminal) c->wrote_last = false;
         return e;
     }
@@ -63,6 +65,7 @@ struct formatted_write {
     std::optional<scanner<output_record>> scan;
 };
 struct list_write {
+    output_record record;
     list_writer writer;
 };
 struct formatted_read {
@@ -73,21 +76,49 @@ struct formatted_read {
 enum class under_way : unsigned char { none, formatted_write, list_write, formatted_read };
 
 under_way current = under_way::none;
-connection* unit_connection = nullptr;
+connection* unit_connection = nullptr; // none for in-memory records
 formatted_write fw;
 list_write lw;
 formatted_read fr;
+memory_output written;
 char field[max_field];
+// The status of the statement under way when it was begun with IOSTAT.
+error failed = error::none;
 
-// Ends the run for an error in the statement under way; its unfinished record is dropped.
-[[noreturn]] void fail(error e) {
+// The unfinished record of a failed WRITE on a unit is dropped.
+void drop_record() {
     if (unit_connection && current != under_way::formatted_read) discard_record(*unit_connection);
+}
+
+// Ends the run for an error in the statement under way.
+[[noreturn]] void fail(error e) {
+    drop_record();
     current = under_way::none;
     report(e);
 }
 
 void check(error e) {
     if (e != error::none) fail(e);
+}
+
+// One step of a statement: its error ends the run, or, with a status (End is
+// io_status), becomes the status, after which the steps do nothing.
+template <class End, class Step>
+[[gnu::always_inline]] inline void step(Step s) {
+    if constexpr (std::is_void_v<End>) {
+        check(s());
+    } else if (failed == error::none) {
+        failed = s();
+        if (failed != error::none) drop_record();
+    }
+}
+
+// The end step, after which no statement is under way.
+template <class End, class Step>
+[[gnu::always_inline]] inline End end_step(Step s) {
+    step<End>(s);
+    current = under_way::none;
+    if constexpr (!std::is_void_v<End>) return std::exchange(failed, error::none);
 }
 
 // Whether `c` takes a formatted transfer in this direction.
@@ -107,49 +138,113 @@ struct last_transfer {
     bool for_input = false;
 } last;
 
-[[gnu::noinline]] connection& look_up(statement_kind kind, std::int32_t unit, bool for_input) {
+[[gnu::noinline]] error look_up(statement_kind kind, std::int32_t unit, bool for_input) {
     begin_statement(kind, {});
     unit_connection = nullptr;
     connection* c = nullptr;
-    check(connection_for_transfer(unit, for_input, c));
+    if (error e = connection_for_transfer(unit, for_input, c); e != error::none) return e;
     begin_statement_on(kind, *c);
     unit_connection = c;
-    check(transfer_refused(*c, for_input));
+    if (error e = transfer_refused(*c, for_input); e != error::none) return e;
     last = {c, unit, for_input};
-    return *c;
+    return error::none;
 }
 
-inline connection& begin(statement_kind kind, std::int32_t unit, bool for_input) {
+// Finds the unit's connection, in unit_connection.
+inline error begin(statement_kind kind, std::int32_t unit, bool for_input) {
     connection* c = last.c;
     if (!(c && last.unit == unit && last.for_input == for_input && c->connected && c->unit == unit && !c->end_of_file &&
           transfer_refused(*c, for_input) == error::none))
         return look_up(kind, unit, for_input);
     begin_statement_on(kind, *c);
     unit_connection = c;
-    return *c;
+    return error::none;
+}
+
+// In-memory records: no unit.
+void begin_in_memory(statement_kind kind) {
+    begin_statement(kind, memory_name);
+    unit_connection = nullptr;
+}
+
+// The begin steps of each kind of statement, on a unit and on in-memory records.
+error begin_formatted_write(std::int32_t unit, const format_view& format) {
+    if (error e = begin(statement_kind::WRITE, unit, false); e != error::none) return e;
+    fw.record = {unit_connection, nullptr};
+    fw.scan.emplace(format, unit_connection->blanks_are_zeros);
+    current = under_way::formatted_write;
+    return error::none;
+}
+
+error begin_formatted_write(const memory_records& records, const format_view& format) {
+    begin_in_memory(statement_kind::WRITE);
+    fw.record = {nullptr, &written};
+    fw.scan.emplace(format, false);
+    current = under_way::formatted_write;
+    return written.begin(records);
+}
+
+error begin_list_write(std::int32_t unit) {
+    if (error e = begin(statement_kind::WRITE, unit, false); e != error::none) return e;
+    lw.record = {unit_connection, nullptr};
+    lw.writer.begin(lw.record);
+    current = under_way::list_write;
+    return error::none;
+}
+
+// The record's first blank starts each record of in-memory records too.
+error begin_list_write(const memory_records& records) {
+    begin_in_memory(statement_kind::WRITE);
+    lw.record = {nullptr, &written};
+    lw.writer.begin(lw.record, static_cast<int>(std::clamp<std::size_t>(records.length(), 1, max_field)) - 1);
+    current = under_way::list_write;
+    return written.begin(records);
+}
+
+error begin_formatted_read(std::int32_t unit, const format_view& format) {
+    if (error e = begin(statement_kind::READ, unit, true); e != error::none) return e;
+    connection& c = *unit_connection;
+    fr.record.c = &c;
+    fr.record.data = fr.record.buffer;
+    if (c.kind == unit_kind::terminal)
+        if (error e = before_console_input(c); e != error::none) return e;
+    current = under_way::formatted_read;
+    if (error e = fr.record.next_record(); e != error::none) return e;
+    fr.scan.emplace(format, c.blanks_are_zeros);
+    return error::none;
+}
+
+error begin_formatted_read(const memory_text& records, const format_view& format) {
+    begin_in_memory(statement_kind::READ);
+    fr.record.c = nullptr;
+    fr.record.memory.begin(records);
+    current = under_way::formatted_read;
+    if (error e = fr.record.next_record(); e != error::none) return e;
+    fr.scan.emplace(format, false);
+    return error::none;
 }
 
 // --- formatted output ---
 
-// Inline in each item step: most items take their descriptor at once.
-[[gnu::always_inline]] inline const element& next_output_edit(error mismatch) {
+// Inline in each item step: most items take their descriptor at once. Without one,
+// the error of the record change on the way, else `mismatch`.
+[[gnu::always_inline]] inline error next_output_edit(error mismatch, const element*& el) {
     error e = error::none;
-    const element* el = fw.scan->next_data_edit(fw.record, e);
-    check(e);
-    if (!el) fail(mismatch);
-    return *el;
+    el = fw.scan->next_data_edit(fw.record, e);
+    if (el == nullptr) return e != error::none ? e : mismatch;
+    return error::none;
 }
 
 // A field of w characters, edited by edit(out) straight into the record when it fits
 // there, else into `field` and put from there.
 template <class Edit>
-void put_field(int w, Edit edit) {
-    connection& c = *fw.record.c;
-    if (char* to = room(c, static_cast<std::size_t>(w))) {
-        commit(c, edit(to));
-        return;
+error put_field(int w, Edit edit) {
+    output_record& r = fw.record;
+    if (char* to = room(r, static_cast<std::size_t>(w))) {
+        commit(r, edit(to));
+        return error::none;
     }
-    check(put(c, field, edit(field)));
+    return put(r, field, edit(field));
 }
 
 constexpr char letter(edit_kind k) { return "FEDGILAZ"[static_cast<int>(k)]; }
@@ -171,56 +266,55 @@ template <class Real>
 // The item steps of each kind of statement are kept out of line, so that the entry
 // points only choose between them and take no stack frame of their own.
 template <class Real>
-[[gnu::noinline]] void write_real(Real v) {
-    const element& el = next_output_edit(error::real_needs_defg);
-    if (!is_real_edit(el.kind)) fail(error::real_needs_defg);
+[[gnu::noinline]] error write_real(Real v) {
+    const element* el = nullptr;
+    if (error e = next_output_edit(error::real_needs_defg, el); e != error::none) return e;
+    if (!is_real_edit(el->kind)) return error::real_needs_defg;
     const edit_state& s = fw.scan->state();
-    const int w = el.width > 0 ? el.width : default_width(letter(el.kind), sizeof(Real));
-    put_field(w, [&](char* out) {
-        return el.kind == edit_kind::F ? edit_f(out, v, w, el.digits, s) : edit_exponent_form(out, v, w, el, s);
+    const int w = el->width > 0 ? el->width : default_width(letter(el->kind), sizeof(Real));
+    return put_field(w, [&](char* out) {
+        return el->kind == edit_kind::F ? edit_f(out, v, w, el->digits, s) : edit_exponent_form(out, v, w, *el, s);
     });
 }
 
 // I edits the value; Z the item's own bytes.
 template <class Integer>
-void write_integer(Integer v) {
-    const element& el = next_output_edit(error::integer_needs_i);
-    if (el.kind != edit_kind::I && el.kind != edit_kind::Z) fail(error::integer_needs_i);
-    const int w = el.width > 0 ? el.width : default_width(letter(el.kind), sizeof v);
-    if (el.kind == edit_kind::I) {
-        put_field(w, [&](char* out) { return edit_i(out, v, w, el.digits, fw.scan->state()); });
-    } else {
-        put_field(w, [&](char* out) { return edit_z(out, &v, sizeof v, w); });
-    }
+error write_integer(Integer v) {
+    const element* el = nullptr;
+    if (error e = next_output_edit(error::integer_needs_i, el); e != error::none) return e;
+    if (el->kind != edit_kind::I && el->kind != edit_kind::Z) return error::integer_needs_i;
+    const int w = el->width > 0 ? el->width : default_width(letter(el->kind), sizeof v);
+    if (el->kind == edit_kind::I)
+        return put_field(w, [&](char* out) { return edit_i(out, v, w, el->digits, fw.scan->state()); });
+    return put_field(w, [&](char* out) { return edit_z(out, &v, sizeof v, w); });
 }
 
-void write_logical(bool v, std::size_t size) {
-    const element& el = next_output_edit(error::logical_needs_l);
-    if (el.kind != edit_kind::L) fail(error::logical_needs_l);
-    const int w = el.width > 0 ? el.width : default_width('L', size);
-    put_field(w, [&](char* out) { return edit_l(out, v, w); });
+error write_logical(bool v, std::size_t size) {
+    const element* el = nullptr;
+    if (error e = next_output_edit(error::logical_needs_l, el); e != error::none) return e;
+    if (el->kind != edit_kind::L) return error::logical_needs_l;
+    const int w = el->width > 0 ? el->width : default_width('L', size);
+    return put_field(w, [&](char* out) { return edit_l(out, v, w); });
 }
 
-void write_character(std::string_view text) {
-    const element& el = next_output_edit(error::character_needs_a);
-    if (el.kind != edit_kind::A) fail(error::character_needs_a);
-    if (el.width == 0) {
-        check(put(*fw.record.c, text.data(), text.size()));
-    } else {
-        put_field(el.width, [&](char* out) { return edit_a(out, text, el.width); });
-    }
+error write_character(std::string_view text) {
+    const element* el = nullptr;
+    if (error e = next_output_edit(error::character_needs_a, el); e != error::none) return e;
+    if (el->kind != edit_kind::A) return error::character_needs_a;
+    if (el->width == 0) return put(fw.record, text.data(), text.size());
+    return put_field(el->width, [&](char* out) { return edit_a(out, text, el->width); });
 }
 
 // --- list-directed output ---
 
 template <class Value>
-[[gnu::noinline]] void list_number(Value v, int width) {
+[[gnu::noinline]] error list_number(Value v, int width) {
     char text[list_text_room];
-    check(lw.writer.number({text, list_text(text, v)}, width));
+    return lw.writer.number({text, list_text(text, v)}, width);
 }
 
 template <class Real>
-void list_complex(std::complex<Real> v, int part_width) {
+error list_complex(std::complex<Real> v, int part_width) {
     // "(", "," and each part with the room its text may use (the ")" comes after the
     // second part's text, within its room).
     char text[2 + 2 * list_text_room];
@@ -230,19 +324,18 @@ void list_complex(std::complex<Real> v, int part_width) {
     text[n++] = ',';
     n += list_text(text + n, v.imag());
     text[n++] = ')';
-    check(lw.writer.number({text, n}, 2 * part_width + 3));
+    return lw.writer.number({text, n}, 2 * part_width + 3);
 }
 
 bool list() { return current == under_way::list_write; }
 
 // --- formatted input ---
 
-const element& next_input_edit(error mismatch) {
+error next_input_edit(error mismatch, const element*& el) {
     error e = error::none;
-    const element* el = fr.scan->next_data_edit(fr.record, e);
-    check(e);
-    if (!el) fail(mismatch);
-    return *el;
+    el = fr.scan->next_data_edit(fr.record, e);
+    if (el == nullptr) return e != error::none ? e : mismatch;
+    return error::none;
 }
 
 int input_width(const element& el, char letter, std::size_t size) {
@@ -250,258 +343,291 @@ int input_width(const element& el, char letter, std::size_t size) {
 }
 
 template <class Real>
-void read_real_item(Real& v) {
-    const element& el = next_input_edit(error::real_needs_defg);
-    if (!is_real_edit(el.kind)) fail(error::real_needs_defg);
-    const std::string_view f = fr.record.field(input_width(el, 'F', sizeof(Real)), true);
-    check(read_real(f, el.digits, fr.scan->state(), v));
+error read_real_item(Real& v) {
+    const element* el = nullptr;
+    if (error e = next_input_edit(error::real_needs_defg, el); e != error::none) return e;
+    if (!is_real_edit(el->kind)) return error::real_needs_defg;
+    const std::string_view f = fr.record.field(input_width(*el, 'F', sizeof(Real)), true);
+    return read_real(f, el->digits, fr.scan->state(), v);
 }
 
 // I reads a value; Z the item's own bytes.
 template <class Integer>
-void read_integer_item(Integer& v) {
-    const element& el = next_input_edit(error::integer_needs_i);
-    if (el.kind != edit_kind::I && el.kind != edit_kind::Z) fail(error::integer_needs_i);
-    const std::string_view f = fr.record.field(input_width(el, letter(el.kind), sizeof(Integer)), true);
-    if (el.kind == edit_kind::Z) {
-        check(read_hex(f, fr.scan->state(), &v, sizeof v));
-        return;
-    }
+error read_integer_item(Integer& v) {
+    const element* el = nullptr;
+    if (error e = next_input_edit(error::integer_needs_i, el); e != error::none) return e;
+    if (el->kind != edit_kind::I && el->kind != edit_kind::Z) return error::integer_needs_i;
+    const std::string_view f = fr.record.field(input_width(*el, letter(el->kind), sizeof(Integer)), true);
+    if (el->kind == edit_kind::Z) return read_hex(f, fr.scan->state(), &v, sizeof v);
     std::int64_t value = 0;
-    check(read_integer(f, fr.scan->state(), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(),
-                       value));
+    if (error e = read_integer(f, fr.scan->state(), std::numeric_limits<Integer>::min(),
+                               std::numeric_limits<Integer>::max(), value);
+        e != error::none)
+        return e;
     v = static_cast<Integer>(value);
+    return error::none;
 }
 
 template <class T>
-void read_logical_item(logical<T>& v) {
-    const element& el = next_input_edit(error::logical_needs_l);
-    if (el.kind != edit_kind::L) fail(error::logical_needs_l);
+error read_logical_item(logical<T>& v) {
+    const element* el = nullptr;
+    if (error e = next_input_edit(error::logical_needs_l, el); e != error::none) return e;
+    if (el->kind != edit_kind::L) return error::logical_needs_l;
     bool value = false;
-    check(read_logical(fr.record.field(input_width(el, 'L', sizeof(T)), true), value));
+    if (error e = read_logical(fr.record.field(input_width(*el, 'L', sizeof(T)), true), value); e != error::none)
+        return e;
     v.value = value ? T{1} : T{0};
+    return error::none;
 }
 
-} // namespace
-
-// --- the statements ---
-
-output_statement& WRITE(std::int32_t unit, const format_view& format) {
-    connection& c = begin(statement_kind::WRITE, unit, false);
-    fw.record.c = &c;
-    fw.scan.emplace(format, c.blanks_are_zeros);
-    current = under_way::formatted_write;
-    static output_statement statement;
-    return statement;
-}
-
-output_statement& WRITE(std::int32_t unit) {
-    connection& c = begin(statement_kind::WRITE, unit, false);
-    lw.writer.begin(c);
-    current = under_way::list_write;
-    static output_statement statement;
-    return statement;
-}
-
-input_statement& READ(std::int32_t unit, const format_view& format) {
-    connection& c = begin(statement_kind::READ, unit, true);
-    fr.record.c = &c;
-    if (c.kind == unit_kind::terminal) check(before_console_input(c));
-    current = under_way::formatted_read;
-    check(fr.record.next_record());
-    fr.scan.emplace(format, c.blanks_are_zeros);
-    static input_statement statement;
-    return statement;
-}
-
-output_statement& output_statement::item(std::string_view text) {
-    if (list())
-        check(lw.writer.character(text));
-    else
-        write_character(text);
-    return *this;
-}
-
-namespace {
-template <class Integer>
-void integer_item(Integer v) {
-    if (list())
-        list_number(std::int64_t{v}, list_integer_width);
-    else
-        write_integer(v);
-}
-} // namespace
-
-output_statement& output_statement::item(std::int8_t v) {
-    integer_item(v);
-    return *this;
-}
-output_statement& output_statement::item(std::int16_t v) {
-    integer_item(v);
-    return *this;
-}
-output_statement& output_statement::item(std::int32_t v) {
-    integer_item(v);
-    return *this;
-}
-
-namespace {
-template <class T>
-void logical_item(logical<T> v) {
-    if (list())
-        check(lw.writer.number(v.value ? "T" : "F", list_logical_width));
-    else
-        write_logical(v.value != 0, sizeof v.value);
-}
-} // namespace
-
-output_statement& output_statement::item(logical1 v) {
-    logical_item(v);
-    return *this;
-}
-output_statement& output_statement::item(logical2 v) {
-    logical_item(v);
-    return *this;
-}
-output_statement& output_statement::item(logical4 v) {
-    logical_item(v);
-    return *this;
-}
-
-namespace {
-// A single takes its list-directed field edited in place.
-[[gnu::noinline]] void list_single(float v) {
-    check(lw.writer.field(list_real_width, list_field_slack, [v](char* out, int w) { list_field(out, v, w); }));
-}
-
-void real_item(float v) {
-    if (list())
-        list_single(v);
-    else
-        write_real(v);
-}
-
-void real_item(double v) {
-    if (list())
-        list_number(v, list_double_width);
-    else
-        write_real(v);
-}
-
-template <class Real>
-void complex_item(std::complex<Real> v) {
-    if (list()) {
-        list_complex(v, sizeof v.real() == sizeof(float) ? list_real_width : list_double_width);
-    } else {
-        write_real(v.real());
-        write_real(v.imag());
-    }
-}
-} // namespace
-
-output_statement& output_statement::item(float v) {
-    real_item(v);
-    return *this;
-}
-output_statement& output_statement::item(double v) {
-    real_item(v);
-    return *this;
-}
-output_statement& output_statement::item(std::complex<float> v) {
-    complex_item(v);
-    return *this;
-}
-output_statement& output_statement::item(std::complex<double> v) {
-    complex_item(v);
-    return *this;
-}
-
-namespace {
-[[gnu::noinline]] void end_formatted_write() {
-    connection& c = *fw.record.c;
-    check(fw.scan->finish(fw.record));
-    check(fw.scan->leave_open() ? leave_record_open(c) : end_record(c));
-}
-} // namespace
-
-void output_statement::end() {
-    if (list())
-        check(lw.writer.end());
-    else
-        end_formatted_write();
-    current = under_way::none;
-}
-
-input_statement& input_statement::item(std::span<char> text) {
-    const element& el = next_input_edit(error::character_needs_a);
-    if (el.kind != edit_kind::A) fail(error::character_needs_a);
+// A field wider than the variable gives its rightmost characters; a narrower one is
+// padded with blanks. Characters the record does not reach read as blanks.
+error read_character_item(std::span<char> text) {
+    const element* el = nullptr;
+    if (error e = next_input_edit(error::character_needs_a, el); e != error::none) return e;
+    if (el->kind != edit_kind::A) return error::character_needs_a;
     const int length = static_cast<int>(text.size());
-    const int w = el.width > 0 ? el.width : length;
+    const int w = el->width > 0 ? el->width : length;
     std::string_view f = fr.record.field(w, false);
-    // A field wider than the variable gives its rightmost characters; a narrower one is
-    // padded with blanks. Characters the record does not reach read as blanks.
     const int skip = std::max(0, w - length);
     f.remove_prefix(std::min(f.size(), static_cast<std::size_t>(skip)));
     std::fill(text.begin(), text.end(), ' ');
     std::copy_n(f.begin(), std::min(f.size(), text.size()), text.begin());
-    return *this;
+    return error::none;
 }
 
-input_statement& input_statement::item(std::int8_t& v) {
-    read_integer_item(v);
-    return *this;
+template <class Real>
+error read_complex_item(std::complex<Real>& v) {
+    Real re = 0, im = 0;
+    if (error e = read_real_item(re); e != error::none) return e;
+    if (error e = read_real_item(im); e != error::none) return e;
+    v = {re, im};
+    return error::none;
 }
-input_statement& input_statement::item(std::int16_t& v) {
-    read_integer_item(v);
-    return *this;
+
+} // namespace
+
+
+// --- the statements ---
+
+// Makes the statement objects, one of each kind, and begins them: a failure of the
+// begin step ends the run, or is the status of a statement begun with IOSTAT.
+class statement_begin {
+public:
+    template <class Statement>
+    static Statement& plain(error e) {
+        check(e);
+        static Statement statement;
+        return statement;
+    }
+    template <class Statement>
+    static Statement& with_status(error e) {
+        failed = e;
+        if (e != error::none) drop_record();
+        static Statement statement;
+        return statement;
+    }
+};
+
+output_statement& WRITE(std::int32_t unit, const format_view& format) {
+    return statement_begin::plain<output_statement>(begin_formatted_write(unit, format));
 }
-input_statement& input_statement::item(std::int32_t& v) {
-    read_integer_item(v);
-    return *this;
+output_statement& WRITE(std::int32_t unit) { return statement_begin::plain<output_statement>(begin_list_write(unit)); }
+input_statement& READ(std::int32_t unit, const format_view& format) {
+    return statement_begin::plain<input_statement>(begin_formatted_read(unit, format));
 }
-input_statement& input_statement::item(logical1& v) {
-    read_logical_item(v);
-    return *this;
+output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(unit, format));
 }
-input_statement& input_statement::item(logical2& v) {
-    read_logical_item(v);
-    return *this;
+output_statement_with_status& WRITE(std::int32_t unit, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status>(begin_list_write(unit));
 }
-input_statement& input_statement::item(logical4& v) {
-    read_logical_item(v);
-    return *this;
+input_statement_with_status& READ(std::int32_t unit, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(unit, format));
 }
-input_statement& input_statement::item(float& v) {
-    read_real_item(v);
-    return *this;
+
+output_statement& WRITE(memory_records records, const format_view& format) {
+    return statement_begin::plain<output_statement>(begin_formatted_write(records, format));
 }
-input_statement& input_statement::item(double& v) {
-    read_real_item(v);
-    return *this;
+output_statement& WRITE(memory_records records) {
+    return statement_begin::plain<output_statement>(begin_list_write(records));
+}
+input_statement& READ(memory_text records, const format_view& format) {
+    return statement_begin::plain<input_statement>(begin_formatted_read(records, format));
+}
+output_statement_with_status& WRITE(memory_records records, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(records, format));
+}
+output_statement_with_status& WRITE(memory_records records, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status>(begin_list_write(records));
+}
+input_statement_with_status& READ(memory_text records, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(records, format));
 }
 
 namespace {
-template <class Real>
-void read_complex_item(std::complex<Real>& v) {
-    Real re = 0, im = 0;
-    read_real_item(re);
-    read_real_item(im);
-    v = {re, im};
+
+error character_item(std::string_view text) { return list() ? lw.writer.character(text) : write_character(text); }
+
+template <class Integer>
+error integer_item(Integer v) {
+    return list() ? list_number(std::int64_t{v}, list_integer_width) : write_integer(v);
 }
+
+template <class T>
+error logical_item(logical<T> v) {
+    return list() ? lw.writer.number(v.value ? "T" : "F", list_logical_width) : write_logical(v.value != 0, sizeof v.value);
+}
+
+// A single takes its list-directed field edited in place.
+[[gnu::noinline]] error list_single(float v) {
+    return lw.writer.field(list_real_width, list_field_slack, [v](char* out, int w) { list_field(out, v, w); });
+}
+
+error real_item(float v) { return list() ? list_single(v) : write_real(v); }
+error real_item(double v) { return list() ? list_number(v, list_double_width) : write_real(v); }
+
+template <class Real>
+error complex_item(std::complex<Real> v) {
+    if (list()) return list_complex(v, sizeof v.real() == sizeof(float) ? list_real_width : list_double_width);
+    if (error e = write_real(v.real()); e != error::none) return e;
+    return write_real(v.imag());
+}
+
+[[gnu::noinline]] error end_formatted_write() {
+    if (error e = fw.scan->finish(fw.record); e != error::none) return e;
+    return fw.scan->leave_open() ? leave_record_open(fw.record) : end_record(fw.record);
+}
+
+error end_write() { return list() ? lw.writer.end() : end_formatted_write(); }
+
 } // namespace
 
-input_statement& input_statement::item(std::complex<float>& v) {
-    read_complex_item(v);
+// The item steps of each kind of statement are kept out of line, so that the entry
+// points only choose between them.
+template <class End>
+basic_output_statement<End>& basic_output_statement<End>::item(std::string_view text) {
+    step<End>([text] { return character_item(text); });
     return *this;
 }
-input_statement& input_statement::item(std::complex<double>& v) {
-    read_complex_item(v);
+template <class End>
+basic_output_statement<End>& basic_output_statement<End>::item(std::int8_t v) {
+    step<End>([v] { return integer_item(v); });
     return *this;
+}
+template <class End>
+basic_output_statement<End>& basic_output_statement<End>::item(std::int16_t v) {
+    step<End>([v] { return integer_item(v); });
+    return *this;
+}
+template <class End>
+basic_output_statement<End>& basic_output_statement<End>::item(std::int32_t v) {
+    step<End>([v] { return integer_item(v); });
+    return *this;
+}
+template <class End>
+basic_output_statement<End>& basic_output_statement<End>::item(logical1 v) {
+    step<End>([v] { return logical_item(v); });
+    return *this;
+}
+template <class End>
+basic_output_statement<End>& basic_output_statement<End>::item(logical2 v) {
+    step<End>([v] { return logical_item(v); });
+    return *this;
+}
+template <class End>
+basic_output_statement<End>& basic_output_statement<End>::item(logical4 v) {
+    step<End>([v] { return logical_item(v); });
+    return *this;
+}
+template <class End>
+basic_output_statement<End>& basic_output_statement<End>::item(float v) {
+    step<End>([v] { return real_item(v); });
+    return *this;
+}
+template <class End>
+basic_output_statement<End>& basic_output_statement<End>::item(double v) {
+    step<End>([v] { return real_item(v); });
+    return *this;
+}
+template <class End>
+basic_output_statement<End>& basic_output_statement<End>::item(std::complex<float> v) {
+    step<End>([v] { return complex_item(v); });
+    return *this;
+}
+template <class End>
+basic_output_statement<End>& basic_output_statement<End>::item(std::complex<double> v) {
+    step<End>([v] { return complex_item(v); });
+    return *this;
+}
+template <class End>
+End basic_output_statement<End>::end() {
+    return end_step<End>(end_write);
 }
 
-void input_statement::end() {
-    check(fr.scan->finish(fr.record));
-    current = under_way::none;
+template <class End>
+basic_input_statement<End>& basic_input_statement<End>::item(std::span<char> text) {
+    step<End>([text] { return read_character_item(text); });
+    return *this;
 }
+template <class End>
+basic_input_statement<End>& basic_input_statement<End>::item(std::int8_t& v) {
+    step<End>([&v] { return read_integer_item(v); });
+    return *this;
+}
+template <class End>
+basic_input_statement<End>& basic_input_statement<End>::item(std::int16_t& v) {
+    step<End>([&v] { return read_integer_item(v); });
+    return *this;
+}
+template <class End>
+basic_input_statement<End>& basic_input_statement<End>::item(std::int32_t& v) {
+    step<End>([&v] { return read_integer_item(v); });
+    return *this;
+}
+template <class End>
+basic_input_statement<End>& basic_input_statement<End>::item(logical1& v) {
+    step<End>([&v] { return read_logical_item(v); });
+    return *this;
+}
+template <class End>
+basic_input_statement<End>& basic_input_statement<End>::item(logical2& v) {
+    step<End>([&v] { return read_logical_item(v); });
+    return *this;
+}
+template <class End>
+basic_input_statement<End>& basic_input_statement<End>::item(logical4& v) {
+    step<End>([&v] { return read_logical_item(v); });
+    return *this;
+}
+template <class End>
+basic_input_statement<End>& basic_input_statement<End>::item(float& v) {
+    step<End>([&v] { return read_real_item(v); });
+    return *this;
+}
+template <class End>
+basic_input_statement<End>& basic_input_statement<End>::item(double& v) {
+    step<End>([&v] { return read_real_item(v); });
+    return *this;
+}
+template <class End>
+basic_input_statement<End>& basic_input_statement<End>::item(std::complex<float>& v) {
+    step<End>([&v] { return read_complex_item(v); });
+    return *this;
+}
+template <class End>
+basic_input_statement<End>& basic_input_statement<End>::item(std::complex<double>& v) {
+    step<End>([&v] { return read_complex_item(v); });
+    return *this;
+}
+template <class End>
+End basic_input_statement<End>::end() {
+    return end_step<End>([] { return fr.scan->finish(fr.record); });
+}
+
+template class basic_output_statement<void>;
+template class basic_output_statement<io_status>;
+template class basic_input_statement<void>;
+template class basic_input_statement<io_status>;
 
 } // namespace textio
