@@ -4,8 +4,9 @@
 
 #include <string_view>
 
-#include "memory_records.hpp"
+#include "records.hpp"
 #include "report.hpp"
+#include "units.hpp"
 
 namespace textio {
 
@@ -15,10 +16,14 @@ inline constexpr int list_integer_width = 11;
 inline constexpr int list_logical_width = 1;
 inline constexpr int list_room = 79;
 
+// The layout over the records of a connection, or of anything else that takes the
+// calls a connection takes (room, commit, put, column, set_column, end_record) and
+// next_record(), which begins the next record.
+template <class Record>
 class list_writer {
 public:
     // `room`: the characters of a record after its first blank.
-    void begin(output_record& r, int room = list_room) {
+    void begin(Record& r, int room = list_room) {
         c_ = &r;
         pending_ = 1; // the carriage-control blank of the first record
         record_room_ = room;
@@ -63,7 +68,7 @@ public:
     error end() { return end_record(*c_); }
 
 private:
-    output_record* c_ = nullptr;
+    Record* c_ = nullptr;
     int pending_ = 0; // blanks owed before the next text
     int record_room_ = 0;
     int room_ = 0;
@@ -102,5 +107,8 @@ private:
 
     static constexpr int max_slack = 8;
 };
+
+// On a connection the next record begins where this one ends.
+inline error next_record(connection& c) { return end_record(c); }
 
 } // namespace textio

@@ -12,16 +12,6 @@ constexpr std::size_t max_data = INT_MAX;
 
 } // namespace
 
-error memory_output::begin(const memory_records& r) {
-    record_ = r.data();
-    length_ = r.length();
-    column_ = 0;
-    if (r.count() == 0) return error::record_overflow;
-    left_ = r.count() - 1;
-    fill_bytes(record_, ' ', length_);
-    return error::none;
-}
-
 error memory_output::next_record() {
     if (left_ == 0) return error::record_overflow;
     --left_;

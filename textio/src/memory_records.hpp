@@ -1,5 +1,4 @@
-// In-memory records as a statement sees them, and the records of a WRITE, which are a
-// unit's or in-memory ones.
+// In-memory records as a statement sees them.
 #pragma once
 
 #include <algorithm>
@@ -7,7 +6,6 @@
 #include <string_view>
 
 #include "bytes.hpp"
-#include "records.hpp"
 #include "textio/memory.hpp"
 #include "units.hpp"
 
@@ -17,11 +15,20 @@ namespace textio {
 inline constexpr std::string_view memory_name = "memory";
 
 // The records a WRITE fills: each record it reaches is first filled with blanks, and
-// nothing goes beyond a record's length or past the last record (error 6502).
+// nothing goes beyond a record's length or past the last record (error 6502). The
+// scanner reaches them through column(), set_column(), literal() and next_record().
 class memory_output {
 public:
     // Begins the first record.
-    error begin(const memory_records& r);
+    error begin(const memory_records& r) {
+        record_ = r.data();
+        length_ = r.length();
+        column_ = 0;
+        if (r.count() == 0) return error::record_overflow;
+        left_ = r.count() - 1;
+        fill_bytes(record_, ' ', length_);
+        return error::none;
+    }
     // Ends this record and begins the next.
     error next_record();
 
@@ -40,7 +47,7 @@ public:
     }
     int column() const { return column_; }
     void set_column(int column) { column_ = std::max(0, column); }
-    std::size_t length() const { return length_; }
+    error literal(std::string_view s) { return put(s.data(), s.size()); }
 
 private:
     char* record_ = nullptr;
@@ -66,40 +73,15 @@ private:
     std::size_t left_ = 0;
 };
 
-// The records of a WRITE: a unit's connection, or in-memory records when `memory` is
-// set. The scanner and the list-directed layout reach them only through these calls.
-struct output_record {
-    connection* c = nullptr;
-    memory_output* memory = nullptr;
-
-    int column() const { return memory ? memory->column() : textio::column(*c); }
-    void set_column(int col) {
-        if (memory)
-            memory->set_column(col);
-        else
-            textio::set_column(*c, col);
-    }
-    error literal(std::string_view s);
-    error next_record() { return memory ? memory->next_record() : end_record(*c); }
-};
-
-inline char* room(output_record& r, std::size_t n) { return r.memory ? r.memory->room(n) : room(*r.c, n); }
-inline void commit(output_record& r, std::size_t n) {
-    if (r.memory)
-        r.memory->commit(n);
-    else
-        commit(*r.c, n);
-}
-inline error put(output_record& r, const char* text, std::size_t n) {
-    return r.memory ? r.memory->put(text, n) : put(*r.c, text, n);
-}
-inline error output_record::literal(std::string_view s) { return put(*this, s.data(), s.size()); }
-inline void set_column(output_record& r, int col) { r.set_column(col); }
-inline int column(const output_record& r) { return r.column(); }
-inline error next_record(output_record& r) { return r.next_record(); }
-// The end of the statement: a unit's record is ended ("$": left open); in-memory
-// records are complete as they stand.
-inline error end_record(output_record& r) { return r.memory ? error::none : end_record(*r.c); }
-inline error leave_record_open(output_record& r) { return r.memory ? error::none : leave_record_open(*r.c); }
+// The calls through which the list-directed layout reaches a record, as it reaches a
+// connection's. The statement's end leaves the records as they stand.
+inline char* room(memory_output& m, std::size_t n) { return m.room(n); }
+inline void commit(memory_output& m, std::size_t n) { m.commit(n); }
+inline error put(memory_output& m, const char* text, std::size_t n) { return m.put(text, n); }
+inline void set_column(memory_output& m, int column) { m.set_column(column); }
+inline int column(const memory_output& m) { return m.column(); }
+inline error next_record(memory_output& m) { return m.next_record(); }
+inline error end_record(memory_output&) { return error::none; }
+inline error leave_record_open(memory_output&) { return error::none; }
 
 } // namespace textio

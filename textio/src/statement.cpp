@@ -27,6 +27,19 @@ namespace {
 constexpr int max_field = max_operand + 1;
 constexpr int max_input_record = 4096;
 
+// The record of a formatted WRITE on a unit as the scanner sees it.
+struct output_record {
+    connection* c = nullptr;
+    int column() const { return textio::column(*c); }
+    void set_column(int col) { textio::set_column(*c, col); }
+    error literal(std::string_view s) { return put(*c, s.data(), s.size()); }
+    error next_record() { return end_record(*c); }
+};
+
+// What a field is put into: a unit's connection, or in-memory records.
+connection& target(output_record& r) { return *r.c; }
+memory_output& target(memory_output& m) { return m; }
+
 // The record of a formatted READ: the data of the current line, up to its CR or LF,
 // read from the unit into `buffer`; or, for in-memory records (no unit), the record
 // itself in the program's storage.
@@ -60,27 +73,38 @@ struct input_record {
     }
 };
 
+// Output on a unit (Record output_record or connection) or on in-memory records
+// (memory_output): the same steps, made for each.
+template <class Record>
 struct formatted_write {
-    output_record record;
-    std::optional<scanner<output_record>> scan;
+    Record record;
+    std::optional<scanner<Record>> scan;
 };
+template <class Record>
 struct list_write {
-    output_record record;
-    list_writer writer;
+    list_writer<Record> writer;
 };
 struct formatted_read {
     input_record record;
     std::optional<scanner<input_record>> scan;
 };
 
-enum class under_way : unsigned char { none, formatted_write, list_write, formatted_read };
+enum class under_way : unsigned char {
+    none,
+    formatted_write,
+    list_write,
+    formatted_read,
+    formatted_memory_write,
+    list_memory_write,
+};
 
 under_way current = under_way::none;
 connection* unit_connection = nullptr; // none for in-memory records
-formatted_write fw;
-list_write lw;
+formatted_write<output_record> fw;
+list_write<connection> lw;
 formatted_read fr;
-memory_output written;
+formatted_write<memory_output> memory_fw;
+list_write<memory_output> memory_lw;
 char field[max_field];
 // The status of the statement under way when it was begun with IOSTAT.
 error failed = error::none;
@@ -168,9 +192,9 @@ void begin_in_memory(statement_kind kind) {
 }
 
 // The begin steps of each kind of statement, on a unit and on in-memory records.
-error begin_formatted_write(std::int32_t unit, const format_view& format) {
+[[gnu::always_inline]] inline error begin_formatted_write(std::int32_t unit, const format_view& format) {
     if (error e = begin(statement_kind::WRITE, unit, false); e != error::none) return e;
-    fw.record = {unit_connection, nullptr};
+    fw.record.c = unit_connection;
     fw.scan.emplace(format, unit_connection->blanks_are_zeros);
     current = under_way::formatted_write;
     return error::none;
@@ -178,30 +202,29 @@ error begin_formatted_write(std::int32_t unit, const format_view& format) {
 
 error begin_formatted_write(const memory_records& records, const format_view& format) {
     begin_in_memory(statement_kind::WRITE);
-    fw.record = {nullptr, &written};
-    fw.scan.emplace(format, false);
-    current = under_way::formatted_write;
-    return written.begin(records);
+    memory_fw.scan.emplace(format, false);
+    current = under_way::formatted_memory_write;
+    return memory_fw.record.begin(records);
 }
 
-error begin_list_write(std::int32_t unit) {
+[[gnu::always_inline]] inline error begin_list_write(std::int32_t unit) {
     if (error e = begin(statement_kind::WRITE, unit, false); e != error::none) return e;
-    lw.record = {unit_connection, nullptr};
-    lw.writer.begin(lw.record);
+    lw.writer.begin(*unit_connection);
     current = under_way::list_write;
     return error::none;
 }
 
-// The record's first blank starts each record of in-memory records too.
+// Each record begins with a blank here too: a record of length L has room for L - 1
+// characters after it.
 error begin_list_write(const memory_records& records) {
     begin_in_memory(statement_kind::WRITE);
-    lw.record = {nullptr, &written};
-    lw.writer.begin(lw.record, static_cast<int>(std::clamp<std::size_t>(records.length(), 1, max_field)) - 1);
-    current = under_way::list_write;
-    return written.begin(records);
+    memory_output& m = memory_fw.record;
+    memory_lw.writer.begin(m, static_cast<int>(std::clamp<std::size_t>(records.length(), 1, max_field)) - 1);
+    current = under_way::list_memory_write;
+    return m.begin(records);
 }
 
-error begin_formatted_read(std::int32_t unit, const format_view& format) {
+[[gnu::always_inline]] inline error begin_formatted_read(std::int32_t unit, const format_view& format) {
     if (error e = begin(statement_kind::READ, unit, true); e != error::none) return e;
     connection& c = *unit_connection;
     fr.record.c = &c;
@@ -228,18 +251,19 @@ error begin_formatted_read(const memory_text& records, const format_view& format
 
 // Inline in each item step: most items take their descriptor at once. Without one,
 // the error of the record change on the way, else `mismatch`.
-[[gnu::always_inline]] inline error next_output_edit(error mismatch, const element*& el) {
+template <class Record>
+[[gnu::always_inline]] inline error next_output_edit(formatted_write<Record>& w, error mismatch, const element*& el) {
     error e = error::none;
-    el = fw.scan->next_data_edit(fw.record, e);
+    el = w.scan->next_data_edit(w.record, e);
     if (el == nullptr) return e != error::none ? e : mismatch;
     return error::none;
 }
 
 // A field of w characters, edited by edit(out) straight into the record when it fits
 // there, else into `field` and put from there.
-template <class Edit>
-error put_field(int w, Edit edit) {
-    output_record& r = fw.record;
+template <class Record, class Edit>
+error put_field(formatted_write<Record>& fw, int w, Edit edit) {
+    auto& r = target(fw.record);
     if (char* to = room(r, static_cast<std::size_t>(w))) {
         commit(r, edit(to));
         return error::none;
@@ -265,56 +289,58 @@ template <class Real>
 
 // The item steps of each kind of statement are kept out of line, so that the entry
 // points only choose between them and take no stack frame of their own.
-template <class Real>
-[[gnu::noinline]] error write_real(Real v) {
+template <class Record, class Real>
+[[gnu::noinline]] error write_real(formatted_write<Record>& fw, Real v) {
     const element* el = nullptr;
-    if (error e = next_output_edit(error::real_needs_defg, el); e != error::none) return e;
+    if (error e = next_output_edit(fw, error::real_needs_defg, el); e != error::none) return e;
     if (!is_real_edit(el->kind)) return error::real_needs_defg;
     const edit_state& s = fw.scan->state();
     const int w = el->width > 0 ? el->width : default_width(letter(el->kind), sizeof(Real));
-    return put_field(w, [&](char* out) {
+    return put_field(fw, w, [&](char* out) {
         return el->kind == edit_kind::F ? edit_f(out, v, w, el->digits, s) : edit_exponent_form(out, v, w, *el, s);
     });
 }
 
 // I edits the value; Z the item's own bytes.
-template <class Integer>
-error write_integer(Integer v) {
+template <class Record, class Integer>
+error write_integer(formatted_write<Record>& fw, Integer v) {
     const element* el = nullptr;
-    if (error e = next_output_edit(error::integer_needs_i, el); e != error::none) return e;
+    if (error e = next_output_edit(fw, error::integer_needs_i, el); e != error::none) return e;
     if (el->kind != edit_kind::I && el->kind != edit_kind::Z) return error::integer_needs_i;
     const int w = el->width > 0 ? el->width : default_width(letter(el->kind), sizeof v);
     if (el->kind == edit_kind::I)
-        return put_field(w, [&](char* out) { return edit_i(out, v, w, el->digits, fw.scan->state()); });
-    return put_field(w, [&](char* out) { return edit_z(out, &v, sizeof v, w); });
+        return put_field(fw, w, [&](char* out) { return edit_i(out, v, w, el->digits, fw.scan->state()); });
+    return put_field(fw, w, [&](char* out) { return edit_z(out, &v, sizeof v, w); });
 }
 
-error write_logical(bool v, std::size_t size) {
+template <class Record>
+error write_logical(formatted_write<Record>& fw, bool v, std::size_t size) {
     const element* el = nullptr;
-    if (error e = next_output_edit(error::logical_needs_l, el); e != error::none) return e;
+    if (error e = next_output_edit(fw, error::logical_needs_l, el); e != error::none) return e;
     if (el->kind != edit_kind::L) return error::logical_needs_l;
     const int w = el->width > 0 ? el->width : default_width('L', size);
-    return put_field(w, [&](char* out) { return edit_l(out, v, w); });
+    return put_field(fw, w, [&](char* out) { return edit_l(out, v, w); });
 }
 
-error write_character(std::string_view text) {
+template <class Record>
+error write_character(formatted_write<Record>& fw, std::string_view text) {
     const element* el = nullptr;
-    if (error e = next_output_edit(error::character_needs_a, el); e != error::none) return e;
+    if (error e = next_output_edit(fw, error::character_needs_a, el); e != error::none) return e;
     if (el->kind != edit_kind::A) return error::character_needs_a;
-    if (el->width == 0) return put(fw.record, text.data(), text.size());
-    return put_field(el->width, [&](char* out) { return edit_a(out, text, el->width); });
+    if (el->width == 0) return put(target(fw.record), text.data(), text.size());
+    return put_field(fw, el->width, [&](char* out) { return edit_a(out, text, el->width); });
 }
 
 // --- list-directed output ---
 
-template <class Value>
-[[gnu::noinline]] error list_number(Value v, int width) {
+template <class Record, class Value>
+[[gnu::noinline]] error list_number(list_write<Record>& lw, Value v, int width) {
     char text[list_text_room];
     return lw.writer.number({text, list_text(text, v)}, width);
 }
 
-template <class Real>
-error list_complex(std::complex<Real> v, int part_width) {
+template <class Record, class Real>
+error list_complex(list_write<Record>& lw, std::complex<Real> v, int part_width) {
     // "(", "," and each part with the room its text may use (the ")" comes after the
     // second part's text, within its room).
     char text[2 + 2 * list_text_room];
@@ -326,8 +352,6 @@ error list_complex(std::complex<Real> v, int part_width) {
     text[n++] = ')';
     return lw.writer.number({text, n}, 2 * part_width + 3);
 }
-
-bool list() { return current == under_way::list_write; }
 
 // --- formatted input ---
 
@@ -467,39 +491,72 @@ input_statement_with_status& READ(memory_text records, const format_view& format
 
 namespace {
 
-error character_item(std::string_view text) { return list() ? lw.writer.character(text) : write_character(text); }
+// An output item: `formatted` edits it in the format's next field, `list` lays it out;
+// each takes the statement's state, on a unit or on in-memory records.
+template <class Formatted, class List>
+[[gnu::always_inline]] inline error output_item(Formatted formatted, List list) {
+    if (current == under_way::formatted_write) [[likely]]
+        return formatted(fw);
+    if (current == under_way::list_write) [[likely]]
+        return list(lw);
+    if (current == under_way::formatted_memory_write) return formatted(memory_fw);
+    return list(memory_lw);
+}
+
+error character_item(std::string_view text) {
+    return output_item([text](auto& fw) { return write_character(fw, text); },
+                       [text](auto& lw) { return lw.writer.character(text); });
+}
 
 template <class Integer>
 error integer_item(Integer v) {
-    return list() ? list_number(std::int64_t{v}, list_integer_width) : write_integer(v);
+    return output_item([v](auto& fw) { return write_integer(fw, v); },
+                       [v](auto& lw) { return list_number(lw, std::int64_t{v}, list_integer_width); });
 }
 
 template <class T>
 error logical_item(logical<T> v) {
-    return list() ? lw.writer.number(v.value ? "T" : "F", list_logical_width) : write_logical(v.value != 0, sizeof v.value);
+    return output_item([v](auto& fw) { return write_logical(fw, v.value != 0, sizeof v.value); },
+                       [v](auto& lw) { return lw.writer.number(v.value ? "T" : "F", list_logical_width); });
 }
 
 // A single takes its list-directed field edited in place.
-[[gnu::noinline]] error list_single(float v) {
+template <class Record>
+[[gnu::noinline]] error list_single(list_write<Record>& lw, float v) {
     return lw.writer.field(list_real_width, list_field_slack, [v](char* out, int w) { list_field(out, v, w); });
 }
 
-error real_item(float v) { return list() ? list_single(v) : write_real(v); }
-error real_item(double v) { return list() ? list_number(v, list_double_width) : write_real(v); }
+error real_item(float v) {
+    return output_item([v](auto& fw) { return write_real(fw, v); }, [v](auto& lw) { return list_single(lw, v); });
+}
+error real_item(double v) {
+    return output_item([v](auto& fw) { return write_real(fw, v); },
+                       [v](auto& lw) { return list_number(lw, v, list_double_width); });
+}
 
 template <class Real>
 error complex_item(std::complex<Real> v) {
-    if (list()) return list_complex(v, sizeof v.real() == sizeof(float) ? list_real_width : list_double_width);
-    if (error e = write_real(v.real()); e != error::none) return e;
-    return write_real(v.imag());
+    return output_item(
+        [v](auto& fw) {
+            if (error e = write_real(fw, v.real()); e != error::none) return e;
+            return write_real(fw, v.imag());
+        },
+        [v](auto& lw) { return list_complex(lw, v, sizeof(Real) == sizeof(float) ? list_real_width : list_double_width); });
 }
 
-[[gnu::noinline]] error end_formatted_write() {
+template <class Record>
+[[gnu::always_inline]] inline error end_formatted(formatted_write<Record>& fw) {
     if (error e = fw.scan->finish(fw.record); e != error::none) return e;
-    return fw.scan->leave_open() ? leave_record_open(fw.record) : end_record(fw.record);
+    auto& r = target(fw.record);
+    return fw.scan->leave_open() ? leave_record_open(r) : end_record(r);
 }
+// On a unit out of line; in-memory records need no more than the format's end.
+[[gnu::noinline]] error end_formatted_write(formatted_write<output_record>& fw) { return end_formatted(fw); }
+error end_formatted_write(formatted_write<memory_output>& fw) { return end_formatted(fw); }
 
-error end_write() { return list() ? lw.writer.end() : end_formatted_write(); }
+error end_write() {
+    return output_item([](auto& fw) { return end_formatted_write(fw); }, [](auto& lw) { return lw.writer.end(); });
+}
 
 } // namespace
 
