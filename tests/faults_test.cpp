@@ -163,6 +163,25 @@ const fault_case cases[] = {
       .input = all_replies},
      ""},
 
+    // A loop with a status over hostile records ends at the end of the file; an
+    // in-memory record of length 0 takes no field.
+    {"StatusLoopOverATenMebibyteLine",
+     "status_cases",
+     {.files = {{"in.txt", "  1.0  2.0\r\n" + ten_mib + "\r\n  3.0  4.0\r\n"}}, .env = {"CASE=read_loop"}},
+     ""},
+    {"StatusLoopOverBinaryJunk",
+     "status_cases",
+     {.files = {{"in.txt", std::string("\0\xFF\r\n\x80\x01\x02\n  1.0\r\r\n\0", 17)}}, .env = {"CASE=read_loop"}},
+     ""},
+    {"StatusLoopOverCrOnlyLineEnds",
+     "status_cases",
+     {.files = {{"in.txt", replace_all(gj_matrix, "\r\n", "\r")}}, .env = {"CASE=read_loop"}},
+     ""},
+    {"MemoryRecordOfLengthZero",
+     "status_cases",
+     {.files = {{"in.txt", ""}}, .env = {"CASE=memory_zero"}},
+     "F6502: WRITE(memory)"},
+
     // Every numbered unit in use, and one OPEN more.
     {"SixtyFourthUnit", "unit_limit", {}, "F6418: OPEN(one-too-many.txt)"},
 };

@@ -101,6 +101,12 @@ void PROGRAM() {
         X = textio::store(1.0 / zero);
         (void)r.end();
     }
+    if (is("memory_zero")) {
+        // A record of length 0 reads as empty fields and takes nothing.
+        static char B[1];
+        READ(std::span<char>(B, 0), format<"(2F5.1)">).item(X).item(Y).end();
+        WRITE(std::span<char>(B, 0), format<"(F5.1)">).item(X).end();
+    }
     if (is("read_loop")) {
         // Every record of in.txt: the good ones counted, the bad ones and the end shown.
         for (;;) {
