@@ -1,7 +1,8 @@
 # Installs a build into a scratch prefix, checks what was installed, then configures,
-# builds and runs the example program of docs/example against the installed package.
+# builds and runs the example programs of docs/example and docs/fit against the
+# installed package.
 #
-#     cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXAMPLE_DIR=... -DGUIDE=... -DHEADER_DIR=...
+#     cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXAMPLE_DIR=... -DFIT_DIR=... -DGUIDE=... -DHEADER_DIR=...
 #           -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX_COMPILER=... -DBUILD_TYPE=...
 #           -DBINDIR=... -DLIBDIR=... -DINCLUDEDIR=... -P consumer.cmake
 
@@ -43,11 +44,28 @@ foreach(file ${LIBDIR}/libtextio.a ${headers} ${LIBDIR}/cmake/textio/textioConfi
     endif()
 endforeach()
 
-run(${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${build} -G ${GENERATOR}
-    -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_PREFIX_PATH=${prefix}
-    "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
-run(${CMAKE_COMMAND} --build ${build})
+# Configures and builds the program in `source` against the installed package.
+function(build_example source build)
+    run(${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR}
+        -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+        -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_PREFIX_PATH=${prefix}
+        "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+    run(${CMAKE_COMMAND} --build ${build})
+endfunction()
+
+# The guide shows the program and its output as they are.
+function(expect_in_guide listing_file output)
+    file(READ ${GUIDE} guide)
+    file(READ ${listing_file} listing)
+    string(REPLACE "\r" "" shown "${output}")
+    string(FIND "${guide}" "```cpp\n${listing}```" at_listing)
+    string(FIND "${guide}" "```text\n${shown}```" at_shown)
+    if(at_listing LESS 0 OR at_shown LESS 0)
+        message(FATAL_ERROR "${GUIDE} does not show ${listing_file} and its output as they are")
+    endif()
+endfunction()
+
+build_example(${EXAMPLE_DIR} ${build})
 
 # The package hands the numeric model's options to the consumer's own code.
 file(READ ${build}/compile_commands.json commands)
@@ -81,15 +99,7 @@ string(CONCAT table
 expect_bytes("The example's output" ${run_dir}/out.txt "${table}")
 expect_bytes("The example's standard error" ${run_dir}/err.txt "")
 
-# The guide shows the example and its output as they are.
-file(READ ${GUIDE} guide)
-file(READ ${EXAMPLE_DIR}/example.cpp listing)
-string(REPLACE "\r" "" shown "${table}")
-string(FIND "${guide}" "```cpp\n${listing}```" at_listing)
-string(FIND "${guide}" "```text\n${shown}```" at_shown)
-if(at_listing LESS 0 OR at_shown LESS 0)
-    message(FATAL_ERROR "${GUIDE} does not show docs/example/example.cpp and its output as they are")
-endif()
+expect_in_guide(${EXAMPLE_DIR}/example.cpp "${table}")
 
 # A run without its data file: the report of the failed OPEN, nothing else, status 1.
 set(empty_dir ${WORK_DIR}/empty)
@@ -102,3 +112,26 @@ endif()
 expect_bytes("The output without x.txt" ${empty_dir}/out.txt "")
 expect_bytes("The report without x.txt" ${empty_dir}/err.txt
     "\r\nrun-time error F6416: OPEN(x.txt)\r\n- file not found\r\n")
+
+# The second example: pairs read to the end of their file, a bad record reported and
+# skipped, the line fitted and the table written; the run ends with the main program.
+set(fit_build ${WORK_DIR}/fit-build)
+set(fit_run ${WORK_DIR}/fit-run)
+build_example(${FIT_DIR} ${fit_build})
+file(COPY ${FIT_DIR}/xy.txt DESTINATION ${fit_run})
+execute_process(COMMAND ${fit_build}/fit WORKING_DIRECTORY ${fit_run} RESULT_VARIABLE status
+    OUTPUT_FILE ${fit_run}/out.txt ERROR_FILE ${fit_run}/err.txt)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the fit example ended with ${status}")
+endif()
+string(CONCAT fit_table
+    "RECORD  3 SKIPPED, ERROR 6103\r\n"
+    "        X         Y     A+B*X\r\n"
+    "      .000     1.100     1.060\r\n"
+    "     1.000     2.900     3.030\r\n"
+    "     3.000     7.200     6.970\r\n"
+    "     4.000     8.800     8.940\r\n"
+    "A =   1.0600,  B =   1.9700\r\n")
+expect_bytes("The fit example's output" ${fit_run}/out.txt "${fit_table}")
+expect_bytes("The fit example's standard error" ${fit_run}/err.txt "")
+expect_in_guide(${FIT_DIR}/fit.cpp "${fit_table}")
