@@ -65,6 +65,21 @@ function(expect_in_guide listing_file output)
     endif()
 endfunction()
 
+# Runs `program` in `dir`, standard input from `input` when one is given, and expects
+# the exit status `expected`; standard output goes to dir/out.txt, standard error to
+# dir/err.txt.
+function(run_example program dir input expected)
+    set(from_input)
+    if(input)
+        set(from_input INPUT_FILE ${input})
+    endif()
+    execute_process(COMMAND ${program} WORKING_DIRECTORY ${dir} RESULT_VARIABLE status ${from_input}
+        OUTPUT_FILE ${dir}/out.txt ERROR_FILE ${dir}/err.txt)
+    if(NOT status EQUAL expected)
+        message(FATAL_ERROR "${program} in ${dir} ended with ${status}, not ${expected}")
+    endif()
+endfunction()
+
 build_example(${EXAMPLE_DIR} ${build})
 
 # The package hands the numeric model's options to the consumer's own code.
@@ -80,11 +95,7 @@ endforeach()
 set(run_dir ${WORK_DIR}/run)
 file(COPY ${EXAMPLE_DIR}/x.txt DESTINATION ${run_dir})
 file(WRITE ${run_dir}/reply.txt "\n")
-execute_process(COMMAND ${build}/example WORKING_DIRECTORY ${run_dir} RESULT_VARIABLE status
-    INPUT_FILE ${run_dir}/reply.txt OUTPUT_FILE ${run_dir}/out.txt ERROR_FILE ${run_dir}/err.txt)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the example ended with ${status}")
-endif()
+run_example(${build}/example ${run_dir} ${run_dir}/reply.txt 0)
 string(CONCAT table
     "    X       EXP(X)\r\n"
     "   .0     1.00000\r\n"
@@ -104,11 +115,7 @@ expect_in_guide(${EXAMPLE_DIR}/example.cpp "${table}")
 # A run without its data file: the report of the failed OPEN, nothing else, status 1.
 set(empty_dir ${WORK_DIR}/empty)
 file(MAKE_DIRECTORY ${empty_dir})
-execute_process(COMMAND ${build}/example WORKING_DIRECTORY ${empty_dir} RESULT_VARIABLE status
-    INPUT_FILE ${run_dir}/reply.txt OUTPUT_FILE ${empty_dir}/out.txt ERROR_FILE ${empty_dir}/err.txt)
-if(NOT status EQUAL 1)
-    message(FATAL_ERROR "the example without x.txt ended with ${status}")
-endif()
+run_example(${build}/example ${empty_dir} ${run_dir}/reply.txt 1)
 expect_bytes("The output without x.txt" ${empty_dir}/out.txt "")
 expect_bytes("The report without x.txt" ${empty_dir}/err.txt
     "\r\nrun-time error F6416: OPEN(x.txt)\r\n- file not found\r\n")
@@ -119,11 +126,7 @@ set(fit_build ${WORK_DIR}/fit-build)
 set(fit_run ${WORK_DIR}/fit-run)
 build_example(${FIT_DIR} ${fit_build})
 file(COPY ${FIT_DIR}/xy.txt DESTINATION ${fit_run})
-execute_process(COMMAND ${fit_build}/fit WORKING_DIRECTORY ${fit_run} RESULT_VARIABLE status
-    OUTPUT_FILE ${fit_run}/out.txt ERROR_FILE ${fit_run}/err.txt)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the fit example ended with ${status}")
-endif()
+run_example(${fit_build}/fit ${fit_run} "" 0)
 string(CONCAT fit_table
     "RECORD  3 SKIPPED, ERROR 6103\r\n"
     "        X         Y     A+B*X\r\n"
