@@ -219,7 +219,8 @@ error begin_formatted_write(const memory_records& records, const format_view& fo
 error begin_list_write(const memory_records& records) {
     begin_in_memory(statement_kind::WRITE);
     memory_output& m = memory_fw.record;
-    memory_lw.writer.begin(m, static_cast<int>(std::clamp<std::size_t>(records.length(), 1, max_field)) - 1);
+    const std::size_t length = std::clamp<std::size_t>(records.length(), 1, std::numeric_limits<int>::max());
+    memory_lw.writer.begin(m, static_cast<int>(length) - 1);
     current = under_way::list_memory_write;
     return m.begin(records);
 }
