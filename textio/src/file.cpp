@@ -234,7 +234,10 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     }
     // The unit's connection to another file is closed once the new file is open, so
     // that an OPEN that fails leaves the unit as it was; with no entry free, it is
-    // closed first to free its own.
+    // closed first to free its own. What it has buffered is written before: the other
+    // name may be the same file, which the new connection then finds whole.
+    if (self && self->wrote_last)
+        if (error e = flush(*self); e != error::none) return e;
     connection* c = free_entry();
     if (c == nullptr) {
         if (self == nullptr) return error::too_many_units;
