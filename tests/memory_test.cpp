@@ -2,6 +2,7 @@
 // order, and what goes beyond them is a status.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,10 @@ TEST(Memory, ArraysAndStringsAreRecords) {
     std::string text(6, '#');
     textio::WRITE(text, format<"(A)">).item("ab").end();
     EXPECT_EQ(text, "ab    ");
+
+    std::array<char, 3> three;
+    textio::WRITE(three, format<"(I3)">).item(5).end();
+    EXPECT_EQ(std::string_view(three.data(), 3), "  5");
 }
 
 struct read_case {
