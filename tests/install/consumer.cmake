@@ -80,6 +80,14 @@ function(run_example program dir input expected)
     endif()
 endfunction()
 
+# The run of the program `listing` in `dir` wrote `output` and nothing to standard
+# error, and the guide shows both as they are.
+function(expect_run listing dir output)
+    expect_bytes("The output of ${listing}" ${dir}/out.txt "${output}")
+    expect_bytes("The standard error of ${listing}" ${dir}/err.txt "")
+    expect_in_guide(${listing} "${output}")
+endfunction()
+
 build_example(${EXAMPLE_DIR} ${build})
 
 # The package hands the numeric model's options to the consumer's own code.
@@ -107,10 +115,7 @@ string(CONCAT table
     "\r\n"
     "Stop - Program terminated.\r\n"
     "\r\n")
-expect_bytes("The example's output" ${run_dir}/out.txt "${table}")
-expect_bytes("The example's standard error" ${run_dir}/err.txt "")
-
-expect_in_guide(${EXAMPLE_DIR}/example.cpp "${table}")
+expect_run(${EXAMPLE_DIR}/example.cpp ${run_dir} "${table}")
 
 # A run without its data file: the report of the failed OPEN, nothing else, status 1.
 set(empty_dir ${WORK_DIR}/empty)
@@ -135,6 +140,4 @@ string(CONCAT fit_table
     "     3.000     7.200     6.970\r\n"
     "     4.000     8.800     8.940\r\n"
     "A =   1.0600,  B =   1.9700\r\n")
-expect_bytes("The fit example's output" ${fit_run}/out.txt "${fit_table}")
-expect_bytes("The fit example's standard error" ${fit_run}/err.txt "")
-expect_in_guide(${FIT_DIR}/fit.cpp "${fit_table}")
+expect_run(${FIT_DIR}/fit.cpp ${fit_run} "${fit_table}")
