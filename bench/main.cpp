@@ -42,6 +42,7 @@ constexpr target targets[] = {
     {"statement/WRITE (5(F7.2)) all/65536", "edit/F7.2", 0},
     {"file/bare writes/65536", "edit/F15.10", 0},
     {"statement/READ F6.1", "read_field/textio", 0},
+    {"statement/READ list", "statement/READ (4F16.0)", 2.0},
     {"console/textio", "console/bare", 1.1},
 };
 
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::remove("fields.txt");
+    std::remove("reals.txt");
     if (::chdir("/") != 0 || ::rmdir(directory) != 0) return 1;
     return 0;
 }

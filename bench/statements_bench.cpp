@@ -129,6 +129,43 @@ void read_f6_1(benchmark::State& state) {
     count_items(state, data_size);
 }
 
+// The values of the data set as list-directed WRITE leaves them in a file: four to a
+// record, each in a field of 16 characters (the first with the record's leading blank).
+const char* list_file() {
+    static const char* name = [] {
+        const char* n = "reals.txt";
+        const auto& values = data().values;
+        textio::OPEN(unit, {.FILE = n, .STATUS = "UNKNOWN"});
+        for (std::size_t i = 0; i < values.size(); i += 4)
+            textio::WRITE(unit).item(values[i]).item(values[i + 1]).item(values[i + 2]).item(values[i + 3]).end();
+        textio::CLOSE(unit);
+        return n;
+    }();
+    return name;
+}
+
+// The file of list_file() read four values a statement, by list-directed READ or by
+// the format that matches its fields.
+template <bool list>
+void read_reals(benchmark::State& state) {
+    const char* name = list_file();
+    float v[4] = {};
+    for (auto _ : state) {
+        state.PauseTiming();
+        textio::OPEN(unit, {.FILE = name, .STATUS = "OLD"});
+        state.ResumeTiming();
+        for (std::size_t i = 0; i < data_size; i += 4) {
+            auto& r = list ? textio::READ(unit) : textio::READ(unit, textio::format<"(4F16.0)">);
+            r.item(v[0]).item(v[1]).item(v[2]).item(v[3]).end();
+            benchmark::DoNotOptimize(v);
+        }
+        state.PauseTiming();
+        textio::CLOSE(unit);
+        state.ResumeTiming();
+    }
+    count_items(state, data_size);
+}
+
 // Standard output goes to the null device for the body; the reports of the benchmark
 // library are flushed first and go on to the real standard output after it.
 template <class Body>
@@ -191,6 +228,8 @@ const int registered = [] {
     benchmark::RegisterBenchmark("statement/WRITE memory F15.10", write_memory_f15_10);
     benchmark::RegisterBenchmark("file/bare writes", write_blocks_bare)->Arg(1024)->Arg(65536);
     benchmark::RegisterBenchmark("statement/READ F6.1", read_f6_1);
+    benchmark::RegisterBenchmark("statement/READ (4F16.0)", read_reals<false>);
+    benchmark::RegisterBenchmark("statement/READ list", read_reals<true>);
     benchmark::RegisterBenchmark("console/textio", console_textio);
     benchmark::RegisterBenchmark("console/bare", console_bare);
     return 0;

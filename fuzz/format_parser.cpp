@@ -1,7 +1,9 @@
 // The format parser on arbitrary text, and the scanner over what it accepts.
 //
 // The parser must decide the same way every time and whatever room it is given beyond
-// what it needs; an accepted format must fit the room that compiled formats get, be
+// what it needs, and a run-time format made from the text must hold what the parser gives
+// (the same error and offset, or the same elements); an accepted format must fit the
+// room that compiled formats get, be
 // well formed (groups balanced and not too deep, one format end, last; operands in
 // range; literals inside the text; the reversion point where the format's rule puts
 // it), and a scanner run over it with a record that only counts must end.
@@ -66,6 +68,10 @@ double check_elements(std::string_view text, const element* e, std::size_t n) {
         case edit_kind::format_end:
             if (i != n - 1) fail("format end before the last element", text, i);
             break;
+        case edit_kind::hollerith:
+            if (el.width < 1 || static_cast<std::size_t>(el.digits) + static_cast<std::size_t>(el.width) > text.size())
+                fail("Hollerith text outside the text", text, i);
+            break;
         case edit_kind::literal:
             if (el.digits < 1 || el.width < 0 ||
                 static_cast<std::size_t>(el.digits) + static_cast<std::size_t>(el.width) >= text.size())
@@ -82,7 +88,7 @@ double check_elements(std::string_view text, const element* e, std::size_t n) {
         case edit_kind::E:
         case edit_kind::D:
         case edit_kind::G:
-            if (!in_range(el.width, 1) || !in_range(el.digits, 0) || el.exponent < 1) fail("real operands", text, i);
+            if (!in_range(el.width, 1) || !in_range(el.digits, 0) || el.exponent < 0) fail("real operands", text, i);
             break;
         case edit_kind::X:
         case edit_kind::T:
@@ -153,6 +159,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const parse_result first = parse_format(text, a.data(), room);
     const parse_result again = parse_format(text, b.data(), room);
     if (!same(first, again)) fail("two parses differ", text, first.offset);
+    const runtime_format made(text);
+    if (made.error() != first.error || made.error_offset() != first.offset)
+        fail("the run-time format tells another error", text, made.error_offset());
+    if (made.view().size != first.size) fail("the run-time format holds another number of elements", text, 0);
+    for (std::size_t i = 0; i < made.view().size; ++i)
+        if (!same(made.view().elements[i], a[i])) fail("the run-time format holds other elements", text, i);
     if (!first) {
         if (first.error == format_error::too_many_elements)
             fail("more elements than a compiled format has room for", text, 0);
@@ -170,6 +182,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("no lack of room reported with one element too few", text, first.size);
 
     // Formats whose groups repeat too much for a quick scan are only checked.
-    if (check_elements(text, a.data(), first.size) <= 100'000) scan(text, a.data(), first.size);
+    if (check_elements(text, a.data(), first.size) <= 100'000) scan(made.text(), made.view().elements, first.size);
     return 0;
 }

@@ -24,13 +24,13 @@ struct outcome {
 };
 
 // The characters of the field that take part: blanks and tabs dropped, or under BZ
-// read as "0" after a kept character other than "E" or "e".
+// read as "0" after a kept character other than an exponent letter.
 std::string kept(std::string_view field, bool blanks_are_zeros) {
     std::string k;
     for (char ch : field) {
         if (ch != ' ' && ch != '\t')
             k += ch;
-        else if (blanks_are_zeros && !k.empty() && k.back() != 'E' && k.back() != 'e')
+        else if (blanks_are_zeros && !k.empty() && std::string_view("EeDd").find(k.back()) == std::string_view::npos)
             k += '0';
     }
     return k;

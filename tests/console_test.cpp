@@ -42,12 +42,19 @@ TEST(Console, RecordsAreWrittenAsTheDocumentedBytes) {
                       "(1.000000,-2.000000)\r\n" + blanks(4) + "(5.000000000000000E-001,0.000000000000000E+000)\r\n"},
         // Carriage control by the first character, with and without a line open.
         {"carriage_control", "\r\nA\r\n\f\b \rB\rC\r\nD\r\n"},
+        {"zero_after_output", "A\r\n\r\nB\r\n"},
         {"first_is_one", "\r\n\f\b \rA\r\n"},
         {"first_is_plus", "\rA\r\n"},
         {"empty_records", "\r\n\r\n"},
         {"long_record", std::string(199, 'x') + "\r\n"},
         {"dollar", "abc def\r\n"},
         {"fields", " 2.0\r\n12.5\r\n\f\b \r00.0\r\n"},
+        // Exponents of three digits without Ee; hexadecimal by the value's digits.
+        {"exponent_fields", "   .1000+101   .1000+101************   .1000+101\r\n"},
+        {"hexadecimal_fields", "   1A 00A**** FFFFFFFF\r\n"},
+        // Character items are exactly their storage; a literal is without its NUL.
+        {"character_storage", "ABCDEFGHxyzkllit\r\nABCDEFGHxykllitnexto\r\na" + std::string(1, '\0') + "b" +
+                                  std::string(1, '\0') + "\r\n"},
         // STOP and the end of the program.
         {"stop_after_output", "A\r\nStop - Program terminated.\r\n\r\n"},
         {"stop_first", "Stop - Program terminated.\r\n"},
@@ -63,6 +70,38 @@ TEST(Console, RecordsAreWrittenAsTheDocumentedBytes) {
 TEST(Console, InputAfterOutputOnTerminalAndPipe) {
     EXPECT_EQ(run_case("read_after_output", {.input = "hello\n", .terminal = true}), "A\r\n\rhello\r\n");
     EXPECT_EQ(run_case("read_after_output", {.input = "hello\n"}), "A\rhello\r\n");
+}
+
+// A "$" prompt at a terminal: the reply follows it on the line, with no line end
+// between, and the record after the reply takes carriage control as the first one
+// does. Redirected, the output line simply goes on.
+TEST(Console, RecordAfterAPromptAndItsReplyAtATerminal) {
+    EXPECT_EQ(run_case("dollar_prompt", {.dialogue = {{"Name? ", "abc\n"}}}), "Name? abc\nABC  7\r\n");
+    EXPECT_EQ(run_case("dollar_prompt", {.input = "abc\n"}), "Name? XABC  7\r\n");
+}
+
+// Fields of a record read by a format end at a comma, which is consumed.
+TEST(Console, ACommaEndsAFieldOfARecordReadByAFormat) {
+    EXPECT_EQ(run_case("commas_end_fields", {.input = "1,2,3\n"}), "  .1   .2   .3\r\n");
+}
+
+// A value beyond its item: 6104 for both, with the message of each.
+TEST(Console, ValuesBeyondTheirItemShareANumberNotAMessage) {
+    const struct {
+        const char* name;
+        const char* input;
+        const char* err;
+    } cases[] = {
+        {"integer_beyond_item", "300\n",
+         "\r\nrun-time error F6104: READ(CON)\r\n- integer value beyond the range of its item\r\n"},
+        {"real_beyond_single", "1E39\n",
+         "\r\nrun-time error F6104: READ(CON)\r\n- real value beyond the single-precision range\r\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = run_program("console_cases", {.input = c.input, .env = {std::string("CASE=") + c.name}});
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
+    }
 }
 
 } // namespace

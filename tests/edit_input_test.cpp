@@ -53,6 +53,11 @@ TEST(FInput, FieldsReadAsTheSyntaxAndTheDescriptorSay) {
         {" 1 5", 1, 0x41280000, error::none, bz},            // BZ: 105 read as 10.5
         {"15  ", 1, 0x43160000, error::none, bz},            // 1500 read as 150.0
         {"1.5E 2", 1, 0x43160000, error::none, bz},          // a blank after E is dropped
+        {"1.5E -2", 1, 0x3C75C28F, error::none, bz},         // and a sign may follow it: 1.5E-02
+        {"1.5e -2", 1, 0x3C75C28F, error::none, bz},
+        {"1.5D -2", 1, 0x3C75C28F, error::none, bz}, // D and d are exponent letters alike
+        {"1.5d -2", 1, 0x3C75C28F, error::none, bz},
+        {"1.5D 2 ", 1, 0x61021AB1, error::none, bz}, // 1.5D20: a blank after a digit is a zero
         {"15", 0, 0x3E19999A, error::none, {.scale = 2}},    // 2P: times 10^-2
         {"1.5E1", 0, 0x41700000, error::none, {.scale = 2}}, // with an exponent: no scale
         {"1.2.3", 1, 0, error::input_bad_character},
@@ -116,8 +121,9 @@ TEST(OtherInput, IntegersLogicalsAndHexadecimal) {
         {" 1 2", 102, error::none, bz},
         {"1.0", 0, error::input_bad_character},
         {"12a", 0, error::input_bad_character},
-        {"2147483648", 0, error::input_beyond_single},
-        {"99999999999999999999999", 0, error::input_beyond_single},
+        {"2147483648", 0, error::input_beyond_item},
+        {"-2147483649", 0, error::input_beyond_item},
+        {"99999999999999999999999", 0, error::input_beyond_item},
     };
     for (const auto& c : integers) {
         std::int64_t v = -1;
@@ -155,7 +161,7 @@ TEST(OtherInput, IntegersLogicalsAndHexadecimal) {
     std::uint8_t byte = 0;
     EXPECT_EQ(textio::read_hex(" 00FF", {}, &byte, 1), error::none);
     EXPECT_EQ(byte, 0xFF);
-    EXPECT_EQ(textio::read_hex("1FF", {}, &byte, 1), error::input_beyond_single);
+    EXPECT_EQ(textio::read_hex("1FF", {}, &byte, 1), error::input_beyond_item);
     EXPECT_EQ(textio::read_hex("G", {}, &byte, 1), error::input_bad_character);
 }
 

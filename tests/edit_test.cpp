@@ -151,14 +151,39 @@ TEST(EdgOutput, ExponentAndGeneralFieldsFollowTheirRules) {
         EXPECT_EQ(edit(std::bit_cast<float>(bits), descriptor), text)
             << std::hex << bits << " " << descriptor.descriptor << std::dec << descriptor.w << "." << descriptor.d;
 
-    // An exponent of three digits in a double: asterisks unless e allows it.
+    // An exponent of three digits in a double: with Ee, asterisks unless e allows it;
+    // without Ee (e = 0), its sign and three digits in the letter's place.
     const double_field doubles[] = {
         {0x54B249AD2594C37D, {'E', 10, 3}, "**********"},
         {0x54B249AD2594C37D, {'E', 11, 3, 3}, "  .100E+101"},
         {0x3FD5555555555555, {'D', 24, 16}, "   .3333333333333333D+00"},
+        {0x54B249AD2594C37D, {'E', 12, 4, 0}, "   .1000+101"}, // 1E100
+        {0x547D42AEA2879F2E, {'E', 12, 4, 0}, "   .1000+100"}, // 1E99
+        {0x2B2BFF2EE48E0530, {'E', 12, 4, 0}, "   .1000E-99"}, // 1E-100: two digits keep the letter
+        {0x2AF665BF1D3E6A8D, {'E', 10, 3, 0}, "  .100-100"},   // 1E-101
+        {0x54B249AD2594C37D, {'D', 12, 4, 0}, "   .1000+101"},
+        {0x54B249AD2594C37D, {'G', 12, 4, 0}, "   .1000+101"}, // G in exponent form is E
+        {0x54B249AD2594C37D, {'E', 8, 4, 0}, "********"},      // the field, not the exponent, is too narrow
+        {0x3FF0000000000000, {'G', 12, 4, 0}, "   1.000    "}, // G's blanks: e + 2 with e = 2
+        {0x7E37E43C8800759C, {'E', 12, 4, 0, -2}, "   .0010+303"}, // -2P: the exponent grows by two
     };
     for (const auto& [bits, descriptor, text] : doubles)
-        EXPECT_EQ(edit(std::bit_cast<double>(bits), descriptor), text) << std::hex << bits;
+        EXPECT_EQ(edit(std::bit_cast<double>(bits), descriptor), text)
+            << std::hex << bits << " " << descriptor.descriptor << std::dec << descriptor.w << "." << descriptor.d
+            << "E" << descriptor.e;
+
+    // An exponent of four digits (a scale factor moves it) does not fit without Ee.
+    const real_case four_digits{'E', 720, 710, 0, -700};
+    EXPECT_EQ(edit(1e300, four_digits), std::string(720, '*'));
+    EXPECT_EQ(edit(1e300, real_case{'E', 720, 710, 4, -700}).substr(708), "000000E+1001");
+
+    // A single's exponents all have two digits: with or without Ee the same bytes.
+    for (const auto& [bits, descriptor, text] : cases) {
+        if (descriptor.descriptor == 'F' || descriptor.e != 2) continue;
+        real_case without = descriptor;
+        without.e = 0;
+        EXPECT_EQ(edit(std::bit_cast<float>(bits), without), text) << std::hex << bits;
+    }
 }
 
 template <class T>
@@ -250,14 +275,39 @@ TEST(OtherOutput, IntegerLogicalCharacterAndHexadecimalFields) {
     EXPECT_EQ(field(3, [](char* o) { return textio::edit_a(o, "abc", 3); }), "abc");
     EXPECT_EQ(field(3, [](char* o) { return textio::edit_a(o, "abcdef", 3); }), "abc");
 
-    const std::int32_t one = 1;
-    const float unit = 1.0f;
-    const std::int16_t minus_one = -1;
-    const std::uint8_t byte = 0xAB;
-    EXPECT_EQ(field(8, [&](char* o) { return textio::edit_z(o, &one, sizeof one, 8); }), "00000001");
-    EXPECT_EQ(field(10, [&](char* o) { return textio::edit_z(o, &unit, sizeof unit, 10); }), "  3F800000");
-    EXPECT_EQ(field(3, [&](char* o) { return textio::edit_z(o, &minus_one, sizeof minus_one, 3); }), "***");
-    EXPECT_EQ(field(2, [&](char* o) { return textio::edit_z(o, &byte, sizeof byte, 2); }), "AB");
+    // Z: the item's bytes as one unsigned value, its fewest digits and at least m.
+    const struct {
+        std::uint64_t value;
+        std::size_t size; // of the item
+        int w, m;
+        const char* text;
+    } hexadecimal[] = {
+        {1, 4, 4, 1, "   1"},
+        {10, 4, 1, 1, "A"},
+        {10, 4, 4, 3, " 00A"},
+        {1, 4, 8, 8, "00000001"},
+        {0, 4, 3, 1, "  0"},
+        {0, 4, 3, 0, "   "},
+        {0xFFFF, 2, 3, 1, "***"}, // -1 in 2 bytes has four digits
+        {0xFFFF, 2, 4, 1, "FFFF"},
+        {0xAB, 1, 2, 1, "AB"},
+        {1, 1, 2, 3, "**"}, // m wider than the field
+        {0x3F800000, 4, 10, 1, "  3F800000"},
+        {0x8000000000000000, 8, 17, 1, " 8000000000000000"},
+    };
+    for (const auto& c : hexadecimal) {
+        // The value as an item of its size, in the machine's own byte order.
+        const std::int8_t i8 = static_cast<std::int8_t>(c.value);
+        const std::int16_t i16 = static_cast<std::int16_t>(c.value);
+        const std::int32_t i32 = static_cast<std::int32_t>(c.value);
+        const std::uint64_t i64 = c.value;
+        const void* item = c.size == 1 ? static_cast<const void*>(&i8)
+                           : c.size == 2 ? static_cast<const void*>(&i16)
+                           : c.size == 4 ? static_cast<const void*>(&i32)
+                                         : static_cast<const void*>(&i64);
+        EXPECT_EQ(field(c.w, [&](char* o) { return textio::edit_z(o, item, c.size, c.w, c.m); }), c.text)
+            << std::hex << c.value << " Z" << std::dec << c.w << "." << c.m;
+    }
 }
 
 TEST(OtherOutput, DefaultWidthsByDescriptorAndItemSize) {

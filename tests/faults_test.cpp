@@ -51,6 +51,16 @@ constexpr int inversa_pauses = 14, equacio_pauses = 5;
 const std::string all_replies = blank_lines(inversa_pauses);
 
 const std::string ten_mib(10u << 20, '1');
+const std::string one_megabyte_of_values = [] {
+    std::string s;
+    while (s.size() < (1u << 20)) s += "1.5 ";
+    return s + "\n";
+}();
+const std::string lines_of_text = [] {
+    std::string s;
+    for (int i = 0; i < 100'000; ++i) s += "abc\r\n";
+    return s;
+}();
 
 struct fault_case {
     const char* name;
@@ -181,6 +191,29 @@ const fault_case cases[] = {
      "status_cases",
      {.files = {{"in.txt", ""}}, .env = {"CASE=memory_zero"}},
      "F6502: WRITE(memory)"},
+    // List-directed READ of hostile records: a repeat count at and past its limit, a
+    // quoted value that never ends, records of a megabyte and more.
+    {"ListReadLargestRepeat", "list_read_cases", {.files = {{"in.txt", "2147483647*1.5\n"}}, .env = {"CASE=first"}}, ""},
+    {"ListReadHugeRepeat",
+     "list_read_cases",
+     {.files = {{"in.txt", "99999999999999999999999999*1\n"}}, .env = {"CASE=first"}},
+     "F6103: READ(in.txt)"},
+    {"ListReadUnterminatedQuote",
+     "list_read_cases",
+     {.files = {{"in.txt", "1 2 3 'x\n" + lines_of_text}}, .env = {"CASE=file"}},
+     "F6501: READ(in.txt)"},
+    {"ListReadUnterminatedQuoteOnTheConsole", "list_read_cases", {.input = "'abc\n", .env = {"CASE=console"}},
+     "F6501: READ(CON)"},
+    {"ListReadMegabyteRecordPastItsData",
+     "list_read_cases",
+     {.files = {{"in.txt", one_megabyte_of_values}}, .env = {"CASE=many"}},
+     "F6408: READ(in.txt)"},
+    {"ListReadValueOfTenMebibytes", "list_read_cases", {.files = {{"in.txt", ten_mib}}, .env = {"CASE=first"}},
+     "F6408: READ(in.txt)"},
+    {"ListReadMegabyteRecordFirstValue",
+     "list_read_cases",
+     {.files = {{"in.txt", one_megabyte_of_values}}, .env = {"CASE=first"}},
+     ""},
 
     // Every numbered unit in use, and one OPEN more.
     {"SixtyFourthUnit", "unit_limit", {}, "F6418: OPEN(one-too-many.txt)"},

@@ -1,13 +1,16 @@
 // OPEN, CLOSE, the table of units and the names of files, in a scratch directory.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include "files.hpp"
 #include "platform.hpp"
 #include "records.hpp"
+#include "textio/textio.hpp"
 
 namespace fs = std::filesystem;
 
@@ -438,13 +442,215 @@ TEST_F(Files, AppendWritesAfterTheEnd) {
     }
 }
 
+TEST_F(Files, FileWrittenOverEndsAfterItsLastRecord) {
+    const std::string old_lines = "  old first line\r\nsecond\r\n";
+    const std::string long_old = std::string(3000, 'o') + "\r\n";
+    struct over_case {
+        const char* property;
+        std::string old_bytes;
+        std::string_view status;
+        std::vector<std::string> records;
+        std::string after;
+    };
+    const over_case cases[] = {
+        {"OneShortRecordOverTwo", old_lines, "OLD", {"  1.0"}, "  1.0\r\n"},
+        {"UnknownStatusAlike", old_lines, "UNKNOWN", {"  1.0"}, "  1.0\r\n"},
+        {"ShortOverLong", long_old, "OLD", {"x"}, "x\r\n"},
+        {"LongerThanTheOld", old_lines, "OLD", {std::string(2000, 'n')}, std::string(2000, 'n') + "\r\n"},
+        {"NoRecordLeavesTheFile", old_lines, "OLD", {}, old_lines},
+    };
+    for (const over_case& k : cases) {
+        SCOPED_TRACE(k.property);
+        put_file("over.txt", k.old_bytes);
+        ASSERT_EQ(open_unit(12, {.FILE = "over.txt", .STATUS = k.status}), error::none);
+        for (const std::string& record : k.records) write_record(unit(12), record);
+        ASSERT_EQ(close_unit(12, {}), error::none);
+        EXPECT_EQ(file_bytes("over.txt"), k.after);
+    }
+}
+
+// The end is set at the flush, once, and only where the file may have held bytes: a
+// file this OPEN created, or one appended to, needs no call.
+TEST_F(Files, EndIsSetOnlyWhereOldBytesMayFollow) {
+    struct cut_case {
+        const char* property;
+        open_options options;
+        bool existed;
+        error at_close; // with every call to set the end failing
+    };
+    const cut_case cases[] = {
+        {"ExistingFile", {.FILE = "cut.txt", .STATUS = "OLD"}, true, error::device_full},
+        {"CreatedFile", {.FILE = "cut.txt", .STATUS = "NEW"}, false, error::none},
+        {"ScratchFile", {.STATUS = "SCRATCH"}, false, error::none},
+        {"Appended", {.FILE = "cut.txt", .ACCESS = "APPEND"}, true, error::none},
+    };
+    for (const cut_case& k : cases) {
+        SCOPED_TRACE(k.property);
+        if (k.existed) put_file("cut.txt", "old\r\n");
+        ASSERT_EQ(open_unit(13, k.options), error::none);
+        write_record(unit(13), "new");
+        platform::inject_failure(platform::operation::set_end, 1, platform::failure::no_space);
+        EXPECT_EQ(close_unit(13, {}), k.at_close);
+        platform::clear_injected_failures();
+        fs::remove("cut.txt");
+    }
+}
+
+TEST_F(Files, ReadAndWriteWorkAtTheRecordPosition) {
+    std::string hundred; // 100 records of 19 bytes: 1900
+    for (int i = 0; i < 100; ++i) hundred += "record " + std::to_string(i / 10) + std::to_string(i % 10) + "--------\r\n";
+    ASSERT_EQ(hundred.size(), 1900u);
+    const auto first = [&](int n) { return hundred.substr(0, 19 * static_cast<std::size_t>(n)); };
+    struct step_case {
+        const char* property;
+        std::string bytes;
+        std::string steps; // r: read a record, w: write "new", e: a read meets the end
+        std::string after;
+    };
+    const step_case cases[] = {
+        {"WriteAfterOneRead", hundred, "rw", first(1) + "new\r\n"},
+        {"WriteAfterReadsIntoTheSecondBlock", hundred, std::string(60, 'r') + "w", first(60) + "new\r\n"},
+        {"ReadAfterWriteMeetsTheEnd", hundred, "rrwe", first(2) + "new\r\n"},
+        {"WriteBeforeAnyRead", hundred, "we", "new\r\n"},
+        {"WritesAfterReadsGoOn", "a\nb\nc\nd\n", "rwww", "a\nnew\r\nnew\r\nnew\r\n"},
+        {"UnendedLastLineGetsItsLineEnd", "1.0\n7", "rrw", "1.0\n7\r\nnew\r\n"},
+    };
+    for (const step_case& k : cases) {
+        SCOPED_TRACE(k.property);
+        put_file("rw.txt", k.bytes);
+        ASSERT_EQ(open_unit(14, {.FILE = "rw.txt", .STATUS = "OLD"}), error::none);
+        std::size_t at = 0; // where the next record read begins in k.bytes
+        for (char step : k.steps) {
+            error e = error::none;
+            if (step == 'w') {
+                write_record(unit(14), "new");
+            } else if (step == 'r') {
+                const std::size_t end = std::min(k.bytes.find_first_of("\r\n", at), k.bytes.size());
+                EXPECT_EQ(next_record(unit(14), e), k.bytes.substr(at, end - at));
+                EXPECT_EQ(e, error::none);
+                at = k.bytes.find('\n', end) + 1;
+            } else {
+                next_record(unit(14), e);
+                EXPECT_EQ(e, error::end_of_file);
+            }
+        }
+        ASSERT_EQ(close_unit(14, {}), error::none);
+        EXPECT_EQ(file_bytes("rw.txt"), k.after);
+    }
+}
+
+TEST_F(Files, OutputThatCannotGoToItsPlaceLeavesTheFile) {
+    const std::string bytes = "a\nb\nc\n";
+    put_file("rw.txt", bytes);
+    ASSERT_EQ(open_unit(14, {.FILE = "rw.txt", .STATUS = "OLD"}), error::none);
+    error e;
+    EXPECT_EQ(next_record(unit(14), e), "a");
+    write_record(unit(14), "new");
+    platform::inject_failure(platform::operation::seek, 1, platform::failure::access_denied);
+    EXPECT_EQ(close_unit(14, {}), error::write_refused);
+    EXPECT_EQ(file_bytes("rw.txt"), bytes);
+}
+
+// A file record is final only when it ends: T and TL may go back to any of its
+// columns, wherever the record falls in the file and however long it is.
+TEST_F(Files, GoingBackInARecordLosesNothing) {
+    struct piece {
+        int column;
+        std::string text;
+    };
+    struct back_case {
+        const char* property;
+        int block;
+        int count; // records
+        std::vector<piece> pieces;
+    };
+    const back_case cases[] = {
+        {"ShortRecordsAcrossBlocks", 0, 100, {{9, "B"}, {0, "A"}}},
+        {"ShortRecordsAcrossSmallBlocks", 512, 100, {{9, "B"}, {0, "A"}}},
+        {"RecordLongerThanTheBuffer", 0, 3, {{0, std::string(3000, 'x')}, {0, "A"}, {4999, "Z"}, {1500, "M"}}},
+        {"RecordLongerThanALargeBuffer", 4096, 2, {{9000, "Z"}, {0, std::string(5000, 'y')}, {2, "C"}}},
+    };
+    for (const back_case& k : cases) {
+        SCOPED_TRACE(k.property);
+        ASSERT_EQ(open_unit(15, {.FILE = "t.txt", .STATUS = "NEW", .BLOCKSIZE = k.block}), error::none);
+        std::string record;
+        for (const piece& p : k.pieces) {
+            record.resize(std::max(record.size(), p.column + p.text.size()), ' ');
+            record.replace(static_cast<std::size_t>(p.column), p.text.size(), p.text);
+        }
+        std::string expected;
+        for (int i = 0; i < k.count; ++i) {
+            connection& c = unit(15);
+            for (const piece& p : k.pieces) {
+                set_column(c, p.column);
+                ASSERT_EQ(put(c, p.text.data(), p.text.size()), error::none);
+            }
+            ASSERT_EQ(end_record(c), error::none);
+            expected += record + "\r\n";
+        }
+        ASSERT_EQ(close_unit(15, {}), error::none);
+        EXPECT_EQ(file_bytes("t.txt"), expected);
+        fs::remove("t.txt");
+    }
+}
+
+TEST_F(Files, NamedPipeIsReadToItsEnd) {
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    // The writer waits, at most ten seconds, for the reader that OPEN makes.
+    std::thread writer([] {
+        int fd = -1;
+        for (int tries = 0; fd < 0 && tries < 10000; ++tries) {
+            fd = ::open("pipe", O_WRONLY | O_NONBLOCK);
+            if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (fd < 0) return;
+        ::fcntl(fd, F_SETFL, 0);
+        EXPECT_EQ(::write(fd, "1.0\n2.0\n", 8), 8);
+        ::close(fd);
+    });
+    const error opened = open_unit(16, {.FILE = "pipe", .STATUS = "OLD"});
+    const bool read_only = opened == error::none && unit(16).access == access_mode::read;
+    if (!read_only) writer.join();
+    ASSERT_EQ(opened, error::none);
+    ASSERT_TRUE(read_only); // a writer of its own would keep the end away
+    error e;
+    EXPECT_EQ(next_record(unit(16), e), "1.0");
+    EXPECT_EQ(next_record(unit(16), e), "2.0");
+    next_record(unit(16), e);
+    EXPECT_EQ(e, error::end_of_file);
+    writer.join();
+    ASSERT_EQ(close_unit(16, {}), error::none);
+}
+
+// READ statements of a file: a one-byte file without a line end, and BLANK="ZERO",
+// which makes blanks in the unit's numeric fields zeros.
+TEST_F(Files, ReadStatementsTakeTheFileAndItsBlankSetting) {
+    put_file("seven.txt", "7");
+    OPEN(17, {.FILE = "seven.txt", .STATUS = "OLD"});
+    float v = 0;
+    READ(17, format<"(F1.0)">).item(v).end();
+    EXPECT_EQ(v, 7.0f);
+    CLOSE(17);
+
+    put_file("blanks.txt", " 1 5\r\n");
+    const std::pair<std::string_view, float> cases[] = {{{}, 1.5f}, {"NULL", 1.5f}, {"ZERO", 10.5f}};
+    for (auto [blank, expected] : cases) {
+        SCOPED_TRACE(blank);
+        OPEN(18, {.FILE = "blanks.txt", .STATUS = "OLD", .BLANK = blank});
+        READ(18, format<"(F4.1)">).item(v).end();
+        EXPECT_EQ(v, expected);
+        CLOSE(18);
+    }
+}
+
 TEST_F(Files, BlockSizeIsRoundedUpTo512UpTo64KiB) {
     const std::pair<int, int> cases[] = {{-5, 1024},   {0, 1024},    {1, 512},       {512, 512},     {513, 1024},
                                          {1025, 1536}, {4097, 4608}, {65535, 65536}, {65536, 65536}, {1 << 30, 65536}};
     for (auto [requested, size] : cases) EXPECT_EQ(block_size(requested), size) << requested;
 }
 
-// Output reaches the file a whole buffer at a time: 1024 bytes by default, BLOCKSIZE when given.
+// Output reaches the file a buffer at a time, 1024 bytes by default, BLOCKSIZE when
+// given: the whole records that fill it, while the record that meets its end stays.
 TEST_F(Files, OutputIsWrittenInBlocksOfTheBufferSize) {
     for (int block : {0, 512, 4096}) {
         SCOPED_TRACE(block);
@@ -456,7 +662,7 @@ TEST_F(Files, OutputIsWrittenInBlocksOfTheBufferSize) {
             write_record(unit(7), line);
             expected += line + "\r\n";
         }
-        EXPECT_EQ(file_bytes("out.txt"), expected.substr(0, static_cast<std::size_t>(size)));
+        EXPECT_EQ(file_bytes("out.txt"), expected.substr(0, static_cast<std::size_t>(size - size % 100)));
         ASSERT_EQ(close_unit(7, {}), error::none);
         EXPECT_EQ(file_bytes("out.txt"), expected);
         fs::remove("out.txt");

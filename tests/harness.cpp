@@ -70,13 +70,13 @@ void prepare_test_process() {
 }
 
 // A pseudo-terminal whose slave passes bytes through unchanged (no CR LF for LF on
-// output, no CR to LF on input, no echo, no signal characters) but still hands a
-// reader one line at a time.
+// output, no CR to LF on input, no signal characters) but still hands a reader one
+// line at a time; typed bytes are echoed only when asked for.
 struct terminal {
     descriptor master, slave;
 };
 
-terminal open_terminal() {
+terminal open_terminal(bool echo) {
     terminal t{descriptor(::posix_openpt(O_RDWR | O_NOCTTY)), {}};
     char name[128];
     if (t.master.get() < 0 || ::grantpt(t.master.get()) != 0 || ::unlockpt(t.master.get()) != 0 ||
@@ -89,7 +89,7 @@ terminal open_terminal() {
     mode.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
     mode.c_oflag &= ~OPOST;
     mode.c_lflag &= ~(ECHO | ECHONL | ISIG | IEXTEN);
-    mode.c_lflag |= ICANON;
+    mode.c_lflag |= ICANON | (echo ? ECHO : 0);
     ::tcsetattr(t.slave.get(), TCSANOW, &mode);
     return t;
 }
@@ -140,17 +140,18 @@ struct streams {
     int input = -1, output = -1;
 
     explicit streams(const run_options& o) {
-        if (o.terminal) tty = open_terminal();
+        const bool at_terminal = o.terminal || !o.dialogue.empty();
+        if (at_terminal) tty = open_terminal(!o.dialogue.empty());
         if (!o.close_input) {
-            if (!o.terminal) in = make_pipe();
-            child[0] = o.terminal ? tty.slave.get() : in.read.get();
-            input = o.terminal ? tty.master.get() : in.write.get();
+            if (!at_terminal) in = make_pipe();
+            child[0] = at_terminal ? tty.slave.get() : in.read.get();
+            input = at_terminal ? tty.master.get() : in.write.get();
         }
         switch (o.output) {
         case output_fault::none:
-            if (!o.terminal) out = make_pipe();
-            child[1] = o.terminal ? tty.slave.get() : out.write.get();
-            output = o.terminal ? tty.master.get() : out.read.get();
+            if (!at_terminal) out = make_pipe();
+            child[1] = at_terminal ? tty.slave.get() : out.write.get();
+            output = at_terminal ? tty.master.get() : out.read.get();
             break;
         case output_fault::closed: break;
         case output_fault::full:
@@ -182,20 +183,36 @@ struct streams {
     }
 };
 
-// Types the input and collects both outputs until they end; false when the deadline passed.
-bool exchange(streams& s, std::string_view bytes, run_result& r, steady::time_point deadline) {
+// Types the input, or each reply of a dialogue once its prompt has been written, and
+// collects both outputs until they end; false when the deadline passed.
+bool exchange(streams& s, const run_options& o, run_result& r, steady::time_point deadline) {
+    std::vector<typed_reply> replies = o.dialogue;
+    if (replies.empty()) replies.push_back({"", o.input});
     if (s.input >= 0) ::fcntl(s.input, F_SETFL, ::fcntl(s.input, F_GETFL) | O_NONBLOCK);
-    if (bytes.empty()) s.input_done();
+    std::size_t next = 0, shown = 0; // the reply to type, and the output before its prompt
+    std::string_view bytes;          // what is left of the reply being typed
+    bool typing = false;
     int out = s.output, err = s.err.read.get();
     while (out >= 0 || err >= 0) {
-        pollfd fds[3] = {{s.input, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}}; // -1 is skipped
+        if (!typing && s.input >= 0 && next < replies.size() &&
+            r.out.find(replies[next].prompt, shown) != std::string::npos) {
+            bytes = replies[next].reply;
+            typing = true;
+        }
+        if (typing && bytes.empty()) { // typed: the next prompt comes after what is shown now
+            typing = false;
+            shown = r.out.size();
+            if (++next == replies.size()) s.input_done();
+            continue;
+        }
+        pollfd fds[3] = {{typing ? s.input : -1, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}}; // -1 is skipped
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady::now()).count();
         if (left <= 0) return false;
         if (::poll(fds, 3, static_cast<int>(left)) < 0) continue;
         if (fds[0].revents != 0) {
             ssize_t n = ::write(s.input, bytes.data(), bytes.size());
             if (n > 0) bytes.remove_prefix(static_cast<std::size_t>(n));
-            if (bytes.empty() || (n < 0 && errno != EAGAIN && errno != EINTR)) s.input_done();
+            if (n < 0 && errno != EAGAIN && errno != EINTR) s.input_done();
         }
         if (fds[1].revents != 0 && !drain(out, r.out)) out = -1;
         if (fds[2].revents != 0 && !drain(err, r.err)) err = -1;
@@ -259,7 +276,7 @@ run_result run_program(std::string_view name, const run_options& options) {
     io.drop_child_ends();
     run_result result;
     const auto deadline = steady::now() + std::chrono::seconds(options.time_limit_seconds);
-    bool timed_out = !exchange(io, options.input, result, deadline);
+    bool timed_out = !exchange(io, options, result, deadline);
     result.status = wait_for(child, deadline, timed_out);
     if (timed_out) ADD_FAILURE() << name << " was killed after " << options.time_limit_seconds << " s";
 

@@ -28,6 +28,12 @@ enum class output_fault {
     broken, // a pipe whose reader is gone before the program starts
 };
 
+// A reply typed at a terminal once the program has shown its prompt.
+struct typed_reply {
+    std::string prompt; // awaited in the output written since the reply before
+    std::string reply;  // then typed, line end included
+};
+
 struct run_options {
     std::vector<std::pair<std::string, std::string>> files{}; // name -> bytes, written into the directory
     std::string input{};                                      // bytes on standard input, a pipe closed after them
@@ -35,7 +41,10 @@ struct run_options {
     std::vector<std::string> env{}; // NAME=VALUE entries over the minimal environment (PATH only)
     bool terminal = false;          // standard input and output on a pseudo-terminal: `input` is
                                     // typed into it (no echo), output read back byte for byte
-    bool close_input = false;       // descriptor 0 closed; `input` unused
+    std::vector<typed_reply> dialogue{}; // a terminal that echoes, as a user's does: each reply typed
+                                         // after its prompt, so `out` is the screen's bytes in order;
+                                         // `input` and `terminal` unused
+    bool close_input = false;            // descriptor 0 closed; `input` unused
     output_fault output = output_fault::none;
     int time_limit_seconds = 20;
 };
@@ -56,3 +65,4 @@ using textio::testing::output_fault;
 using textio::testing::run_options;
 using textio::testing::run_program;
 using textio::testing::run_result;
+using textio::testing::typed_reply;

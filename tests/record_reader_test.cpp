@@ -86,7 +86,10 @@ TEST(RecordReader, RecordsEndAtTheirLineEndAndTheirDataAtCrOrLf) {
         {"LfFirstInNextBlock", block + "\ny\n", 2000, {block, "y"}},
         {"CrLfAcrossBlocks", almost + "\r\nz", 2000, {almost, "z"}},
         {"CrAfterABlockOfData", block + "\rtail\nz\n", 2000, {block, "z"}},
+        {"CrInTheFirstBlockOfALongRecord", "ab\r" + std::string(1500, 'c') + "\nz\n", 2000, {"ab", "z"}},
         {"BlockWithoutLineEndAtTheEnd", block, 2000, {block}},
+        {"OneByteFileWithoutLineEnd", "7", 80, {"7"}},
+        {"LastBlockOneByteWithoutLineEnd", almost + "\n7", 2000, {almost, "7"}},
     };
     for (const reader_case& c : cases) {
         SCOPED_TRACE(c.property);

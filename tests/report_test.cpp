@@ -18,6 +18,7 @@ TEST(Messages, EveryErrorHasOneShortLine) {
         error::input_beyond_double,
         error::input_bad_character,
         error::input_beyond_single,
+        error::input_beyond_item,
         error::formatted_on_unformatted,
         error::character_needs_a,
         error::real_needs_defg,
@@ -58,6 +59,15 @@ TEST(Messages, EveryErrorHasOneShortLine) {
         EXPECT_EQ(m.find_first_of("\r\n"), std::string_view::npos) << m;
     }
     EXPECT_EQ(textio::message(static_cast<error>(6999)), "");
+}
+
+// An integer beyond its item shares the number of a real beyond the single range, not
+// its message.
+TEST(Messages, OneNumberMayHaveTwoMessages) {
+    EXPECT_EQ(textio::number(error::input_beyond_item), 6104u);
+    EXPECT_EQ(textio::number(error::input_beyond_single), 6104u);
+    EXPECT_EQ(textio::message(error::input_beyond_single), "real value beyond the single-precision range");
+    EXPECT_EQ(textio::message(error::input_beyond_item), "integer value beyond the range of its item");
 }
 
 TEST(Messages, BrokenInvariantIsNoNumberedReport) {

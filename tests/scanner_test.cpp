@@ -150,6 +150,8 @@ TEST(Scanner, KeepsScaleSignsAndBlanksForTheStatement) {
         {format<"(I1,SP,2P,I1,SS,-1P,BZ,I1,BN,0P,I1)">, 4, "I1:1 I1k2+:2 I1k-1z:3 I1:4 end"},
         // The state carries over reversion: it belongs to the statement, not the record.
         {format<"(I1,SP)">, 2, "I1:1 / I1+:1 end"},
+        // S is the default sign rule again: no plus.
+        {format<"(SP,I1,S,I1,SP,I1)">, 3, "I1+:1 I1:2 I1+:3 end"},
     });
     EXPECT_EQ(scan(format<"(I1,BN,I1,BZ,I1)">, 3, {}, true), "I1z:1 I1:2 I1z:3 end");
 }
@@ -159,6 +161,13 @@ TEST(Scanner, WritesDoubledQuotesOnce) {
     textio::scanner<recording_record> s(format<R"(('it''s',"a ""b""",''))">, false);
     EXPECT_EQ(s.finish(r), error::none);
     EXPECT_EQ(r.literals, R"(it'sa "b")");
+}
+
+TEST(Scanner, WritesHollerithTextAsItStands) {
+    expect_scans({
+        {format<"(5HHELLO,I1,4H'',),I1)">, 2, "'HELLO' I1:6 ''',)' I1:11 end"},
+        {format<"(1H ,I1)">, 1, "' ' I1:2 end"},
+    });
 }
 
 TEST(Scanner, PassesOnRecordErrors) {
@@ -172,9 +181,10 @@ TEST(Scanner, PassesOnRecordErrors) {
         const recording_record& r;
         const char* log;
     } cases[] = {
-        {format<"(I1,'x')">, 2, input, "I1:1 error 6509"},  {format<"(I1,'x')">, 1, input, "I1:1 error 6509"},
-        {format<"(I1,'')">, 1, input, "I1:1 error 6509"},   {format<"(I1/I1)">, 2, refusing, "I1:1 / error 6421"},
-        {format<"(I1)">, 2, refusing, "I1:1 / error 6421"}, {format<"(I1/)">, 1, refusing, "I1:1 / error 6421"},
+        {format<"(I1,'x')">, 2, input, "I1:1 error 6509"},   {format<"(I1,'x')">, 1, input, "I1:1 error 6509"},
+        {format<"(I1,'')">, 1, input, "I1:1 error 6509"},    {format<"(I1/I1)">, 2, refusing, "I1:1 / error 6421"},
+        {format<"(2HAB,I1)">, 1, input, "error 6509"},       {format<"(I1)">, 2, refusing, "I1:1 / error 6421"},
+        {format<"(I1/)">, 1, refusing, "I1:1 / error 6421"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.f.text);

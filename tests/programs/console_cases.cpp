@@ -14,6 +14,20 @@ namespace {
 
 const char* which = "";
 
+// Character items bounded by their storage: arrays full to their last byte, no NUL after.
+struct {
+    char A[8] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
+    char B[8] = {'n', 'e', 'x', 't', 'o', 'n', 'e', '!'};
+} S;
+char ALONE[3] = {'x', 'y', 'z'};
+const char FIXED[2] = {'k', 'l'};
+
+// A bare pointer has no length to bound it: it is no item.
+template <class T>
+concept output_item = requires(textio::output_statement& w, T v) { w.item(v); };
+static_assert(output_item<const char (&)[4]> && output_item<char (&)[8]> && output_item<std::string_view>);
+static_assert(!output_item<const char*> && !output_item<char*>);
+
 bool is(const char* name) { return std::strcmp(which, name) == 0; }
 
 void PROGRAM() {
@@ -62,6 +76,37 @@ void PROGRAM() {
         char reply[5];
         textio::READ(CON, textio::format<"(A5)">).item(reply).end();
         WRITE(CON, textio::format<"('+',A5)">).item(std::string_view(reply, 5)).end();
+    }
+    if (is("zero_after_output")) {
+        WRITE(CON).item("A").end();
+        WRITE(CON, textio::format<"('0B')">).end();
+    }
+    if (is("dollar_prompt")) {
+        WRITE(CON, textio::format<"(' Name? ',$)">).end();
+        char reply[3];
+        textio::READ(CON, textio::format<"(A3)">).item(reply).end();
+        WRITE(CON, textio::format<"('XABC',I3)">).item(7).end();
+    }
+    if (is("commas_end_fields")) {
+        float v[3];
+        textio::READ(CON, textio::format<"(3F5.1)">).item(v[0]).item(v[1]).item(v[2]).end();
+        WRITE(CON, textio::format<"(3F5.1)">).item(v[0]).item(v[1]).item(v[2]).end();
+    }
+    if (is("integer_beyond_item")) {
+        std::int8_t small = 0;
+        textio::READ(CON, textio::format<"(I4)">).item(small).end();
+    }
+    if (is("real_beyond_single")) {
+        float big = 0;
+        textio::READ(CON, textio::format<"(E10.0)">).item(big).end();
+    }
+    if (is("exponent_fields")) WRITE(CON, textio::format<"(' ',E12.4,D12.4,E12.4E2,G12.4)">).item(1e100).item(1e100).item(1e100).item(1e100).end();
+    if (is("hexadecimal_fields")) WRITE(CON, textio::format<"(' ',Z4,Z1,Z4.3,Z4,Z9)">).item(1).item(10).item(10).item(-1).item(-1).end();
+    if (is("character_storage")) {
+        WRITE(CON).item(S.A).item(ALONE).item(FIXED).item("lit").end();
+        WRITE(CON, textio::format<"(' ',A,A2,A,A,A5)">).item(S.A).item(ALONE).item(FIXED).item("lit").item(S.B).end();
+        char NUL[4] = {'a', '\0', 'b', '\0'}; // a CHARACTER*4 holding NULs shows all four
+        WRITE(CON).item(NUL).end();
     }
     if (is("stop_after_output")) {
         WRITE(CON).item("A").end();

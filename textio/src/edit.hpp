@@ -14,24 +14,34 @@
 //        significant digits; with k > 0, k digits before the point and d - k + 1 after.
 //        Outside -d < k < d + 2 the field is asterisks. The exponent has exactly e
 //        digits with its sign always written; one that needs more gives asterisks.
-// Dw.d   as E with the letter D.
+// Ew.d   the same with e not written (e = 0 here): an exponent below 100 in magnitude
+//        is the letter, its sign and 2 digits ("E+05"); one of 100 to 999 is its sign
+//        and 3 digits in the letter's place (".1000+101" in E12.4); a larger one
+//        gives asterisks.
+// Dw.d   as Ew.d with the letter D.
 // Gw.dEe the value rounded to d significant digits decides: zero or 0.1 <= |v| < 10^d
 //        is written as F(w-e-2) with d minus the digits before the point as decimals
 //        (d - 1 for zero), followed by e + 2 blanks, without the scale factor; any
-//        other value, and any value when d is 0, as Ew.dEe.
+//        other value, and any value when d is 0, as Ew.dEe. Gw.d takes e = 2 for the
+//        blanks and Ew.d for the exponent form.
 // Iw.m   optional sign and at least m digits (leading zeros); zero with m = 0 is blanks.
 // Lw     w - 1 blanks and "T" or "F".
 // Aw     w >= length: w - length blanks, then the characters; w < length: the leftmost w.
-// Zw     the item's bytes as 2 hexadecimal digits each (upper case), the most
-//        significant first, leading zeros included.
+// Zw.m   the item's bytes as one unsigned value in hexadecimal (upper case), its fewest
+//        digits and at least m (leading zeros), right-justified: Z4 of 1 is "   1", Z1
+//        of 10 is "A", Z4.3 of 10 is " 00A", Z4 of -1 in 4 bytes is "****". Zw is
+//        Zw.1; zero with m = 0 is blanks.
 // F, E, D, G, I and Z fill a field too narrow for their text with asterisks.
 //
 // Input: blanks and tabs of a numeric field are dropped (BN), or under BZ read as
-// zeros once a character has been kept (not directly after an "E" or "e"). D, E, F
-// and G read a real as Fw.d does. I reads an optional sign and digits; Z reads
-// hexadecimal digits; both take an empty field as zero, give 6103 for any other
-// character and 6104 for a value beyond the item. L skips blanks, takes an optional
-// "." and then "T" or "F" in either case and ignores the rest; a blank field is false.
+// zeros once a character has been kept, but not directly after an exponent letter
+// ("E", "e", "D" or "d"), so "1.5D -2" is 1.5D-2 there too. D, E, F and G read a real
+// as Fw.d does; a real beyond the single range is 6104 (a single item). I reads an
+// optional sign and digits; Z reads hexadecimal digits; both take an empty field as
+// zero, give 6103 for any other character and input_beyond_item, reported as 6104
+// with a message of its own, for a value beyond the range of the item. L skips
+// blanks, takes an optional "." and then "T" or "F" in either case and ignores the
+// rest; a blank field is false.
 #pragma once
 
 #include <cstddef>
@@ -50,7 +60,9 @@ struct edit_state {
 };
 
 // Output: each writes exactly `w` characters to `out` (w >= 1; the caller's buffer
-// holds them) and returns w. A text wider than its field gives w asterisks.
+// holds them) and returns w. A text wider than its field gives w asterisks. An `e` of 0
+// is an exponent width not written.
+inline constexpr int default_exponent_digits = 2;
 std::size_t edit_f(char* out, float v, int w, int d, const edit_state& s);
 std::size_t edit_f(char* out, double v, int w, int d, const edit_state& s);
 std::size_t edit_e(char* out, float v, int w, int d, int e, char letter, const edit_state& s);
@@ -60,7 +72,7 @@ std::size_t edit_g(char* out, double v, int w, int d, int e, const edit_state& s
 std::size_t edit_i(char* out, std::int64_t v, int w, int m, const edit_state& s);
 std::size_t edit_l(char* out, bool v, int w);
 std::size_t edit_a(char* out, std::string_view text, int w);
-std::size_t edit_z(char* out, const void* bytes, std::size_t size, int w);
+std::size_t edit_z(char* out, const void* bytes, std::size_t size, int w, int m); // size <= 16
 
 // The width of A, L, I, Z and real descriptors written without one, for an item of
 // `size` bytes: A the item's length; L 2; I the most negative value's text plus one

@@ -13,10 +13,11 @@ namespace {
 constexpr int end_of_field = -1;
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_exponent_letter(int c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 // The characters of a numeric field that take part in its value: blanks and tabs are
 // dropped, or under BZ read as "0" once a character has been kept, except directly
-// after an "E" or "e".
+// after an exponent letter ("E", "e", "D" or "d"), where a sign may still follow.
 class kept_chars {
 public:
     kept_chars(std::string_view field, bool blanks_are_zeros) : field_(field), zeros_(blanks_are_zeros) { settle(); }
@@ -41,7 +42,7 @@ private:
                 c_ = ch;
                 return;
             }
-            if (zeros_ && last_ != end_of_field && last_ != 'E' && last_ != 'e') {
+            if (zeros_ && last_ != end_of_field && !is_exponent_letter(last_)) {
                 c_ = '0';
                 return;
             }
@@ -102,8 +103,8 @@ error scan_real(std::string_view field, int d, const edit_state& s, double& out)
 
     // An exponent: a letter, an optional sign and digits, or a sign and digits.
     bool has_exponent = false;
-    if (int ch = c.peek(); ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd' || ch == '+' || ch == '-') {
-        if (ch != '+' && ch != '-') c.next();
+    if (int ch = c.peek(); is_exponent_letter(ch) || ch == '+' || ch == '-') {
+        if (is_exponent_letter(ch)) c.next();
         bool minus = c.peek() == '-';
         c.take('+', '-');
         if (!is_digit(c.peek())) return error::input_bad_character;
@@ -167,7 +168,7 @@ error read_integer(std::string_view field, const edit_state& s, std::int64_t min
     }
     if (c.peek() != end_of_field) return error::input_bad_character;
     __int128 value = negative ? -static_cast<__int128>(magnitude) : static_cast<__int128>(magnitude);
-    if (beyond || value < min || value > max) return error::input_beyond_single;
+    if (beyond || value < min || value > max) return error::input_beyond_item;
     out = static_cast<std::int64_t>(value);
     return error::none;
 }
@@ -202,7 +203,7 @@ error read_hex(std::string_view field, const edit_state& s, void* bytes, std::si
         if (significant > 0 || digit != 0) ++significant;
         value = value << 4 | static_cast<unsigned>(digit);
     }
-    if (significant > 2 * size) return error::input_beyond_single;
+    if (significant > 2 * size) return error::input_beyond_item;
     auto* b = static_cast<unsigned char*>(bytes);
     for (std::size_t i = 0; i < size; ++i, value >>= 8)
         b[std::endian::native == std::endian::little ? i : size - 1 - i] = static_cast<unsigned char>(value);

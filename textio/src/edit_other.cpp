@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "edit.hpp"
+#include "report.hpp"
 
 namespace textio {
 namespace {
@@ -21,20 +22,28 @@ int reversed_digits(std::int64_t v, char (&digits)[20]) {
     return n;
 }
 
+// An integer field from the n digits of the value, least significant first (none for
+// zero): an optional sign and at least m digits, leading zeros added, right-justified.
+// Zero with m = 0 is blanks; a field too narrow is asterisks.
+std::size_t put_integer(char* out, int w, int m, char sign, const char* reversed, int n) {
+    if (n == 0 && m == 0) return fill(out, w, ' ');
+    const int shown = std::max(n, m);
+    const bool has_sign = sign != '\0';
+    if (static_cast<long long>(shown) + has_sign > w) return fill(out, w, '*');
+    char* o = out + fill(out, w - shown - has_sign, ' ');
+    *o = sign;
+    o += has_sign;
+    o += fill(o, shown - n, '0');
+    while (n > 0) *o++ = reversed[--n];
+    return static_cast<std::size_t>(w);
+}
+
 } // namespace
 
 std::size_t edit_i(char* out, std::int64_t v, int w, int m, const edit_state& s) {
     char digits[20];
-    int n = reversed_digits(v, digits);
-    if (n == 0 && m == 0) return fill(out, w, ' ');
-    int shown = std::max(n, m);
-    bool sign = v < 0 || s.plus;
-    if (static_cast<long long>(shown) + sign > w) return fill(out, w, '*');
-    char* o = out + fill(out, w - shown - sign, ' ');
-    if (sign) *o++ = v < 0 ? '-' : '+';
-    o += fill(o, shown - n, '0');
-    while (n > 0) *o++ = digits[--n];
-    return static_cast<std::size_t>(w);
+    const int n = reversed_digits(v, digits);
+    return put_integer(out, w, m, v < 0 ? '-' : s.plus ? '+' : '\0', digits, n);
 }
 
 std::size_t list_text(char* out, std::int64_t v) {
@@ -65,17 +74,21 @@ std::size_t edit_a(char* out, std::string_view text, int w) {
     return width;
 }
 
-std::size_t edit_z(char* out, const void* bytes, std::size_t size, int w) {
-    if (2 * size > static_cast<std::size_t>(w)) return fill(out, w, '*');
+std::size_t edit_z(char* out, const void* bytes, std::size_t size, int w, int m) {
+    TEXTIO_CHECK(size <= 16);
     static constexpr char hex[] = "0123456789ABCDEF";
     const auto* b = static_cast<const unsigned char*>(bytes);
-    char* o = out + fill(out, w - static_cast<int>(2 * size), ' ');
+    // The digits of the item's bytes, least significant first, then without the
+    // leading zeros.
+    char digits[32];
+    int n = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        unsigned char byte = b[std::endian::native == std::endian::little ? size - 1 - i : i];
-        *o++ = hex[byte >> 4];
-        *o++ = hex[byte & 15];
+        const unsigned char byte = b[std::endian::native == std::endian::little ? i : size - 1 - i];
+        digits[n++] = hex[byte & 15];
+        digits[n++] = hex[byte >> 4];
     }
-    return static_cast<std::size_t>(w);
+    while (n > 0 && digits[n - 1] == '0') --n;
+    return put_integer(out, w, m, '\0', digits, n);
 }
 
 int default_width(char descriptor, std::size_t size) {

@@ -128,13 +128,15 @@ std::uint32_t exponent_chars(char letter, int exponent) {
     return static_cast<unsigned char>(letter) | sign << 8 | std::uint32_t{digit_pairs[m]} << 16;
 }
 
-// The exponent part: the letter, its sign and at least `digits` digits.
+// The exponent part: the letter (none when it is '\0'), its sign and at least `digits`
+// digits.
 char* put_exponent(char* out, char letter, int exponent, int digits) {
     if (digits == 2 && exponent > -100 && exponent < 100) { // a single's exponent, at least
         put_bytes(out, exponent_chars(letter, exponent), 4);
         return out + 4;
     }
-    *out++ = letter;
+    *out = letter;
+    out += letter != '\0';
     *out++ = exponent < 0 ? '-' : '+';
     unsigned m = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
     char text[12];
@@ -276,13 +278,16 @@ std::size_t edit_e_as(char* out, T v, int w, int d, int e, char letter, const ed
     int exponent = zero ? 0 : dec.exponent - k;
     int needed = 1;
     for (int m = exponent < 0 ? -exponent : exponent; m >= 10; m /= 10) ++needed;
-    if (needed > e) return fill(out, w, '*');
+    // Without e: two digits after the letter, or three in the letter's place.
+    const int digits = e > 0 ? e : default_exponent_digits;
+    if (needed > digits + (e == 0)) return fill(out, w, '*');
+    if (needed > digits) letter = '\0';
     char sign = sign_of(dec, s);
-    long long length = (sign != 0) + std::max(k, 0) + 1 + static_cast<long long>(decimals) + 2 + e;
+    long long length = (sign != 0) + std::max(k, 0) + 1 + static_cast<long long>(decimals) + 2 + digits;
     if (length > w) return fill(out, w, '*');
     char* o = out + fill(out, w - static_cast<int>(length), ' ');
     if (sign != 0) *o++ = sign;
-    put_exponent(put_fixed(o, dec, k, decimals), letter, exponent, e);
+    put_exponent(put_fixed(o, dec, k, decimals), letter, exponent, std::max(needed, digits));
     return static_cast<std::size_t>(w);
 }
 
@@ -293,7 +298,7 @@ std::size_t edit_g_as(char* out, T v, int w, int d, int e, const edit_state& s) 
         bool zero = is_zero(first);
         const decimal dec = rounded(first, std::min(d, shown_digits<T>));
         if (zero || (dec.exponent >= 0 && dec.exponent <= d)) {
-            int blanks = e + 2, width = w - blanks;
+            int blanks = (e > 0 ? e : default_exponent_digits) + 2, width = w - blanks;
             edit_state fixed = s;
             fixed.scale = 0;
             if (width < 1 || !put_f(out, v, width, zero ? d - 1 : d - dec.exponent, fixed)) return fill(out, w, '*');

@@ -1,7 +1,6 @@
 // The run-time error report: the message table and the bytes written to standard error.
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 
 #include "platform.hpp"
@@ -18,7 +17,7 @@ struct entry_text {
     const char* text;
 };
 
-// Ordered by number.
+// Ordered by value: the second message of a number comes after all the numbers.
 constexpr entry_text messages[] = {
     {6102, "real value beyond the double-precision range"},
     {6103, "invalid character in numeric field"},
@@ -29,6 +28,7 @@ constexpr entry_text messages[] = {
     {6207, "integer item needs an I edit descriptor"},
     {6208, "logical item needs an L edit descriptor"},
     {6209, "unit already connected to this file with another kind"},
+    {6210, "malformed format"},
     {6300, "a scratch file cannot be kept"},
     {6301, "a scratch file cannot have a name"},
     {6304, "invalid STATUS value"},
@@ -42,6 +42,7 @@ constexpr entry_text messages[] = {
     {6404, "file cannot be deleted"},
     {6405, "transfer after end of file"},
     {6407, "console line longer than 132 characters"},
+    {6408, "input record too long for list-directed input"},
     {6412, "invalid file name"},
     {6413, "file already connected to another unit"},
     {6414, "permission denied"},
@@ -56,7 +57,11 @@ constexpr entry_text messages[] = {
     {6502, "output beyond the in-memory records"},
     {6509, "literal in input format"},
     {6602, "list-directed item wider than the record"},
+    {static_cast<std::uint16_t>(error::input_beyond_item), "integer value beyond the range of its item"},
 };
+
+static_assert(std::is_sorted(std::begin(messages), std::end(messages),
+                             [](const entry_text& a, const entry_text& b) { return a.number < b.number; }));
 
 // The word of a trap (61nn) or the kind of an intrinsic's error (62nn).
 constexpr entry_text math_words[] = {
@@ -83,7 +88,7 @@ class report_text {
 public:
     report_text& operator<<(std::string_view s) {
         std::size_t n = std::min(s.size(), sizeof bytes_ - length_);
-        std::memcpy(bytes_ + length_, s.data(), n);
+        std::copy_n(s.data(), n, bytes_ + length_); // s may be empty with no data
         length_ += n;
         return *this;
     }
@@ -115,11 +120,13 @@ constexpr std::string_view line_end = "\r\n";
 
 std::string_view message(error e) { return look_up(messages, static_cast<std::uint16_t>(e)); }
 
-void report(error e) {
+void report(error e) { report(e, {}); }
+
+void report(error e, std::string_view detail) {
     std::string_view text = message(e);
     report_text r;
     r << line_end << "run-time error ";
-    r.number('F', static_cast<unsigned>(e));
+    r.number('F', number(e));
     if (current_statement() == statement_kind::none) {
         r << line_end << "- ";
     } else {
@@ -128,7 +135,7 @@ void report(error e) {
           << ")" << line_end;
         if (!text.empty()) r << "- ";
     }
-    r << text << line_end;
+    r << text << detail << line_end;
     finish(r);
 }
 

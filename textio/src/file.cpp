@@ -169,11 +169,16 @@ platform::opened open_as(const char* path, access_mode a, file_status status, bo
 }
 
 // Opens the file of `c` with the access of MODE or, without MODE, the first that the
-// system allows of read-write, read and write. Appending finds the end of the file by
-// reading through it, so writing is asked of the system as reading and writing.
+// system allows of read-write, read and write; a named pipe without MODE is opened for
+// reading only, since a reader that also holds it for writing never meets its end.
+// Appending finds the end of the file by reading through it, so writing is asked of
+// the system as reading and writing.
 error open_file(connection& c, const char* path, const request& r, bool& created) {
     static constexpr access_mode fallback[] = {access_mode::read_write, access_mode::read, access_mode::write};
-    const std::span<const access_mode> tried = r.mode_given ? std::span(&r.mode, 1) : std::span(fallback);
+    static constexpr access_mode pipe_access = access_mode::read;
+    const std::span<const access_mode> tried = r.mode_given          ? std::span(&r.mode, 1)
+                                               : platform::is_pipe(path) ? std::span(&pipe_access, 1)
+                                                                         : std::span(fallback);
     for (access_mode a : tried) {
         const bool reads_through = r.access == file_access::append && a == access_mode::write;
         const platform::opened o = open_as(path, reads_through ? access_mode::read_write : a, r.status, created);
@@ -278,6 +283,8 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     c->record_length = r.record_length;
     if (!console) set_block_size(*c, r.block_size);
     c->wrote_last = created;
+    // Writing over a file that was there leaves its old bytes after the last record.
+    c->stale_tail = !created && r.access != file_access::append;
     return error::none;
 }
 
@@ -357,7 +364,7 @@ error close_connection(connection& c, std::string_view status) {
     }
     const bool remove = disposition == 1;
     if (!remove && c.scratch) return error::keep_scratch;
-    // Output still buffered is written, unless the file is to go.
+    // Output still buffered is written and the file ends after it, unless it is to go.
     error e = c.wrote_last && !remove ? flush(c) : error::none;
     platform::close(c.handle);
     if (remove) {

@@ -23,7 +23,8 @@ void set_arguments(int argc, char** argv);
 
 // Reads the next record of `c`: its data up to the first CR or LF (at most `capacity`
 // bytes kept) go to `record`, and the rest of the line through its LF is skipped.
-// End of file sets c.end_of_file and gives error::end_of_file.
+// End of file sets c.end_of_file and gives error::end_of_file. On a file that was
+// written last, the output is flushed first and ends the file: the read meets its end.
 error read_record(connection& c, char* record, int capacity, int& length);
 
 // The next byte of `c`'s input, or -1 at the end of the file (error stays none) or on

@@ -51,6 +51,12 @@ opened open(const char* path, access a, creation c);
 failure close(handle h);
 failure remove(const char* path);
 bool is_terminal(handle h);
+// Sets the file offset of `h`, counted from the start of the file.
+failure seek(handle h, std::int64_t offset);
+// The file of `h` ends at its current offset: what lies beyond is cut off.
+failure set_end(handle h);
+// Whether `path` names a FIFO (a named pipe).
+bool is_pipe(const char* path);
 
 // The absolute, normalised path of `name` (which need not exist) in `out`;
 // returns its length, 0 when it does not fit.
@@ -80,7 +86,7 @@ void enable_traps(void (*handler)(trap));
 [[noreturn]] void exit(int status);
 
 // Fault injection for tests: the nth call (1 = the next one) of `op` fails with `f`.
-enum class operation : std::uint8_t { read, write, open, close, remove, count_ };
+enum class operation : std::uint8_t { read, write, open, close, remove, seek, set_end, count_ };
 void inject_failure(operation op, unsigned nth, failure f);
 void clear_injected_failures();
 

@@ -4,6 +4,7 @@
 
 #include "files.hpp"
 #include "platform.hpp"
+#include "records.hpp"
 #include "report.hpp"
 
 namespace textio {
@@ -19,6 +20,8 @@ bool fill(connection& c, error& e) {
     const platform::transfer t = platform::read(c.handle, c.in, sizeof c.in);
     c.position = 0;
     c.last = static_cast<int>(t.count) - 1;
+    c.offset += static_cast<std::int64_t>(t.count);
+    c.line_end_supplied = false;
     if (t.error != platform::failure::none) {
         e = error::read_failed;
         return false;
@@ -27,8 +30,17 @@ bool fill(connection& c, error& e) {
         if (at_line_start) return false;
         c.in[0] = '\n';
         c.last = 0;
+        c.line_end_supplied = true;
     }
     return true;
+}
+
+// Input after output on a file: what was written is the end of the file, so the input
+// meets it. (The console's wrote-last flag is its owed line end.)
+error input_after_output(connection& c) {
+    if (!c.wrote_last || c.kind == unit_kind::terminal) return error::none;
+    c.wrote_last = false;
+    return flush(c);
 }
 
 } // namespace
@@ -36,6 +48,7 @@ bool fill(connection& c, error& e) {
 error read_record(connection& c, char* record, int capacity, int& length) {
     TEXTIO_CHECK(capacity >= 0);
     length = 0;
+    if (error e = input_after_output(c); e != error::none) return e;
     std::size_t line_data = 0; // data bytes of the line, kept or not
     bool in_data = true;       // no CR met yet
     for (;;) {
@@ -71,7 +84,8 @@ error read_record(connection& c, char* record, int capacity, int& length) {
 }
 
 int read_byte(connection& c, error& e) {
-    e = error::none;
+    e = input_after_output(c);
+    if (e != error::none) return -1;
     if (c.position > c.last && !fill(c, e)) {
         if (e == error::none) c.end_of_file = true;
         return -1;

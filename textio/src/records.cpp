@@ -1,7 +1,9 @@
 #include "records.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "console.hpp"
 #include "platform.hpp"
@@ -20,16 +22,86 @@ error file_written(platform::failure f) {
     }
 }
 
-// Writes out what the buffer holds. On the console that is a piece of the current
-// record, and the line stays open for the pieces after it.
-error write_out(connection& c) {
-    error e = error::none;
-    if (is_console(c)) {
-        e = write_console_piece(c, c.out, c.out_length);
-        c.line_open = true;
-    } else if (c.out_length > 0) {
-        e = file_written(platform::write(c.handle, c.out, static_cast<std::size_t>(c.out_length)));
+// Output after input goes where the input stopped, right after the last record taken:
+// the system's offset is past the bytes read ahead, which are dropped. A last line
+// that was read without a line end gets one, so that it stays a record of its own.
+error write_after_input(connection& c) {
+    const int ahead = c.line_end_supplied ? 0 : c.last + 1 - c.position;
+    const bool unended = c.line_end_supplied;
+    c.position = 0;
+    c.last = -1;
+    c.line_end_supplied = false;
+    if (ahead > 0) {
+        const error e = file_written(platform::seek(c.handle, c.offset - ahead));
+        if (e != error::none) {
+            c.stale_tail = false; // the output has no place: the file stays as it is
+            return e;
+        }
     }
+    return unended ? file_written(platform::write(c.handle, "\r\n", 2)) : error::none;
+}
+
+// Writes the first n bytes of the buffer to the file.
+error write_block(connection& c, int n) {
+    if (c.last >= 0)
+        if (error e = write_after_input(c); e != error::none) return e;
+    return n > 0 ? file_written(platform::write(c.handle, c.out, static_cast<std::size_t>(n))) : error::none;
+}
+
+// Writes the whole records the buffer holds; the current record moves to its front.
+error write_records(connection& c) {
+    const error e = write_block(c, c.record_start);
+    const int kept = c.out_length - c.record_start;
+    if (kept > 0 && c.record_start > 0) std::memmove(c.out, c.out + c.record_start, static_cast<std::size_t>(kept));
+    c.out_length = kept;
+    c.record_start = 0;
+    return e;
+}
+
+// Makes the buffer hold `need` bytes of the current record: the records before it are
+// written out, and a record longer than the buffer gets a larger one, at least twice
+// the size. A record beyond what memory (or a column number) holds is refused as a
+// device that is full.
+error make_room(connection& c, std::size_t need) {
+    if (c.record_start > 0)
+        if (error e = write_records(c); e != error::none) return e;
+    if (need <= static_cast<std::size_t>(c.out_capacity)) return error::none;
+    constexpr auto limit = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    if (need > limit) return error::device_full;
+    const std::size_t size = std::max(need, std::min(limit, 2 * static_cast<std::size_t>(c.out_capacity)));
+    char* const old = c.out_large.release();
+    char* const larger = static_cast<char*>(std::realloc(old, size));
+    if (larger == nullptr) {
+        c.out_large.reset(old);
+        return error::device_full;
+    }
+    if (old == nullptr) std::memcpy(larger, c.out, static_cast<std::size_t>(c.out_length));
+    c.out_large.reset(larger);
+    c.out = larger;
+    c.out_capacity = static_cast<int>(size);
+    return error::none;
+}
+
+// A file record stays whole in the buffer until it ends, so T and TL may go back to
+// any of its columns.
+error put_in_file_record(connection& c, const char* text, std::size_t n) {
+    if (n == 0) return error::none;
+    const std::size_t end = static_cast<std::size_t>(c.record_column) + n;
+    if (c.record_start + end > static_cast<std::size_t>(c.out_capacity))
+        if (error e = make_room(c, end); e != error::none) return e;
+    const int at = c.record_start + c.record_column;
+    if (at > c.out_length) std::memset(c.out + c.out_length, ' ', static_cast<std::size_t>(at - c.out_length));
+    std::memcpy(c.out + at, text, n);
+    c.record_column = static_cast<int>(end);
+    c.out_length = std::max(c.out_length, c.record_start + c.record_column);
+    return error::none;
+}
+
+// Writes the console buffer, a piece of the current record; the line stays open for
+// the pieces after it.
+error write_console_buffer(connection& c) {
+    const error e = write_console_piece(c, c.out, c.out_length);
+    c.line_open = true;
     c.record_flushed += c.out_length - c.record_start;
     c.record_start = 0;
     c.out_length = 0;
@@ -39,10 +111,12 @@ error write_out(connection& c) {
 } // namespace
 
 error put_across(connection& c, const char* text, std::size_t n) {
+    if (!is_console(c)) return put_in_file_record(c, text, n);
+    // The console writes a record in pieces of its buffer.
     const int capacity = c.buffer_size();
     while (n > 0) {
         int at = c.record_start + c.record_column - c.record_flushed;
-        if (at < c.record_start) { // before the part already written: lost
+        if (at < c.record_start) { // before the piece already written: lost
             ++c.record_column, ++text, --n;
             continue;
         }
@@ -50,7 +124,7 @@ error put_across(connection& c, const char* text, std::size_t n) {
             // Owed blanks up to the end of the buffer go out with it.
             std::memset(c.out + c.out_length, ' ', static_cast<std::size_t>(capacity - c.out_length));
             c.out_length = capacity;
-            if (error e = write_out(c); e != error::none) return e;
+            if (error e = write_console_buffer(c); e != error::none) return e;
             continue;
         }
         if (at > c.out_length) std::memset(c.out + c.out_length, ' ', static_cast<std::size_t>(at - c.out_length));
@@ -77,11 +151,11 @@ error end_console_record(connection& c, bool open) {
 
 // The line end follows the record's last character; owed blanks are dropped.
 error end_file_record(connection& c) {
-    for (char byte : {'\r', '\n'}) {
-        if (c.out_length == c.buffer_size())
-            if (error e = write_out(c); e != error::none) return e;
-        c.out[c.out_length++] = byte;
-    }
+    if (c.out_capacity - c.out_length < 2)
+        if (error e = make_room(c, static_cast<std::size_t>(c.out_length - c.record_start) + 2); e != error::none)
+            return e;
+    copy_short(c.out + c.out_length, "\r\n", 2);
+    c.out_length += 2;
     return error::none;
 }
 
@@ -111,7 +185,11 @@ void discard_record(connection& c) {
 
 error flush(connection& c) {
     if (is_console(c)) return error::none;
-    return write_out(c);
+    const error e = write_records(c);
+    if (!c.stale_tail) return e;
+    c.stale_tail = false;
+    const error cut = file_written(platform::set_end(c.handle));
+    return e != error::none ? e : cut;
 }
 
 error before_console_input(connection& c) {

@@ -1,5 +1,6 @@
 // Output records on a connection: the console (carriage control, pieces of 132 bytes,
-// the deferred line end) and files (records with CR LF, written in blocks).
+// the deferred line end) and files (whole records with CR LF, written in blocks at the
+// position where input stopped).
 #pragma once
 
 #include <cstddef>
@@ -58,7 +59,7 @@ inline void start_record(connection& c) {
 // end_record_across() takes the console and a line end that meets the buffer's end.
 error end_record_across(connection& c);
 inline error end_record(connection& c) {
-    if (c.kind != unit_kind::terminal && c.out_length + 2 <= c.out_capacity) {
+    if (c.kind != unit_kind::terminal && c.out_capacity - c.out_length >= 2) {
         copy_short(c.out + c.out_length, "\r\n", 2);
         c.out_length += 2;
         c.wrote_last = true;
@@ -71,10 +72,15 @@ inline error end_record(connection& c) {
 error leave_record_open(connection& c);
 // Drops the record being built (an error in its statement).
 void discard_record(connection& c);
-// Writes what a file connection has buffered.
+// Writes the whole records a file connection has buffered; the file then ends after
+// them, old bytes beyond cut off. The record under way stays in the buffer.
 error flush(connection& c);
 
-// Console input after output: the owed line end before a record is read.
+// Console input after output: the owed line end before a record is read. After it no
+// line is pending on `c`: when one connection serves a terminal both ways, the typed
+// reply's own line end ended the line, so the next record takes carriage control as
+// the first one does, even after a "$" prompt.
 error before_console_input(connection& c);
+inline void after_console_input(connection& c) { c.wrote_last = c.line_open = false; }
 
 } // namespace textio

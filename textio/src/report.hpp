@@ -6,6 +6,7 @@
 
 #include "bytes.hpp"
 #include "textio/errors.hpp"
+#include "textio/format.hpp"
 #include "units.hpp"
 
 namespace textio {
@@ -66,6 +67,10 @@ std::string_view message(error e);
 // Writes the report of `e` for the statement under way (or the last one begun) to
 // standard error and ends the run through the program-end steps with status 1.
 [[noreturn]] void report(error e);
+// The same, with `detail` after the message.
+[[noreturn]] void report(error e, std::string_view detail);
+// Error 6210 for a malformed run-time format: the message names its error and offset.
+[[noreturn]] void report(const runtime_format& f);
 
 // The math error report: letter M, statement part ": MATH". `intrinsic` names the
 // intrinsic function whose own check failed ("exp"), or is empty for a trap.

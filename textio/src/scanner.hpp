@@ -104,13 +104,19 @@ private:
             case edit_kind::literal:
                 if ((e = write_literal(r, el)) != error::none) return nullptr;
                 break;
+            case edit_kind::hollerith:
+                if ((e = r.literal(format_.text.substr(static_cast<std::size_t>(el.digits),
+                                                       static_cast<std::size_t>(el.width)))) != error::none)
+                    return nullptr;
+                break;
             case edit_kind::X:
             case edit_kind::TR: r.set_column(r.column() + el.width); break;
             case edit_kind::TL: r.set_column(std::max(0, r.column() - el.width)); break;
             case edit_kind::T: r.set_column(el.width - 1); break;
             case edit_kind::P: state_.scale = el.repeat; break;
             case edit_kind::SP: state_.plus = true; break;
-            case edit_kind::SS: state_.plus = false; break;
+            case edit_kind::SS:
+            case edit_kind::S: state_.plus = false; break;
             case edit_kind::BN: state_.blanks_are_zeros = false; break;
             case edit_kind::BZ: state_.blanks_are_zeros = true; break;
             case edit_kind::colon:

@@ -5,6 +5,7 @@
 // with IOSTAT, keeps it as its status and lets the items after it do nothing.
 #include <algorithm>
 #include <complex>
+#include <concepts>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "edit.hpp"
 #include "files.hpp"
+#include "list_input.hpp"
 #include "list_output.hpp"
 #include "memory_records.hpp"
 #include "records.hpp"
@@ -23,9 +25,18 @@
 namespace textio {
 namespace {
 
-// The longest field a descriptor can ask for, and the longest record data READ keeps.
+// The longest field a descriptor can ask for, and the longest record data a formatted
+// and a list-directed READ keep.
 constexpr int max_field = max_operand + 1;
 constexpr int max_input_record = 4096;
+constexpr int max_list_record = 65536;
+
+// Reads the next record's data into `data`; console input clears the owed line end.
+error take_record(connection& c, char* data, int capacity, int& length) {
+    error e = read_record(c, data, capacity, length);
+    if (c.kind == unit_kind::terminal) after_console_input(c);
+    return e;
+}
 
 // The record of a formatted WRITE on a unit as the scanner sees it.
 struct output_record {
@@ -57,9 +68,7 @@ struct input_record {
     error next_record() {
         col = 0;
         if (c == nullptr) return memory.next_record(data, length);
-        error e = read_record(*c, buffer, max_input_record, length);
-        if (c->kind == unit_kind::terminal) c->wrote_last = false;
-        return e;
+        return take_record(*c, buffer, max_input_record, length);
     }
     // The next field of at most w characters; it ends early at the end of the data, or
     // at a comma, which is consumed.
@@ -89,11 +98,31 @@ struct formatted_read {
     std::optional<scanner<input_record>> scan;
 };
 
+// The records of a list-directed READ on a unit. A byte more than is kept is read, to
+// tell a record that was cut.
+struct list_input_records {
+    connection* c = nullptr;
+    char data[max_list_record + 1];
+
+    error next_record(std::string_view& out, bool& cut) {
+        int length = 0;
+        const error e = take_record(*c, data, max_list_record + 1, length);
+        cut = length > max_list_record;
+        out = {data, static_cast<std::size_t>(std::min(length, max_list_record))};
+        return e;
+    }
+};
+struct list_read {
+    list_input_records records;
+    list_reader<list_input_records> reader;
+};
+
 enum class under_way : unsigned char {
     none,
     formatted_write,
     list_write,
     formatted_read,
+    list_read,
     formatted_memory_write,
     list_memory_write,
 };
@@ -103,6 +132,7 @@ connection* unit_connection = nullptr; // none for in-memory records
 formatted_write<output_record> fw;
 list_write<connection> lw;
 formatted_read fr;
+list_read lr;
 formatted_write<memory_output> memory_fw;
 list_write<memory_output> memory_lw;
 char field[max_field];
@@ -111,7 +141,8 @@ error failed = error::none;
 
 // The unfinished record of a failed WRITE on a unit is dropped.
 void drop_record() {
-    if (unit_connection && current != under_way::formatted_read) discard_record(*unit_connection);
+    if (unit_connection && current != under_way::formatted_read && current != under_way::list_read)
+        discard_record(*unit_connection);
 }
 
 // Ends the run for an error in the statement under way.
@@ -191,18 +222,29 @@ void begin_in_memory(statement_kind kind) {
     unit_connection = nullptr;
 }
 
+// A compiled format is sound; a run-time one is checked once its statement has begun,
+// so that its error (malformed_format) names the statement.
+constexpr bool malformed(const format_view&) { return false; }
+inline bool malformed(const runtime_format& f) { return !f; }
+constexpr const format_view& elements_of(const format_view& f) { return f; }
+inline format_view elements_of(const runtime_format& f) { return f.view(); }
+
 // The begin steps of each kind of statement, on a unit and on in-memory records.
-[[gnu::always_inline]] inline error begin_formatted_write(std::int32_t unit, const format_view& format) {
+template <class Format>
+[[gnu::always_inline]] inline error begin_formatted_write(std::int32_t unit, const Format& format) {
     if (error e = begin(statement_kind::WRITE, unit, false); e != error::none) return e;
+    if (malformed(format)) return error::malformed_format;
     fw.record.c = unit_connection;
-    fw.scan.emplace(format, unit_connection->blanks_are_zeros);
+    fw.scan.emplace(elements_of(format), unit_connection->blanks_are_zeros);
     current = under_way::formatted_write;
     return error::none;
 }
 
-error begin_formatted_write(const memory_records& records, const format_view& format) {
+template <class Format>
+error begin_formatted_write(const memory_records& records, const Format& format) {
     begin_in_memory(statement_kind::WRITE);
-    memory_fw.scan.emplace(format, false);
+    if (malformed(format)) return error::malformed_format;
+    memory_fw.scan.emplace(elements_of(format), false);
     current = under_way::formatted_memory_write;
     return memory_fw.record.begin(records);
 }
@@ -225,8 +267,10 @@ error begin_list_write(const memory_records& records) {
     return m.begin(records);
 }
 
-[[gnu::always_inline]] inline error begin_formatted_read(std::int32_t unit, const format_view& format) {
+template <class Format>
+[[gnu::always_inline]] inline error begin_formatted_read(std::int32_t unit, const Format& format) {
     if (error e = begin(statement_kind::READ, unit, true); e != error::none) return e;
+    if (malformed(format)) return error::malformed_format;
     connection& c = *unit_connection;
     fr.record.c = &c;
     fr.record.data = fr.record.buffer;
@@ -234,18 +278,30 @@ error begin_list_write(const memory_records& records) {
         if (error e = before_console_input(c); e != error::none) return e;
     current = under_way::formatted_read;
     if (error e = fr.record.next_record(); e != error::none) return e;
-    fr.scan.emplace(format, c.blanks_are_zeros);
+    fr.scan.emplace(elements_of(format), c.blanks_are_zeros);
     return error::none;
 }
 
-error begin_formatted_read(const memory_text& records, const format_view& format) {
+template <class Format>
+error begin_formatted_read(const memory_text& records, const Format& format) {
     begin_in_memory(statement_kind::READ);
+    if (malformed(format)) return error::malformed_format;
     fr.record.c = nullptr;
     fr.record.memory.begin(records);
     current = under_way::formatted_read;
     if (error e = fr.record.next_record(); e != error::none) return e;
-    fr.scan.emplace(format, false);
+    fr.scan.emplace(elements_of(format), false);
     return error::none;
+}
+
+error begin_list_read(std::int32_t unit) {
+    if (error e = begin(statement_kind::READ, unit, true); e != error::none) return e;
+    connection& c = *unit_connection;
+    lr.records.c = &c;
+    if (c.kind == unit_kind::terminal)
+        if (error e = before_console_input(c); e != error::none) return e;
+    current = under_way::list_read;
+    return lr.reader.begin(lr.records);
 }
 
 // --- formatted output ---
@@ -311,7 +367,7 @@ error write_integer(formatted_write<Record>& fw, Integer v) {
     const int w = el->width > 0 ? el->width : default_width(letter(el->kind), sizeof v);
     if (el->kind == edit_kind::I)
         return put_field(fw, w, [&](char* out) { return edit_i(out, v, w, el->digits, fw.scan->state()); });
-    return put_field(fw, w, [&](char* out) { return edit_z(out, &v, sizeof v, w); });
+    return put_field(fw, w, [&](char* out) { return edit_z(out, &v, sizeof v, w, el->digits); });
 }
 
 template <class Record>
@@ -367,8 +423,8 @@ int input_width(const element& el, char letter, std::size_t size) {
     return el.width > 0 ? el.width : default_width(letter, size);
 }
 
-template <class Real>
-error read_real_item(Real& v) {
+template <std::floating_point Real>
+error read_formatted(Real& v) {
     const element* el = nullptr;
     if (error e = next_input_edit(error::real_needs_defg, el); e != error::none) return e;
     if (!is_real_edit(el->kind)) return error::real_needs_defg;
@@ -377,8 +433,8 @@ error read_real_item(Real& v) {
 }
 
 // I reads a value; Z the item's own bytes.
-template <class Integer>
-error read_integer_item(Integer& v) {
+template <std::integral Integer>
+error read_formatted(Integer& v) {
     const element* el = nullptr;
     if (error e = next_input_edit(error::integer_needs_i, el); e != error::none) return e;
     if (el->kind != edit_kind::I && el->kind != edit_kind::Z) return error::integer_needs_i;
@@ -394,7 +450,7 @@ error read_integer_item(Integer& v) {
 }
 
 template <class T>
-error read_logical_item(logical<T>& v) {
+error read_formatted(logical<T>& v) {
     const element* el = nullptr;
     if (error e = next_input_edit(error::logical_needs_l, el); e != error::none) return e;
     if (el->kind != edit_kind::L) return error::logical_needs_l;
@@ -407,7 +463,7 @@ error read_logical_item(logical<T>& v) {
 
 // A field wider than the variable gives its rightmost characters; a narrower one is
 // padded with blanks. Characters the record does not reach read as blanks.
-error read_character_item(std::span<char> text) {
+error read_formatted(std::span<char>& text) {
     const element* el = nullptr;
     if (error e = next_input_edit(error::character_needs_a, el); e != error::none) return e;
     if (el->kind != edit_kind::A) return error::character_needs_a;
@@ -422,12 +478,27 @@ error read_character_item(std::span<char> text) {
 }
 
 template <class Real>
-error read_complex_item(std::complex<Real>& v) {
+error read_formatted(std::complex<Real>& v) {
     Real re = 0, im = 0;
-    if (error e = read_real_item(re); e != error::none) return e;
-    if (error e = read_real_item(im); e != error::none) return e;
+    if (error e = read_formatted(re); e != error::none) return e;
+    if (error e = read_formatted(im); e != error::none) return e;
     v = {re, im};
     return error::none;
+}
+
+// --- list-directed input ---
+
+template <class Item>
+[[gnu::noinline]] error read_list_item(Item& v) {
+    return lr.reader.item(v);
+}
+
+// An input item: read by the format's next edit, or as a list-directed READ's next value.
+template <class Item>
+[[gnu::always_inline]] inline error input_item(Item& v) {
+    if (current == under_way::formatted_read) [[likely]]
+        return read_formatted(v);
+    return read_list_item(v);
 }
 
 } // namespace
@@ -445,6 +516,12 @@ public:
         static Statement statement;
         return statement;
     }
+    // A malformed run-time format is reported with its own error and offset.
+    template <class Statement>
+    static Statement& plain(error e, const runtime_format& format) {
+        if (e == error::malformed_format) report(format);
+        return plain<Statement>(e);
+    }
     template <class Statement>
     static Statement& with_status(error e) {
         failed = e;
@@ -457,10 +534,17 @@ public:
 output_statement& WRITE(std::int32_t unit, const format_view& format) {
     return statement_begin::plain<output_statement>(begin_formatted_write(unit, format));
 }
+output_statement& WRITE(std::int32_t unit, const runtime_format& format) {
+    return statement_begin::plain<output_statement>(begin_formatted_write(unit, format), format);
+}
 output_statement& WRITE(std::int32_t unit) { return statement_begin::plain<output_statement>(begin_list_write(unit)); }
 input_statement& READ(std::int32_t unit, const format_view& format) {
     return statement_begin::plain<input_statement>(begin_formatted_read(unit, format));
 }
+input_statement& READ(std::int32_t unit, const runtime_format& format) {
+    return statement_begin::plain<input_statement>(begin_formatted_read(unit, format), format);
+}
+input_statement& READ(std::int32_t unit) { return statement_begin::plain<input_statement>(begin_list_read(unit)); }
 output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag) {
     return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(unit, format));
 }
@@ -625,62 +709,63 @@ End basic_output_statement<End>::end() {
 
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::span<char> text) {
-    step<End>([text] { return read_character_item(text); });
+    step<End>([&text] { return input_item(text); });
     return *this;
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::int8_t& v) {
-    step<End>([&v] { return read_integer_item(v); });
+    step<End>([&v] { return input_item(v); });
     return *this;
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::int16_t& v) {
-    step<End>([&v] { return read_integer_item(v); });
+    step<End>([&v] { return input_item(v); });
     return *this;
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::int32_t& v) {
-    step<End>([&v] { return read_integer_item(v); });
+    step<End>([&v] { return input_item(v); });
     return *this;
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(logical1& v) {
-    step<End>([&v] { return read_logical_item(v); });
+    step<End>([&v] { return input_item(v); });
     return *this;
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(logical2& v) {
-    step<End>([&v] { return read_logical_item(v); });
+    step<End>([&v] { return input_item(v); });
     return *this;
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(logical4& v) {
-    step<End>([&v] { return read_logical_item(v); });
+    step<End>([&v] { return input_item(v); });
     return *this;
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(float& v) {
-    step<End>([&v] { return read_real_item(v); });
+    step<End>([&v] { return input_item(v); });
     return *this;
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(double& v) {
-    step<End>([&v] { return read_real_item(v); });
+    step<End>([&v] { return input_item(v); });
     return *this;
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::complex<float>& v) {
-    step<End>([&v] { return read_complex_item(v); });
+    step<End>([&v] { return input_item(v); });
     return *this;
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::complex<double>& v) {
-    step<End>([&v] { return read_complex_item(v); });
+    step<End>([&v] { return input_item(v); });
     return *this;
 }
 template <class End>
 End basic_input_statement<End>::end() {
-    return end_step<End>([] { return fr.scan->finish(fr.record); });
+    // A list-directed READ has nothing left to do: the next statement takes the next record.
+    return end_step<End>([] { return current == under_way::formatted_read ? fr.scan->finish(fr.record) : error::none; });
 }
 
 template class basic_output_statement<void>;

@@ -47,9 +47,10 @@ struct connection {
     int last = -1;
 
     // Output: out[0..out_length) holds bytes not yet written. For a file these are whole
-    // records with their line ends and then the current record; for the console, the
-    // current piece of the current record. The buffer is `out_block` unless OPEN gave a
-    // larger BLOCKSIZE.
+    // records with their line ends and then the current record, which stays in the
+    // buffer until it ends (a record longer than the buffer makes the buffer larger);
+    // for the console, the current piece of the current record. The buffer is
+    // `out_block` unless OPEN gave a larger BLOCKSIZE or a record outgrew it.
     char out_block[file_buffer_size];
     std::unique_ptr<char[], released_by_free> out_large;
     char* out = out_block;
@@ -58,6 +59,16 @@ struct connection {
     int record_start = 0;   // where the current record begins in `out`
     int record_column = 0;  // column of the next character of the current record
     int record_flushed = 0; // columns of the current record already written out
+
+    // Where output after input begins. `offset` counts the bytes read from the file,
+    // the system's offset while it is read: the next record begins as many bytes
+    // before it as in[] still holds, unless in[] holds only the LF supplied after a
+    // last line without one.
+    std::int64_t offset = 0;
+    bool line_end_supplied = false;
+    // The file may hold old bytes after the ones written: they are cut off once the
+    // output is flushed, so a sequential WRITE leaves its record the last of the file.
+    bool stale_tail = false;
 
     connection() = default;
     // `out` may point into the connection itself: a connection is never copied, only

@@ -6,6 +6,10 @@
 
 namespace textio {
 
+// Two conditions may share a number and differ in their message: the second is held as
+// its number plus `another_message`.
+inline constexpr std::uint16_t another_message = 10000;
+
 // Input, output and format errors: reported with the letter F.
 enum class error : std::uint16_t {
     none = 0,
@@ -14,6 +18,7 @@ enum class error : std::uint16_t {
     input_beyond_double = 6102, // magnitude beyond the double-precision range
     input_bad_character = 6103, // a character outside the numeric syntax
     input_beyond_single = 6104, // magnitude above the largest single-precision value
+    input_beyond_item = another_message + 6104, // an integer value beyond the range of its item (I, Z)
 
     // Items and descriptors.
     formatted_on_unformatted = 6200, // formatted or list-directed transfer on an UNFORMATTED or BINARY file
@@ -22,6 +27,7 @@ enum class error : std::uint16_t {
     integer_needs_i = 6207,          // integer item edited by a descriptor other than I
     logical_needs_l = 6208,          // logical item edited by a descriptor other than L
     other_kind_same_file = 6209,     // OPEN of a connected unit on the same file with another kind
+    malformed_format = 6210,         // a run-time format whose text is not a format
 
     // OPEN and CLOSE options.
     keep_scratch = 6300,      // CLOSE with STATUS="KEEP" on a scratch file
@@ -39,6 +45,7 @@ enum class error : std::uint16_t {
     delete_refused = 6404,
     after_end_of_file = 6405,     // READ or WRITE on a unit whose end-of-file flag is set
     console_line_too_long = 6407, // a typed console line longer than 132 characters
+    input_record_too_long = 6408, // list-directed input needs a record past the data kept of it
     bad_file_name = 6412,
     connected_elsewhere = 6413, // the file is connected to another unit
     permission_denied = 6414,
@@ -56,6 +63,9 @@ enum class error : std::uint16_t {
     // List-directed output.
     item_too_wide = 6602,
 };
+
+// The number a report shows for `e`.
+constexpr unsigned number(error e) { return static_cast<unsigned>(e) % another_message; }
 
 // Floating-point and math errors: reported with the letter M.
 enum class math_error : std::uint16_t {

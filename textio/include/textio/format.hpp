@@ -5,13 +5,17 @@
 //     inline constexpr textio::format_view F_ROW = textio::format<"(F5.1,7(F6.1))">;
 //     textio::READ(15, textio::format<"(F4.1)">).item(x).end();
 //
-// parse_format() is the same parser at run time, for texts that are not constants.
+// A text known only at run time makes a runtime_format, which the same parser checks
+// and which statements take as they take a compiled one.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 namespace textio {
 
@@ -32,6 +36,7 @@ enum class edit_kind : std::uint8_t {
     format_end,  // the closing ) ; `reversion_point`
     literal,     // quoted text: `width` characters from offset `digits` of the format text,
                  // as written (a doubled quote stands for one)
+    hollerith,   // nH text: `width` characters from offset `digits`, taken as they stand
     X,
     T,
     TL,
@@ -39,6 +44,7 @@ enum class edit_kind : std::uint8_t {
     P,  // scale factor `repeat`
     SP,
     SS,
+    S, // back to the default sign rule: no "+"
     BN,
     BZ,
     colon,
@@ -48,12 +54,13 @@ enum class edit_kind : std::uint8_t {
 constexpr bool is_data_edit(edit_kind k) { return k <= edit_kind::Z; }
 
 // One element of a compiled format. Operands not written take width 0, digits 1,
-// exponent 2 (an Iw.m keeps its m in `digits`; with no m it is 1). A, L, I and Z
-// written without a width have width 0: the item's default width.
+// exponent 0 (an Iw.m or Zw.m keeps its m in `digits`; with no m it is 1; an exponent
+// width is at least 1 when written). A, L, I and Z written without a width have width
+// 0: the item's default width.
 struct element {
     edit_kind kind{};
     bool held_group = false;   // group_start/group_end made for a repeated descriptor, rFw.d
-    std::int16_t exponent = 2; // e of Ew.dEe and Gw.dEe
+    std::int16_t exponent = 0; // e of Ew.dEe and Gw.dEe, 0 when not written
     std::int32_t repeat = 1;   // r of a group; k of kP
     std::int32_t width = 0;    // w; n of nX, Tn, TLn, TRn; literal length
     std::int32_t digits = 1;   // d; m of Iw.m; literal offset
@@ -92,6 +99,27 @@ enum class format_error : std::uint8_t {
     too_many_elements, // the output array is full
     text_too_long,     // offsets into the text must fit an operand's 32 bits
 };
+
+// The name of a format error as the compile-time check spells it: "expected_separator".
+constexpr std::string_view format_error_name(format_error e) {
+    constexpr std::string_view names[] = {
+        "none",
+        "unexpected_end",
+        "expected_open",
+        "expected_item",
+        "expected_separator",
+        "expected_number",
+        "expected_period",
+        "number_out_of_range",
+        "misplaced_count",
+        "too_deep",
+        "trailing_text",
+        "too_many_elements",
+        "text_too_long",
+    };
+    static_assert(std::size(names) == static_cast<std::size_t>(format_error::text_too_long) + 1);
+    return names[static_cast<std::size_t>(e)];
+}
 
 struct parse_result {
     format_error error = format_error::none;
@@ -146,9 +174,11 @@ private:
         return false;
     }
 
+    // With no output array the elements are only counted.
     constexpr bool emit(const element& e) {
         if (size_ == capacity_) return fail(format_error::too_many_elements);
-        out_[size_++] = e;
+        if (out_) out_[size_] = e;
+        ++size_;
         return true;
     }
 
@@ -203,7 +233,7 @@ private:
         case '$': ++pos_; return emit({edit_kind::dollar});
         case '(': return group(depth, 1);
         case 'T': ++pos_; return tab();
-        case 'S': ++pos_; return pair('P', edit_kind::SP, 'S', edit_kind::SS);
+        case 'S': ++pos_; return sign();
         case 'B': ++pos_; return pair('N', edit_kind::BN, 'Z', edit_kind::BZ);
         case 'X':
         case 'P': return fail(format_error::expected_number);
@@ -221,6 +251,14 @@ private:
         return emit({c == first ? a : b});
     }
 
+    // SP, SS, or S alone.
+    constexpr bool sign() {
+        const int c = peek();
+        if (c != 'P' && c != 'S') return emit({edit_kind::S});
+        ++pos_;
+        return emit({c == 'P' ? edit_kind::SP : edit_kind::SS});
+    }
+
     constexpr bool tab() {
         element e{edit_kind::T};
         const int c = peek();
@@ -231,7 +269,7 @@ private:
         return number(e.width, 1) && emit(e);
     }
 
-    // An item after a number: kP, nX, r( or a repeated data edit descriptor.
+    // An item after a number: kP, nX, nH, r( or a repeated data edit descriptor.
     constexpr bool counted(int depth, after& state) {
         const int sign = peek();
         if (sign == '+' || sign == '-') {
@@ -249,7 +287,7 @@ private:
             e.repeat = sign == '-' ? -n : n;
             return emit(e);
         }
-        if (sign == '+' || sign == '-' || (c != 'X' && c != '(' && data_kind(c) < 0))
+        if (sign == '+' || sign == '-' || (c != 'X' && c != 'H' && c != '(' && data_kind(c) < 0))
             return fail(format_error::misplaced_count);
         if (n == 0) {
             pos_ = count_at;
@@ -261,6 +299,7 @@ private:
             e.width = n;
             return emit(e);
         }
+        if (c == 'H') return hollerith(n);
         if (c == '(') return group(depth, n);
         element held{edit_kind::group_start, true};
         held.repeat = n;
@@ -294,6 +333,19 @@ private:
         return emit(e);
     }
 
+    // The n characters after the H, blanks and quotes among them.
+    constexpr bool hollerith(std::int32_t n) {
+        element e{edit_kind::hollerith};
+        e.digits = static_cast<std::int32_t>(++pos_);
+        e.width = n;
+        if (text_.size() - pos_ < static_cast<std::size_t>(n)) {
+            pos_ = text_.size();
+            return fail(format_error::unexpected_end);
+        }
+        pos_ += static_cast<std::size_t>(n);
+        return emit(e);
+    }
+
     static constexpr int data_kind(int c) {
         constexpr std::string_view letters = "FEDGILAZ"; // in the order of edit_kind
         const auto i = letters.find(static_cast<char>(c));
@@ -322,12 +374,13 @@ private:
             }
             return true;
         case edit_kind::I:
+        case edit_kind::Z:
             if (!is_digit(peek())) return true;
             if (!number(e.width, 1)) return false;
             if (peek() != '.') return true;
             ++pos_;
             return number(e.digits, 0);
-        default: // L, A, Z: the width alone, if any
+        default: // L, A: the width alone, if any
             return !is_digit(peek()) || number(e.width, 1);
         }
     }
@@ -345,10 +398,51 @@ private:
 } // namespace detail
 
 // Parses `text` into at most `capacity` elements at `out`, the last of them the format end.
-// On an error the elements written are unspecified.
+// On an error the elements written are unspecified. With `out` null the elements are
+// only counted: `size` is the room the text needs.
 constexpr parse_result parse_format(std::string_view text, element* out, std::size_t capacity) {
     return detail::format_parser(text, out, capacity).run();
 }
+
+// A format made from a text at run time, such as one the program has computed:
+//
+//     textio::runtime_format row(text);          // owns a copy of the text and its elements
+//     if (!row) ...                              // row.error(), row.error_offset()
+//     textio::WRITE(textio::CON, row).item(x).end();
+//
+// A malformed text is kept with its error and the offset where it was found, so that a
+// program can look before it uses the format; a statement given a malformed format ends
+// the run as it begins, with error 6210 whose message names the error and the offset.
+class runtime_format {
+public:
+    explicit runtime_format(std::string_view text);
+    runtime_format(const runtime_format& other) : runtime_format(other.text()) {}
+    runtime_format& operator=(const runtime_format& other) { return *this = runtime_format(other); }
+    // A moved-from format is that of the empty text: malformed, unexpected_end at 0.
+    runtime_format(runtime_format&& other) noexcept { swap(other); }
+    runtime_format& operator=(runtime_format&& other) noexcept {
+        runtime_format gone(std::move(other));
+        swap(gone);
+        return *this;
+    }
+
+    explicit operator bool() const { return error_ == format_error::none; }
+    format_error error() const { return error_; }
+    std::size_t error_offset() const { return offset_; } // in the text, 0-based
+    std::string_view text() const { return {text_.get(), text_size_}; }
+    // The elements, as statements take them; none for a malformed text.
+    format_view view() const { return {elements_.get(), size_, text()}; }
+
+private:
+    void swap(runtime_format& other) noexcept;
+
+    std::unique_ptr<char[]> text_;
+    std::unique_ptr<element[]> elements_;
+    std::size_t text_size_ = 0;
+    std::size_t size_ = 0;
+    format_error error_ = format_error::unexpected_end;
+    std::size_t offset_ = 0;
+};
 
 namespace detail {
 

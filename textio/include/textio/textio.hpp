@@ -14,13 +14,16 @@
 #pragma once
 
 #include <complex>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "textio/errors.hpp"
 #include "textio/format.hpp"
+#include "textio/intrinsics.hpp"
 #include "textio/matrix.hpp"
 #include "textio/memory.hpp"
 #include "textio/numeric.hpp"
@@ -69,11 +72,27 @@ class statement_begin;
 // The items of an output statement. End is void for a statement whose failure ends the
 // run, io_status for one begun with IOSTAT: after a failed item the items after it do
 // nothing, and end() returns the status.
+//
+// A character item is exactly its storage: a char array all of its N characters, NULs
+// included, as a CHARACTER*N variable is; a string literal its characters without the
+// closing NUL; a std::string_view or std::string its size. A bare pointer is refused,
+// as its length is not known: for a NUL-terminated text write std::string_view(p).
 template <class End>
 class basic_output_statement {
 public:
     basic_output_statement& item(std::string_view text);
-    basic_output_statement& item(const char* text) { return item(std::string_view(text)); }
+    template <std::size_t N>
+    basic_output_statement& item(char (&text)[N]) {
+        return item(std::string_view(text, N));
+    }
+    // A const array ending in a NUL is a string literal (or made like one).
+    template <std::size_t N>
+    basic_output_statement& item(const char (&text)[N]) {
+        return item(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
+    }
+    template <class T>
+        requires std::is_pointer_v<T>
+    basic_output_statement& item(T) = delete;
     basic_output_statement& item(std::int8_t value);
     basic_output_statement& item(std::int16_t value);
     basic_output_statement& item(std::int32_t value);
@@ -91,7 +110,8 @@ private:
     basic_output_statement() = default;
 };
 
-// The items of an input statement: each is read into the variable it names.
+// The items of an input statement: each is read into the variable it names (in a
+// list-directed READ a null value, or an item after a slash, leaves it unchanged).
 template <class End>
 class basic_input_statement {
 public:
@@ -118,10 +138,15 @@ using input_statement = basic_input_statement<void>;
 using output_statement_with_status = basic_output_statement<io_status>;
 using input_statement_with_status = basic_input_statement<io_status>;
 
-// Formatted WRITE and READ, and list-directed WRITE, on a unit.
+// Formatted WRITE and READ, and list-directed WRITE and READ, on a unit. A run-time
+// format is checked as its statement begins: a malformed one ends the run with error
+// 6210.
 output_statement& WRITE(std::int32_t unit, const format_view& format);
+output_statement& WRITE(std::int32_t unit, const runtime_format& format);
 output_statement& WRITE(std::int32_t unit);
 input_statement& READ(std::int32_t unit, const format_view& format);
+input_statement& READ(std::int32_t unit, const runtime_format& format);
+input_statement& READ(std::int32_t unit);
 output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag);
 output_statement_with_status& WRITE(std::int32_t unit, iostat_tag);
 input_statement_with_status& READ(std::int32_t unit, const format_view& format, iostat_tag);

@@ -1,5 +1,8 @@
 // POSIX implementation of the platform layer. Files are bytes here: there is no
 // line-end translation to turn off.
+// File offsets are 64-bit on 32-bit systems too.
+#define _FILE_OFFSET_BITS 64
+
 #include "platform.hpp"
 
 #include <cerrno>
@@ -134,6 +137,26 @@ failure remove(const char* path) {
 }
 
 bool is_terminal(handle h) { return ::isatty(h) == 1; }
+
+failure seek(handle h, std::int64_t offset) {
+    if (failure f = injected_now(operation::seek); f != failure::none) return f;
+    return ::lseek(h, static_cast<off_t>(offset), SEEK_SET) >= 0 ? failure::none : from_errno(errno);
+}
+
+failure set_end(handle h) {
+    if (failure f = injected_now(operation::set_end); f != failure::none) return f;
+    const off_t end = ::lseek(h, 0, SEEK_CUR);
+    if (end < 0) return from_errno(errno);
+    for (;;) {
+        if (::ftruncate(h, end) == 0) return failure::none;
+        if (errno != EINTR) return from_errno(errno);
+    }
+}
+
+bool is_pipe(const char* path) {
+    struct stat s;
+    return ::stat(path, &s) == 0 && S_ISFIFO(s.st_mode);
+}
 
 std::size_t full_path(const char* name, char* out, std::size_t capacity) {
     // Start from the working directory unless the name is absolute, then take the

@@ -1,0 +1,230 @@
+// The intrinsic functions: results at the edges of their domains as exact bit patterns,
+// the integer forms, and every check's report through a small program.
+#include "textio/intrinsics.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+#include <random>
+#include <string>
+
+#include "harness.hpp"
+
+namespace {
+
+using namespace textio;
+
+std::uint64_t bits(double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+struct exact_case {
+    const char* call;
+    double (*result)();
+    std::uint64_t bits;
+};
+// clang-format off
+#define CALL(call, bits) exact_case{#call, [] { return double(call); }, bits}
+// clang-format on
+
+// The expected results are the exact values, computed to 90 digits apart from textio,
+// rounded to double: the functions round correctly at all of these points.
+TEST(Intrinsics, EdgesOfTheirDomainsGiveTheCorrectlyRoundedResult) {
+    const exact_case cases[] = {
+        CALL(SQRT(2.0), 0x3ff6a09e667f3bcd),                // 1.4142135623730951
+        CALL(SQRT(0x1p-1074), 0x1e60000000000000),          // 2.2227587494850775e-162
+        CALL(SQRT(DBL_MAX), 0x5fefffffffffffff),            // 1.3407807929942596e+154
+        CALL(LOG(0x1p-1074), 0xc0874385446d71c3),           // -744.4400719213812
+        CALL(LOG(DBL_MAX), 0x40862e42fefa39ef),             // 709.782712893384
+        CALL(LOG(0x1.0000000000001p0), 0x3cafffffffffffff), // 2.2204460492503128e-16
+        CALL(LOG(0.5), 0xbfe62e42fefa39ef),                 // -0.6931471805599453
+        CALL(LOG10(1000.0), 0x4008000000000000),            // 3.0
+        CALL(LOG10(0x1p-1074), 0xc07434e6420f4374),         // -323.3062153431158
+        CALL(LOG10(2.0), 0x3fd34413509f79ff),               // 0.3010299956639812
+        CALL(SIN(std::numbers::pi), 0x3ca1a62633145c07),    // 1.2246467991473532e-16
+        CALL(SIN(1.0E15), 0x3feb76f88136ceba),              // 0.8582727931702359
+        CALL(SIN(0x1p53 - 1), 0xbf8c9176a7414f8f),          // -0.013949324588032911
+        // The doubles below 2^53 nearest a multiple of pi/2 (convergents of pi/2).
+        CALL(SIN(139755218526789.0), 0xbd0023835bd45536),    // -7.167032800493559e-15
+        CALL(SIN(6134899525417045.0), 0x3c9b5ebde2aae00b),   // 9.495905770584396e-17
+        CALL(COS(5920787228742393.0), 0xbca7b135449c16bf),   // -1.6439779437270614e-16
+        CALL(SIN(16777215.0f), 0xbfee57ec09221973),          // -0.9482326677687481
+        CALL(SIN(-1.0E-300), 0x81a56e1fc2f8f359),            // -1e-300
+        CALL(SIN(0.5f), 0x3fdeaee8744b05f0),                 // 0.479425538604203
+        CALL(COS(std::numbers::pi / 2), 0x3c91a62633145c07), // 6.123233995736766e-17
+        CALL(COS(1.0E15), 0xbfe06c154609d33f),               // -0.5131937377869703
+        CALL(COS(-3.0f), 0xbfefae04be85e5d2),                // -0.9899924966004454
+        CALL(TAN(std::numbers::pi / 4), 0x3fefffffffffffff), // 0.9999999999999999
+        CALL(TAN(std::numbers::pi / 2), 0x434d02967c31cdb5), // 1.633123935319537e+16
+        CALL(TAN(-1.0E10), 0x3fe1de000f443f50),              // 0.5583496378112418
+        CALL(ASIN(-0x1p-1074), 0x8000000000000001),          // the least subnormal, kept
+        CALL(ATAN2(0x1p-1074, 1.0), 0x0000000000000001),
+        CALL(ASIN(1.0), 0x3ff921fb54442d18),                  // 1.5707963267948966
+        CALL(ASIN(-0.5), 0xbfe0c152382d7366),                 // -0.5235987755982989
+        CALL(ASIN(0x1.fffffffffffffp-1), 0x3ff921fb50442d18), // 1.5707963118937354
+        CALL(ACOS(-1.0), 0x400921fb54442d18),                 // 3.141592653589793
+        CALL(ACOS(0.0), 0x3ff921fb54442d18),                  // 1.5707963267948966
+        CALL(ACOS(0x1.fffffffffffffp-1), 0x3e50000000000000), // 1.4901161193847656e-08
+        CALL(ATAN(1.0), 0x3fe921fb54442d18),                  // 0.7853981633974483
+        CALL(ATAN(DBL_MAX), 0x3ff921fb54442d18),              // 1.5707963267948966
+        CALL(ATAN(-1.0E-10), 0xbddb7cdfd9d7bdbb),             // -1e-10
+        CALL(ATAN2(1.0, -1.0), 0x4002d97c7f3321d2),           // 2.356194490192345
+        CALL(ATAN2(-1.0, 0.0), 0xbff921fb54442d18),           // -1.5707963267948966
+        CALL(ATAN2(1.0E-300, -1.0E300), 0x400921fb54442d18),  // 3.141592653589793
+        CALL(SINH(1.0E-10), 0x3ddb7cdfd9d7bdbb),              // 1e-10
+        CALL(SINH(-0.4999), 0xbfe0abe396570b59),              // -0.5209825455025153
+        CALL(SINH(0.5), 0x3fe0acd00fe63b97),                  // 0.5210953054937474
+        CALL(SINH(710.0), 0x7fe3e21a464507f9),                // 1.1169973830808555e+308
+        CALL(COSH(0.1), 0x3ff0147f40224b38),                  // 1.0050041680558035
+        CALL(COSH(-710.0), 0x7fe3e21a464507f9),               // 1.1169973830808555e+308
+        CALL(TANH(1.0E-10), 0x3ddb7cdfd9d7bdbb),              // 1e-10
+        CALL(TANH(0.5), 0x3fdd9353d7568af3),                  // 0.46211715726000974
+        CALL(TANH(-19.0), 0xbfefffffffffffff),                // -0.9999999999999999
+        CALL(POW(3.0, 40), 0x43e517168a4523fd),               // 1.2157665459056929e+19
+        CALL(POW(-2.0, 3), 0xc020000000000000),               // -8.0
+        CALL(POW(10.0, 308), 0x7fe1ccf385ebc8a0),             // 1e+308
+        CALL(POW(10.0, -400), 0x0000000000000000),            // 0.0
+        CALL(POW(2.0, -1074), 0x0000000000000001),            // 5e-324
+        CALL(POW(1.1, -7), 0x3fe06bca92ef4a05),               // 0.5131581182307065
+        CALL(POW(2.0, 0.5), 0x3ff6a09e667f3bcd),              // 1.4142135623730951
+        CALL(POW(-8.0, 3.0), 0xc080000000000000),             // -512.0
+        CALL(POW(1.0, 1.0E300), 0x3ff0000000000000),          // 1.0
+        CALL(POW(0.5, 1074.0), 0x0000000000000001),           // 5e-324
+        CALL(POW(1.0000001, 1.0E9), 0x48f349445c228792),      // 2.6881038582144647e+43
+        // Exact by their definitions.
+        CALL(SQRT(-0.0), 0x8000000000000000),
+        CALL(LOG(1.0), 0),
+        CALL(COS(0.0f), 0x3ff0000000000000),
+        CALL(POW(0.0, 0), 0x3ff0000000000000),
+        CALL(POW(-3.0, 0), 0x3ff0000000000000),
+        CALL(POW(0.0, 2.5), 0),
+        CALL(ABS(-2.5f), 0x4004000000000000),
+        CALL(MOD(5.5, 2.0), 0x3ff8000000000000),
+        CALL(MOD(-5.5, 2.0), 0xbff8000000000000),
+        CALL(MOD(1.0E300, 7.0), 0x3ff0000000000000), // the double nearest 1.0E300 is 1 more than a multiple of 7
+        CALL(SIGN(3.0, -0.0), 0x4008000000000000),   // a negative zero counts as positive
+        CALL(SIGN(3.0, -1.0E-300), 0xc008000000000000),
+        CALL(SIGN(-3.0f, 2.0f), 0x4008000000000000),
+    };
+    for (const exact_case& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(bits(c.result()), c.bits) << std::hexfloat << c.result();
+    }
+}
+
+TEST(Intrinsics, IntegerFormsTruncateAndWrapAround) {
+    const struct {
+        const char* call;
+        std::int32_t result, expected;
+    } cases[] = {
+        {"ABS(-7)", ABS(-7), 7},
+        {"ABS(INT32_MIN)", ABS(INT32_MIN), INT32_MIN},
+        {"MOD(7, -2)", MOD(7, -2), 1},
+        {"MOD(-7, 2)", MOD(-7, 2), -1},
+        {"MOD(INT32_MIN, -1)", MOD(INT32_MIN, -1), 0},
+        {"SIGN(-7, 0)", SIGN(-7, 0), 7},
+        {"SIGN(7, -1)", SIGN(7, -1), -7},
+        {"SIGN(INT32_MIN, 1)", SIGN(INT32_MIN, 1), INT32_MIN},
+        {"IDIV(-7, 2)", IDIV(-7, 2), -3},
+        {"IDIV(7, -7)", IDIV(7, -7), -1},
+        {"IDIV(INT32_MIN, -1)", IDIV(INT32_MIN, -1), INT32_MIN},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.call;
+}
+
+std::string math_report(const char* number, const char* message) {
+    return std::string("\r\nrun-time error M") + number + ": MATH\r\n- " + message + "\r\n";
+}
+
+// Each check ends the run with its report; the result of the last argument below each
+// threshold survives.
+TEST(Intrinsics, ChecksEndTheRunWithNameAndKind) {
+    const struct {
+        const char* name;
+        std::string out, err;
+    } cases[] = {
+        {"sqrt_negative", "", math_report("6201", "sqrt: DOMAIN error")},
+        {"log_negative", "", math_report("6201", "log: DOMAIN error")},
+        {"log_zero", "", math_report("6202", "log: SING error")},
+        {"log10_zero", "", math_report("6202", "log10: SING error")}, // of -0.0
+        {"asin_2", "", math_report("6201", "asin: DOMAIN error")},
+        {"acos_below_minus_1", "", math_report("6201", "acos: DOMAIN error")},
+        {"atan2_origin", "", math_report("6201", "atan2: DOMAIN error")},
+        {"sinh_1000", "", math_report("6203", "sinh: OVERFLOW error")},
+        {"cosh_minus_711", "", math_report("6203", "cosh: OVERFLOW error")},
+        // The result is handed on unrounded; its store into a REAL traps.
+        {"sinh_100_stored", "", math_report("6104", "floating-point error: overflow")},
+        {"pow_zero_to_negative", "", math_report("6202", "pow: SING error")},
+        {"pow_zero_to_negative_real", "", math_report("6202", "pow: SING error")},
+        {"pow_zero_to_zero_real", "", math_report("6201", "pow: DOMAIN error")},
+        {"pow_negative_to_fraction", "", math_report("6201", "pow: DOMAIN error")},
+        {"pow_10_to_400", "", math_report("6203", "pow: OVERFLOW error")},
+        {"pow_10_to_400_real", "", math_report("6203", "pow: OVERFLOW error")},
+        {"pow_10_to_minus_400", "0000000000000000\n", ""}, // below the range: no report
+        {"sin_2_53", "", math_report("6205", "sin: TLOSS error")},
+        {"sin_real_2_24", "", math_report("6205", "sin: TLOSS error")},
+        {"cos_2_53", "", math_report("6205", "cos: TLOSS error")},
+        {"tan_real_2_24", "", math_report("6205", "tan: TLOSS error")},
+        {"tan_real_below_2_24", "4007e3005d57ed94\n", ""},
+        {"mod_real_zero", "", math_report("6201", "mod: DOMAIN error")},
+        // Integer division by zero reports as a REAL division by zero does.
+        {"mod_integer_zero", "", math_report("6103", "floating-point error: divide by zero")},
+        {"idiv_zero", "", math_report("6103", "floating-point error: divide by zero")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const run_result r = run_program("intrinsic_cases", {.args = {c.name}});
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.err.empty() ? 0 : 1);
+    }
+}
+
+// Over random arguments the results stay within one unit in the last place of a
+// reference computed with a wider significand, by a library known to reduce large
+// arguments exactly.
+#if defined(__GLIBC__) && (defined(__x86_64__) || defined(__aarch64__))
+TEST(Intrinsics, StayWithinAnUlpOfAWiderReference) {
+    static_assert(LDBL_MANT_DIG >= 64);
+    const struct {
+        const char* name;
+        double (*f)(double);
+        long double (*reference)(long double);
+        double low, high;
+    } cases[] = {
+        {"LOG", [](double x) { return LOG(x); }, [](long double x) { return std::log(x); }, 1e-300, 1e300},
+        {"LOG10", [](double x) { return LOG10(x); }, [](long double x) { return std::log10(x); }, 1e-300, 1e300},
+        {"SIN", [](double x) { return SIN(x); }, [](long double x) { return std::sin(x); }, 1e-3, 1e15},
+        {"COS", [](double x) { return COS(x); }, [](long double x) { return std::cos(x); }, 1e-3, 1e15},
+        {"TAN", [](double x) { return TAN(x); }, [](long double x) { return std::tan(x); }, 1e-3, 1e6},
+        {"ASIN", [](double x) { return ASIN(x); }, [](long double x) { return std::asin(x); }, 1e-9, 1},
+        {"ACOS", [](double x) { return ACOS(-x); }, [](long double x) { return std::acos(-x); }, 1e-9, 1},
+        {"ATAN", [](double x) { return ATAN(x); }, [](long double x) { return std::atan(x); }, 1e-9, 1e9},
+        {"SINH", [](double x) { return SINH(-x); }, [](long double x) { return std::sinh(-x); }, 1e-9, 700},
+        {"COSH", [](double x) { return COSH(x); }, [](long double x) { return std::cosh(x); }, 1e-9, 700},
+        {"TANH", [](double x) { return TANH(x); }, [](long double x) { return std::tanh(x); }, 1e-9, 20},
+        {"POW", [](double x) { return POW(x, -2.75); }, [](long double x) { return std::pow(x, -2.75L); }, 1e-9, 1e9},
+        {"POW", [](double x) { return POW(-x, 37); }, [](long double x) { return std::pow(-x, 37.0L); }, 1e-8, 1e8},
+    };
+    std::mt19937_64 random(20261220);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uniform_real_distribution<double> exponent(std::log(c.low), std::log(c.high));
+        for (int i = 0; i < 20000; ++i) {
+            const double x = std::exp(exponent(random));
+            const double expected = static_cast<double>(c.reference(x)), got = c.f(x);
+            ASSERT_LE(std::fabs(got - expected), std::fabs(std::nextafter(expected, 0.0) - expected))
+                << std::hexfloat << x << ": " << got << " and " << expected;
+        }
+    }
+}
+#endif
+
+} // namespace

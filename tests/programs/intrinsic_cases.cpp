@@ -1,0 +1,71 @@
+// The intrinsic functions' checks under the run's floating-point environment, one case
+// per run: intrinsic_cases CASE. A result that survives is written as its bits.
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "textio/textio.hpp"
+
+namespace {
+
+using namespace textio;
+
+// Arguments the compiler cannot fold.
+volatile double zero = 0.0, one = 1.0, two = 2.0, ten = 10.0;
+volatile std::int32_t izero = 0, ione = 1;
+
+void show(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%016" PRIx64 "\n", bits);
+    (void)!::write(1, text, static_cast<std::size_t>(n));
+}
+
+const struct {
+    std::string_view name;
+    double (*call)();
+} cases[] = {
+    {"sqrt_negative", [] { return SQRT(-one); }},
+    {"log_negative", [] { return LOG(-one); }},
+    {"log_zero", [] { return LOG(zero); }},
+    {"log10_zero", [] { return LOG10(-zero); }},
+    {"asin_2", [] { return ASIN(two); }},
+    {"acos_below_minus_1", [] { return ACOS(-1.0000001f); }},
+    {"atan2_origin", [] { return ATAN2(zero, -zero); }},
+    {"sinh_1000", [] { return SINH(1000 * one); }},
+    {"cosh_minus_711", [] { return COSH(-711 * one); }},
+    {"sinh_100_stored", [] { return double(store(SINH(100 * one))); }},
+    {"pow_zero_to_negative", [] { return POW(zero, -1); }},
+    {"pow_zero_to_negative_real", [] { return POW(zero, -0.5); }},
+    {"pow_zero_to_zero_real", [] { return POW(zero, zero); }},
+    {"pow_negative_to_fraction", [] { return POW(-8 * one, 1 / 3.0); }},
+    {"pow_10_to_400", [] { return POW(ten, 400); }},
+    {"pow_10_to_400_real", [] { return POW(ten, 400.0); }},
+    {"pow_10_to_minus_400", [] { return POW(ten, -400); }},
+    {"sin_2_53", [] { return SIN(0x1p53 * one); }},
+    {"sin_real_2_24", [] { return SIN(16777216.0f); }},
+    {"cos_2_53", [] { return COS(-0x1p53 * one); }},
+    {"tan_real_2_24", [] { return TAN(-16777216.0f); }},
+    {"tan_real_below_2_24", [] { return TAN(16777215.0f); }},
+    {"mod_real_zero", [] { return MOD(one, zero); }},
+    {"mod_integer_zero", [] { return double(MOD(ione, izero)); }},
+    {"idiv_zero", [] { return double(IDIV(ione, izero)); }},
+};
+
+std::string_view which;
+
+void program() {
+    for (const auto& c : cases)
+        if (c.name == which) show(c.call());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) which = argv[1];
+    return textio::run(program);
+}

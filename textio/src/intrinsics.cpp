@@ -1,0 +1,357 @@
+// The intrinsic functions: each computes in double_double with the traps held, checks its
+// argument and its result, and rounds once to double.
+#include "textio/intrinsics.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include "double_double.hpp"
+#include "fpenv.hpp"
+#include "report.hpp"
+
+namespace textio {
+namespace {
+
+using dd = double_double;
+
+// pi/2 in four parts, for the reduction of arguments up to 2^53.
+constexpr double half_pi_parts[] = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54, -0x1.f1976b7ed8fbcp-110,
+                                    0x1.4cf98e804177dp-164};
+constexpr dd half_pi{half_pi_parts[0], half_pi_parts[1]};
+constexpr dd pi{2 * half_pi_parts[0], 2 * half_pi_parts[1]};
+constexpr double two_over_pi = 0x1.45f306dc9c883p-1;
+constexpr dd ln2{0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
+constexpr dd ln10{0x1.26bb1bbb55516p+1, -0x1.f48ad494ea3e9p-53};
+
+constexpr math_error no_error{};
+
+// Runs `compute(result)` with every exception held, then reports the error it returns,
+// or a result that is not a number (DOMAIN) or infinite (OVERFLOW), under `name`.
+template <class Compute>
+double evaluate(const char* name, Compute compute) {
+    double result = 0;
+    math_error e;
+    {
+        fpenv::quiet q;
+        e = compute(result);
+    }
+    if (e == no_error && std::isnan(result)) e = math_error::domain;
+    if (e == no_error && std::isinf(result)) e = math_error::result_overflow;
+    if (e != no_error) report(e, name);
+    return result;
+}
+
+// The one rounding of a result to double.
+double rounded(dd v) { return v.hi + v.lo; }
+
+// ln x for a positive finite x: x = m * 2^e with m within [sqrt(1/2), sqrt(2)), and
+// ln m = 2 atanh(s), s = (m - 1) / (m + 1), whose series in s^2 (at most 0.0295) takes
+// 23 terms to 106 bits.
+dd log_of(double x) {
+    int e = 0;
+    double m = std::frexp(x, &e);
+    if (m < 0x1.6a09e667f3bcdp-1) {
+        m *= 2;
+        --e;
+    }
+    const dd s = dd(m - 1) / (dd(m) + 1.0), s2 = s * s;
+    dd sum = dd(1) / 45.0;
+    for (int k = 21; k >= 0; --k) sum = dd(1) / (2.0 * k + 1) + s2 * sum;
+    return s * sum * 2.0 + dd(e) * ln2;
+}
+
+// e^x as m * 2^k, for |x| below about 1500: x = k ln 2 + r, and e^r from the series of
+// e^(r / 1024) - 1 (9 terms to 106 bits), squared ten times as (1 + p)^2 - 1 = 2p + p^2.
+struct scaled {
+    dd m;
+    int k;
+    double value() const { return std::ldexp(rounded(m), k); }
+};
+scaled exp_of(dd x) {
+    const double k = std::nearbyint(x.hi / ln2.hi);
+    const dd r = (x - dd(k) * ln2) * 0x1p-10;
+    // e^r - 1 = r (1 + r/2 (1 + r/3 (... (1 + r/9)))).
+    dd sum = 1.0;
+    for (int n = 9; n >= 2; --n) sum = sum * r / double(n) + 1.0;
+    dd p = r * sum;
+    for (int i = 0; i < 10; ++i) p = p * 2.0 + p * p;
+    return {p + 1.0, static_cast<int>(k)};
+}
+
+// sinh x for |x| < 0.5: x times the series in x^2 (14 terms to 106 bits).
+dd sinh_series(dd x) {
+    const dd x2 = x * x;
+    dd sum = 1.0;
+    for (int k = 13; k >= 1; --k) sum = sum * x2 / (2.0 * k * (2.0 * k + 1)) + 1.0;
+    return x * sum;
+}
+
+// cosh x, and sinh x for |x| >= 0.5, from e^|x|; beyond 40, e^-|x| is below their last bit.
+double sinh_cosh(double x, bool cosh) {
+    const double a = std::fabs(x);
+    if (a > 1500) return HUGE_VAL;
+    const scaled e = exp_of(a);
+    if (a > 40) return std::ldexp(rounded(e.m), e.k - 1);
+    const dd big = scale(e.m, e.k);
+    const dd small = dd(1) / big;
+    return rounded((cosh ? big + small : big - small) * 0.5);
+}
+
+// x = q pi/2 + r with |r| about pi/4 at most, for |x| below 2^53.
+struct reduced {
+    dd r;
+    int q; // 0 to 3
+};
+reduced reduce(double x) {
+    const double k = std::nearbyint(x * two_over_pi);
+    dd r = x;
+    for (double part : half_pi_parts) r = r - detail::two_product(k, part);
+    const int q = static_cast<int>(std::fmod(k, 4.0));
+    return {r, q < 0 ? q + 4 : q};
+}
+
+// sin and cos of x = q pi/2 + r, from their series in r^2 (16 terms each to 106 bits).
+struct sine_cosine {
+    dd sin, cos;
+};
+sine_cosine sin_cos(double x) {
+    const reduced a = reduce(x);
+    const dd r2 = a.r * a.r;
+    dd s = 1.0, c = 1.0;
+    for (int k = 16; k >= 1; --k) {
+        s = 1.0 - s * r2 / (2.0 * k * (2.0 * k + 1));
+        c = 1.0 - c * r2 / ((2.0 * k - 1) * (2.0 * k));
+    }
+    s = a.r * s;
+    switch (a.q) {
+    case 0: return {s, c};
+    case 1: return {c, -s};
+    case 2: return {-s, -c};
+    default: return {-c, s};
+    }
+}
+
+// SIN, COS and TAN of a REAL or a double: TLOSS where the spacing of the argument's
+// values is 2 or more, 2^24 for a REAL, 2^53 for a double.
+template <class Real, class Part>
+double trigonometric(const char* name, Real x, Part part) {
+    return evaluate(name, [x, part](double& r) {
+        constexpr double total_loss = sizeof(Real) == sizeof(float) ? 0x1p24 : 0x1p53;
+        if (!(std::fabs(x) < total_loss)) return math_error::total_loss;
+        r = rounded(part(sin_cos(x)));
+        return no_error;
+    });
+}
+constexpr auto sine = [](const sine_cosine& a) { return a.sin; };
+constexpr auto cosine = [](const sine_cosine& a) { return a.cos; };
+constexpr auto tangent = [](const sine_cosine& a) { return a.sin / a.cos; };
+
+// atan(n / d) for 0 <= n <= d, d > 0: halved three times by atan a = 2 atan(a / (1 +
+// sqrt(1 + a^2))) to at most pi/32, then the alternating series in a^2 (18 terms). Both
+// are first scaled to put d near 1, so that no product in the division overflows. Below
+// 2^-60, atan a is a to 120 bits, and halving it would lose the bits of a subnormal.
+dd angle(dd n, dd d) {
+    const int e = std::ilogb(d.hi);
+    dd a = scale(n, -e) / scale(d, -e);
+    if (a.hi < 0x1p-60) return a;
+    for (int i = 0; i < 3; ++i) a = a / (sqrt(a * a + 1.0) + 1.0);
+    const dd a2 = a * a;
+    dd sum = dd(1) / 35.0;
+    for (int k = 16; k >= 0; --k) sum = dd(1) / (2.0 * k + 1) - a2 * sum;
+    return a * sum * 8.0;
+}
+
+// The angle of the point (x, y), y >= 0 and not both 0: within [0, pi].
+dd arc(dd y, dd x) {
+    const bool left = x.hi < 0;
+    if (left) x = -x;
+    const dd a = y.hi <= x.hi ? angle(y, x) : half_pi - angle(x, y);
+    return left ? pi - a : a;
+}
+
+// sqrt(1 - x^2) for |x| <= 1, without the loss of 1 - x^2 near 1.
+dd cofunction(double x) { return sqrt((dd(1) - x) * (dd(1) + x)); }
+
+// x^y for a finite x > 0, from e^(y ln x); a magnitude of y ln x above 1500 lies far
+// outside the double range.
+double power(double x, double y) {
+    if (x == 1) return 1;
+    const dd l = log_of(x);
+    const double t = y * l.hi;
+    if (std::fabs(t) > 1500) return t > 0 ? HUGE_VAL : 0.0;
+    return exp_of(dd(y) * l).value();
+}
+
+// POW of both forms; a `whole` exponent is an INTEGER one.
+math_error raise(double x, double y, bool whole, double& result) {
+    if (y == 0 && whole) {
+        result = 1;
+        return no_error;
+    }
+    if (x == 0) {
+        if (y < 0) return math_error::singularity;
+        if (y == 0) return math_error::domain;
+        result = 0;
+        return no_error;
+    }
+    double sign = 1;
+    if (x < 0) {
+        if (std::trunc(y) != y) return math_error::domain;
+        if (std::fabs(y) < 0x1p53 && std::fmod(y, 2.0) != 0) sign = -1;
+        x = -x;
+    }
+    result = sign * power(x, y);
+    return no_error;
+}
+
+// The checks of SQRT, LOG and LOG10: DOMAIN below 0, SING at 0 for the logarithms.
+math_error below_zero(double x, bool zero_is_singular) {
+    if (x < 0) return math_error::domain;
+    if (x == 0 && zero_is_singular) return math_error::singularity;
+    return no_error;
+}
+
+// Division of INTEGERs: by zero as a REAL division by zero reports; the one quotient
+// beyond the range, of the most negative value by -1, wraps around.
+void check_divisor(std::int32_t j) {
+    if (j == 0) report(math_error::divide_by_zero);
+}
+std::int32_t negate(std::int32_t i) { return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(i)); }
+
+} // namespace
+
+double SQRT(double x) {
+    return evaluate("sqrt", [x](double& r) {
+        r = std::sqrt(x);
+        return below_zero(x, false);
+    });
+}
+
+double LOG(double x) {
+    return evaluate("log", [x](double& r) {
+        const math_error e = below_zero(x, true);
+        if (e == no_error) r = rounded(log_of(x));
+        return e;
+    });
+}
+
+double LOG10(double x) {
+    return evaluate("log10", [x](double& r) {
+        const math_error e = below_zero(x, true);
+        if (e == no_error) r = rounded(log_of(x) / ln10);
+        return e;
+    });
+}
+
+double SIN(float x) { return trigonometric("sin", x, sine); }
+double SIN(double x) { return trigonometric("sin", x, sine); }
+double COS(float x) { return trigonometric("cos", x, cosine); }
+double COS(double x) { return trigonometric("cos", x, cosine); }
+double TAN(float x) { return trigonometric("tan", x, tangent); }
+double TAN(double x) { return trigonometric("tan", x, tangent); }
+
+double ASIN(double x) {
+    return evaluate("asin", [x](double& r) {
+        if (!(std::fabs(x) <= 1)) return math_error::domain;
+        r = rounded(arc(std::fabs(x), cofunction(x)));
+        if (x < 0) r = -r;
+        return no_error;
+    });
+}
+
+double ACOS(double x) {
+    return evaluate("acos", [x](double& r) {
+        if (!(std::fabs(x) <= 1)) return math_error::domain;
+        r = rounded(arc(cofunction(x), x));
+        return no_error;
+    });
+}
+
+double ATAN(double x) {
+    return evaluate("atan", [x](double& r) {
+        r = rounded(arc(std::fabs(x), 1.0));
+        if (x < 0) r = -r;
+        return no_error;
+    });
+}
+
+double ATAN2(double y, double x) {
+    return evaluate("atan2", [y, x](double& r) {
+        if (y == 0 && x == 0) return math_error::domain;
+        r = rounded(arc(std::fabs(y), x));
+        if (y < 0) r = -r;
+        return no_error;
+    });
+}
+
+double SINH(double x) {
+    return evaluate("sinh", [x](double& r) {
+        r = std::fabs(x) < 0.5 ? rounded(sinh_series(std::fabs(x))) : sinh_cosh(x, false);
+        if (x < 0) r = -r;
+        return no_error;
+    });
+}
+
+double COSH(double x) {
+    return evaluate("cosh", [x](double& r) {
+        r = sinh_cosh(x, true);
+        return no_error;
+    });
+}
+
+// tanh from sinh and cosh near 0, else (e^2|x| - 1) / (e^2|x| + 1); beyond 40 it is 1.
+double TANH(double x) {
+    return evaluate("tanh", [x](double& r) {
+        const double a = std::fabs(x);
+        if (a < 0.5) {
+            const dd s = sinh_series(a);
+            r = rounded(s / sqrt(s * s + 1.0));
+        } else if (a < 40) {
+            const scaled e = exp_of(2 * a);
+            const dd big = scale(e.m, e.k);
+            r = rounded((big - 1.0) / (big + 1.0));
+        } else {
+            r = 1;
+        }
+        if (x < 0) r = -r;
+        return no_error;
+    });
+}
+
+double POW(double x, std::int32_t n) {
+    return evaluate("pow", [x, n](double& r) { return raise(x, n, true, r); });
+}
+double POW(double x, double y) {
+    return evaluate("pow", [x, y](double& r) { return raise(x, y, false, r); });
+}
+
+double ABS(double x) { return std::fabs(x); }
+
+double MOD(double x, double p) {
+    return evaluate("mod", [x, p](double& r) {
+        if (p == 0) return math_error::domain;
+        r = std::fmod(x, p);
+        return no_error;
+    });
+}
+
+double SIGN(double a, double b) { return b < 0 ? -std::fabs(a) : std::fabs(a); }
+
+std::int32_t ABS(std::int32_t i) { return i < 0 ? negate(i) : i; }
+
+std::int32_t MOD(std::int32_t i, std::int32_t p) {
+    check_divisor(p);
+    return p == -1 ? 0 : i % p;
+}
+
+std::int32_t SIGN(std::int32_t i, std::int32_t j) {
+    const std::int32_t a = ABS(i);
+    return j < 0 ? negate(a) : a;
+}
+
+std::int32_t IDIV(std::int32_t i, std::int32_t j) {
+    check_divisor(j);
+    return j == -1 ? negate(i) : i / j;
+}
+
+} // namespace textio
