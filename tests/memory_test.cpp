@@ -1,5 +1,5 @@
 // In-memory records: WRITE fills each record it reaches, READ takes the records in
-// order, and what goes beyond them is a status.
+// order, formatted and list-directed, and what goes beyond them is a status.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -134,6 +134,58 @@ TEST(Memory, ReadTakesTheRecordsInOrderAndEndsAtTheLast) {
     }
 }
 
+struct list_read_case {
+    const char* name;
+    std::vector<std::string> records; // of one length
+    std::vector<float> values;        // the items after the statement, each -1 before it
+    error status = error::none;
+};
+
+TEST(Memory, ListDirectedReadTakesTheRecordsInOrderAsAFileTakesItsLines) {
+    const list_read_case cases[] = {
+        {"OneRecord", {"1.5 2.5"}, {1.5f, 2.5f}},
+        {"BlankFilledRecords", {"1.5     ", "2.5,    "}, {1.5f, 2.5f}},
+        {"TheRestOfTheLastRecordIsSkipped", {"1 2 3"}, {1, 2}},
+        {"NullsRepeatsAndSlash", {"2*4,,5 / 6"}, {4, 4, -1, 5, -1, -1}},
+        {"RecordEndsAtItsFirstNul", {std::string("1 2\0 3", 7), "4      "}, {1, 2, 4}},
+        {"PastTheLastRecord", {"1 "}, {1, -1}, error::end_of_file},
+        {"QuotedValuePastTheLastRecord", {"1 '2"}, {1, -1}, error::end_of_file},
+        {"RecordsOfLengthZero", {"", ""}, {-1}, error::end_of_file},
+        {"NoRecordAtAll", {}, {-1}, error::end_of_file},
+        {"BadValue", {"1 x 3"}, {1, -1, -1}, error::input_bad_character},
+    };
+    for (const list_read_case& c : cases) {
+        std::string bytes;
+        for (const std::string& r : c.records) bytes += r;
+        const std::size_t length = c.records.empty() ? 1 : c.records[0].size();
+        std::vector<float> values(c.values.size(), -1);
+        auto& r = textio::READ(textio::memory_text(bytes.data(), length, c.records.size()), IOSTAT);
+        for (float& v : values) r.item(v);
+        EXPECT_EQ(r.end().code(), c.status) << c.name;
+        EXPECT_EQ(values, c.values) << c.name;
+    }
+}
+
+// A format built by an in-memory WRITE, then used on in-memory records both ways.
+TEST(Memory, AFormatBuiltInMemoryDrivesStatements) {
+    static char TEXT[12];
+    const std::int32_t w = 8, d = 3;
+    textio::WRITE(TEXT, format<"('(F',I2,'.',I1,')')">).item(w).item(d).end();
+    const textio::runtime_format F(TEXT);
+    ASSERT_TRUE(F) << textio::format_error_name(F.error()) << " at " << F.error_offset();
+    static char LINE[10];
+    textio::WRITE(LINE, F).item(3.14159f).end();
+    EXPECT_EQ(std::string_view(LINE, 10), "   3.142  ");
+    float x = 0;
+    textio::READ(LINE, F).item(x).end();
+    EXPECT_EQ(x, 3.142f);
+
+    static char BAD[8];
+    textio::WRITE(BAD, format<"('(F',I2)">).item(w).end();
+    EXPECT_EQ(textio::WRITE(LINE, textio::runtime_format(BAD), IOSTAT).item(x).end(), error::malformed_format);
+    EXPECT_EQ(textio::READ(LINE, textio::runtime_format(BAD), IOSTAT).item(x).end(), error::malformed_format);
+}
+
 TEST(Memory, ReadTakesTextsAndWrittenRecords) {
     float x = 0;
     textio::READ("  2.5", format<"(F5.1)">).item(x).end();
@@ -152,6 +204,19 @@ TEST(Memory, ReadTakesTextsAndWrittenRecords) {
     char text[4] = {};
     textio::READ(std::string_view("abcdef"), format<"(A6)">).item(std::span<char>(text)).end();
     EXPECT_EQ(std::string_view(text, 4), "cdef");
+
+    // A free-form text, and the records a list-directed WRITE made.
+    std::int32_t i = 0, j = 0;
+    textio::READ("3 4").item(i).item(j).end();
+    EXPECT_EQ(i, 3);
+    EXPECT_EQ(j, 4);
+    static char LIST[3][20];
+    float y[3] = {};
+    textio::WRITE(LIST).item(1.5f).item(-2.25f).item(7).end();
+    textio::READ(LIST).item(y[0]).item(y[1]).item(i).end();
+    EXPECT_EQ(y[0], 1.5f);
+    EXPECT_EQ(y[1], -2.25f);
+    EXPECT_EQ(i, 7);
 }
 
 // Through a whole program: the report names the records "memory", and the console's

@@ -31,6 +31,13 @@ void read_pair(const textio::format_view& f) {
     show();
 }
 
+// The same, list-directed.
+void read_free_pair() {
+    X = Y = -1;
+    IOS = READ(20, IOSTAT).item(X).item(Y).end();
+    show();
+}
+
 void PROGRAM() {
     textio::OPEN(20, {.FILE = "in.txt", .STATUS = "OLD"});
     if (is("read_to_end")) {
@@ -45,6 +52,40 @@ void PROGRAM() {
         show();
         IOS = textio::OPEN(20, {.FILE = "in.txt", .STATUS = "OLD"}, IOSTAT);
         read_pair(format<"(2F5.1)">);
+    }
+    if (is("list_read_to_end")) {
+        // The loop of a free-form file: a last record short of a value meets the end
+        // with the values before it read; then 6405 until the unit is closed.
+        do read_free_pair();
+        while (!IOS.end_of_file());
+        read_free_pair();
+        IOS = WRITE(20, IOSTAT).item(X).end();
+        show();
+    }
+    if (is("list_bad_records")) {
+        // Report a bad record and go on: the rest of a bad record is skipped, and the
+        // next READ takes the next record.
+        do read_free_pair();
+        while (!IOS.end_of_file());
+    }
+    if (is("runtime_formats")) {
+        // A malformed run-time format is the status 6210 as its statement begins: it
+        // takes no record, writes nothing, and the run goes on.
+        const textio::runtime_format bad("(F5.1 F6.1)"), pair("(2F5.1)");
+        X = Y = -1;
+        IOS = WRITE(CON, bad, IOSTAT).item(X).end();
+        show();
+        IOS = READ(20, bad, IOSTAT).item(X).item(Y).end();
+        show();
+        static char LINE[10];
+        IOS = WRITE(LINE, bad, IOSTAT).item(X).end();
+        show();
+        IOS = READ("  5.0  6.0", bad, IOSTAT).item(X).end();
+        show();
+        IOS = READ(20, pair, IOSTAT).item(X).item(Y).end();
+        show();
+        IOS = READ("  5.0  6.0", pair, IOSTAT).item(X).item(Y).end();
+        show();
     }
     if (is("bad_records")) {
         // A bad field: the items after it are unchanged, the rest of the record is
@@ -111,6 +152,14 @@ void PROGRAM() {
         // Every record of in.txt: the good ones counted, the bad ones and the end shown.
         for (;;) {
             IOS = READ(20, format<"(2F5.1)">, IOSTAT).item(X).item(Y).end();
+            if (IOS.end_of_file()) break;
+            if (IOS.ok()) ++N;
+        }
+        WRITE(CON).item(N).item(IOS.number()).end();
+    }
+    if (is("list_read_loop")) {
+        for (;;) {
+            IOS = READ(20, IOSTAT).item(X).item(Y).end();
             if (IOS.end_of_file()) break;
             if (IOS.ok()) ++N;
         }

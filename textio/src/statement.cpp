@@ -98,14 +98,23 @@ struct formatted_read {
     std::optional<scanner<input_record>> scan;
 };
 
-// The records of a list-directed READ on a unit. A byte more than is kept is read, to
-// tell a record that was cut.
+// The records of a list-directed READ: read from the unit into `data`, a byte more than
+// is kept, to tell a record that was cut; or, for in-memory records (no unit), each
+// record itself in the program's storage.
 struct list_input_records {
     connection* c = nullptr;
+    memory_input memory;
     char data[max_list_record + 1];
 
     error next_record(std::string_view& out, bool& cut) {
         int length = 0;
+        cut = false;
+        if (c == nullptr) {
+            const char* record = nullptr;
+            const error e = memory.next_record(record, length);
+            out = {record, static_cast<std::size_t>(length)};
+            return e;
+        }
         const error e = take_record(*c, data, max_list_record + 1, length);
         cut = length > max_list_record;
         out = {data, static_cast<std::size_t>(std::min(length, max_list_record))};
@@ -300,6 +309,14 @@ error begin_list_read(std::int32_t unit) {
     lr.records.c = &c;
     if (c.kind == unit_kind::terminal)
         if (error e = before_console_input(c); e != error::none) return e;
+    current = under_way::list_read;
+    return lr.reader.begin(lr.records);
+}
+
+error begin_list_read(const memory_text& records) {
+    begin_in_memory(statement_kind::READ);
+    lr.records.c = nullptr;
+    lr.records.memory.begin(records);
     current = under_way::list_read;
     return lr.reader.begin(lr.records);
 }
@@ -545,7 +562,11 @@ input_statement& READ(std::int32_t unit, const runtime_format& format) {
     return statement_begin::plain<input_statement>(begin_formatted_read(unit, format), format);
 }
 input_statement& READ(std::int32_t unit) { return statement_begin::plain<input_statement>(begin_list_read(unit)); }
+
 output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(unit, format));
+}
+output_statement_with_status& WRITE(std::int32_t unit, const runtime_format& format, iostat_tag) {
     return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(unit, format));
 }
 output_statement_with_status& WRITE(std::int32_t unit, iostat_tag) {
@@ -554,9 +575,18 @@ output_statement_with_status& WRITE(std::int32_t unit, iostat_tag) {
 input_statement_with_status& READ(std::int32_t unit, const format_view& format, iostat_tag) {
     return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(unit, format));
 }
+input_statement_with_status& READ(std::int32_t unit, const runtime_format& format, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(unit, format));
+}
+input_statement_with_status& READ(std::int32_t unit, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status>(begin_list_read(unit));
+}
 
 output_statement& WRITE(memory_records records, const format_view& format) {
     return statement_begin::plain<output_statement>(begin_formatted_write(records, format));
+}
+output_statement& WRITE(memory_records records, const runtime_format& format) {
+    return statement_begin::plain<output_statement>(begin_formatted_write(records, format), format);
 }
 output_statement& WRITE(memory_records records) {
     return statement_begin::plain<output_statement>(begin_list_write(records));
@@ -564,7 +594,15 @@ output_statement& WRITE(memory_records records) {
 input_statement& READ(memory_text records, const format_view& format) {
     return statement_begin::plain<input_statement>(begin_formatted_read(records, format));
 }
+input_statement& READ(memory_text records, const runtime_format& format) {
+    return statement_begin::plain<input_statement>(begin_formatted_read(records, format), format);
+}
+input_statement& READ(memory_text records) { return statement_begin::plain<input_statement>(begin_list_read(records)); }
+
 output_statement_with_status& WRITE(memory_records records, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(records, format));
+}
+output_statement_with_status& WRITE(memory_records records, const runtime_format& format, iostat_tag) {
     return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(records, format));
 }
 output_statement_with_status& WRITE(memory_records records, iostat_tag) {
@@ -572,6 +610,12 @@ output_statement_with_status& WRITE(memory_records records, iostat_tag) {
 }
 input_statement_with_status& READ(memory_text records, const format_view& format, iostat_tag) {
     return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(records, format));
+}
+input_statement_with_status& READ(memory_text records, const runtime_format& format, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(records, format));
+}
+input_statement_with_status& READ(memory_text records, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status>(begin_list_read(records));
 }
 
 namespace {

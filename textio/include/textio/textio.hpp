@@ -1,5 +1,5 @@
-// textio: record-oriented text input and output through units, formats and
-// list-directed output; PAUSE, STOP, run-time error reports and the numeric model.
+// textio: record-oriented text input and output, formatted and list-directed, on units
+// and in-memory records; PAUSE, STOP, run-time error reports and the numeric model.
 //
 // A program is a function run by textio::run(), which sets up the floating-point
 // environment and the console first and runs the program-end steps after it:
@@ -139,8 +139,7 @@ using output_statement_with_status = basic_output_statement<io_status>;
 using input_statement_with_status = basic_input_statement<io_status>;
 
 // Formatted WRITE and READ, and list-directed WRITE and READ, on a unit. A run-time
-// format is checked as its statement begins: a malformed one ends the run with error
-// 6210.
+// format is checked as its statement begins: a malformed one is error 6210.
 output_statement& WRITE(std::int32_t unit, const format_view& format);
 output_statement& WRITE(std::int32_t unit, const runtime_format& format);
 output_statement& WRITE(std::int32_t unit);
@@ -148,19 +147,28 @@ input_statement& READ(std::int32_t unit, const format_view& format);
 input_statement& READ(std::int32_t unit, const runtime_format& format);
 input_statement& READ(std::int32_t unit);
 output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag);
+output_statement_with_status& WRITE(std::int32_t unit, const runtime_format& format, iostat_tag);
 output_statement_with_status& WRITE(std::int32_t unit, iostat_tag);
 input_statement_with_status& READ(std::int32_t unit, const format_view& format, iostat_tag);
+input_statement_with_status& READ(std::int32_t unit, const runtime_format& format, iostat_tag);
+input_statement_with_status& READ(std::int32_t unit, iostat_tag);
 
 // The same on in-memory records (memory.hpp): no unit, no carriage control, no system
 // call. Output beyond a record's length or past the last record is error 6502; a READ
 // past the last record meets the end of file, 6501. Each statement starts at the first
 // record.
 output_statement& WRITE(memory_records records, const format_view& format);
+output_statement& WRITE(memory_records records, const runtime_format& format);
 output_statement& WRITE(memory_records records);
 input_statement& READ(memory_text records, const format_view& format);
+input_statement& READ(memory_text records, const runtime_format& format);
+input_statement& READ(memory_text records);
 output_statement_with_status& WRITE(memory_records records, const format_view& format, iostat_tag);
+output_statement_with_status& WRITE(memory_records records, const runtime_format& format, iostat_tag);
 output_statement_with_status& WRITE(memory_records records, iostat_tag);
 input_statement_with_status& READ(memory_text records, const format_view& format, iostat_tag);
+input_statement_with_status& READ(memory_text records, const runtime_format& format, iostat_tag);
+input_statement_with_status& READ(memory_text records, iostat_tag);
 
 // Shows the prompt (or `text`), reads one line from standard input and runs it as a
 // command when it holds two or more characters.
