@@ -40,16 +40,18 @@ TEST(Status, EachFailureIsItsNumberAndTheRunGoesOn) {
          "   0   2.0   3.0\r\n"
          "6103   4.0  -1.0\r\n"
          "6501   6.0  -1.0\r\n"},
-        // List-directed: a last record short of a value, read as far as it goes.
+        // List-directed: a last record short of a value, read as far as it goes; a bad
+        // value, a value longer than the record data kept, a quoted value for a REAL.
         {"list_read_to_end", "1 2\r\n 3,4\r\n5\r\n",
          "   0   1.0   2.0\r\n"
          "   0   3.0   4.0\r\n"
          "6501   5.0  -1.0\r\n"
          "6405  -1.0  -1.0\r\n"
          "6405  -1.0  -1.0\r\n"},
-        {"list_bad_records", "1 2\r\nx 3\r\n4 5 6\r\n6 y\r\n'7' 8\r\n9 10\r\n",
+        {"list_bad_records", "1 2\r\nx 3\r\n" + std::string(70000, '1') + "\r\n4 5 6\r\n6 y\r\n'7' 8\r\n9 10\r\n",
          "   0   1.0   2.0\r\n"
          "6103  -1.0  -1.0\r\n"
+         "6408  -1.0  -1.0\r\n"
          "   0   4.0   5.0\r\n"
          "6103   6.0  -1.0\r\n"
          "6103  -1.0  -1.0\r\n"

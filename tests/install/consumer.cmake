@@ -125,8 +125,9 @@ expect_bytes("The output without x.txt" ${empty_dir}/out.txt "")
 expect_bytes("The report without x.txt" ${empty_dir}/err.txt
     "\r\nrun-time error F6416: OPEN(x.txt)\r\n- file not found\r\n")
 
-# The second example: pairs read to the end of their file, a bad record reported and
-# skipped, the line fitted and the table written; the run ends with the main program.
+# The second example: free-form pairs read to the end of their file, a bad record
+# reported and skipped, the line fitted and the table written through a format built at
+# run time; the run ends with the main program.
 set(fit_build ${WORK_DIR}/fit-build)
 set(fit_run ${WORK_DIR}/fit-run)
 build_example(${FIT_DIR} ${fit_build})
