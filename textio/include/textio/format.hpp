@@ -412,7 +412,8 @@ constexpr parse_result parse_format(std::string_view text, element* out, std::si
 //
 // A malformed text is kept with its error and the offset where it was found, so that a
 // program can look before it uses the format; a statement given a malformed format ends
-// the run as it begins, with error 6210 whose message names the error and the offset.
+// the run as it begins, with error 6210 whose message names the error and the offset
+// (begun with IOSTAT, it writes no report and its status is 6210).
 class runtime_format {
 public:
     explicit runtime_format(std::string_view text);
