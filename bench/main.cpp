@@ -35,6 +35,7 @@ constexpr target targets[] = {
     {"statement/WRITE F15.10/0", "edit/F15.10", 1.5},
     {"statement/WRITE list/0", "edit/list", 1.5},
     {"statement/WRITE (5(F7.2)) all/0", "edit/F7.2", 0},
+    {"statement/WRITE memory F15.10", "edit/F15.10", 1.3},
     {"file/bare writes/1024", "edit/F15.10", 0},
     {"statement/WRITE F15.10/65536", "edit/F15.10", 1.5},
     {"statement/WRITE list/65536", "edit/list", 1.5},

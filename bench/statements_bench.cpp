@@ -1,6 +1,7 @@
 // Whole statements through the public interface: formatted and list-directed WRITE
-// statements to a file unit, one WRITE of the whole data set with format reversion,
-// READ statements from a file, and console records beside the bare writes they make.
+// statements to a file unit, formatted WRITE to an in-memory record, one WRITE of the
+// whole data set with format reversion, READ statements from a file, and console
+// records beside the bare writes they make.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -49,6 +50,19 @@ void write_list(benchmark::State& state) {
     on_scratch_file(state, [&] {
         for (float v : values) textio::WRITE(unit).item(v).end();
     });
+    count_items(state, values.size());
+}
+
+// In-memory records: one record of 15 characters, filled by each statement.
+void write_memory_f15_10(benchmark::State& state) {
+    const auto& values = data().values;
+    char record[15];
+    for (auto _ : state) {
+        for (float v : values) {
+            textio::WRITE(record, textio::format<"(F15.10)">).item(v).end();
+            benchmark::DoNotOptimize(record);
+        }
+    }
     count_items(state, values.size());
 }
 
@@ -211,6 +225,7 @@ const int registered = [] {
         benchmark::RegisterBenchmark("statement/WRITE list", write_list)->Arg(block);
         benchmark::RegisterBenchmark("statement/WRITE (5(F7.2)) all", write_reversion)->Arg(block);
     }
+    benchmark::RegisterBenchmark("statement/WRITE memory F15.10", write_memory_f15_10);
     benchmark::RegisterBenchmark("file/bare writes", write_blocks_bare)->Arg(1024)->Arg(65536);
     benchmark::RegisterBenchmark("statement/READ F6.1", read_f6_1);
     benchmark::RegisterBenchmark("statement/READ (4F16.0)", read_reals<false>);

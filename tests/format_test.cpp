@@ -280,6 +280,8 @@ TEST(RuntimeFormat, DrivesStatementsAndReportsAMalformedTextAsTheyBegin) {
         {"checked_when_made", "expected_item          4\r\n", ""},
         {"malformed_write", "",
          "\r\nrun-time error F6210: WRITE(CON)\r\n- malformed format: expected_separator at offset 6\r\n"},
+        {"malformed_memory_read", "",
+         "\r\nrun-time error F6210: READ(memory)\r\n- malformed format: expected_item at offset 4\r\n"},
         {"malformed_read", "",
          "\r\nrun-time error F6210: READ(data.txt)\r\n- malformed format: expected_item at offset 4\r\n"},
         {"hollerith_read", "", "\r\nrun-time error F6509: READ(data.txt)\r\n- literal in input format\r\n"},

@@ -29,6 +29,13 @@ TEST(Statement, FileRecordsEndInCrLfAndRevertAtTheGroup) {
     EXPECT_EQ(r.files.at("two.txt"), " y\r\n");
 }
 
+TEST(Statement, AUnitOpenedAgainOnItsFileUnderAnotherNameKeepsWhatItWrote) {
+    const run_result r = run_case("reopen_appends");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.files.at("out.txt"), " a\r\n b\r\n");
+}
+
 const std::string two_lines =
     "  1.0   2.0   3.0   4.0   5.0   6.0   7.0   8.0\r\n"
     "  9.0  10.0  11.0\n";

@@ -1,7 +1,8 @@
 # Installs a build into a scratch prefix, checks what was installed, then configures,
-# builds and runs the example program of docs/example against the installed package.
+# builds and runs the example programs of docs/example and docs/fit against the
+# installed package.
 #
-#     cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXAMPLE_DIR=... -DGUIDE=... -DHEADER_DIR=...
+#     cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXAMPLE_DIR=... -DFIT_DIR=... -DGUIDE=... -DHEADER_DIR=...
 #           -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX_COMPILER=... -DCXX_FLAGS=...
 #           -DTOOLCHAIN_FILE=... -DEMULATOR=... (both empty for a native build) -DBUILD_TYPE=...
 #           -DBINDIR=... -DLIBDIR=... -DINCLUDEDIR=... -P consumer.cmake
@@ -44,12 +45,52 @@ foreach(file ${LIBDIR}/libtextio.a ${headers} ${LIBDIR}/cmake/textio/textioConfi
     endif()
 endforeach()
 
-run(${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${build} -G ${GENERATOR}
-    -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-    -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}
-    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_PREFIX_PATH=${prefix}
-    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -Wall -Wextra -Werror" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
-run(${CMAKE_COMMAND} --build ${build})
+# Configures and builds the program in `source` against the installed package.
+function(build_example source build)
+    run(${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR}
+        -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+        -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}
+        -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_PREFIX_PATH=${prefix}
+        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -Wall -Wextra -Werror" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+    run(${CMAKE_COMMAND} --build ${build})
+endfunction()
+
+# The guide shows the program and its output as they are.
+function(expect_in_guide listing_file output)
+    file(READ ${GUIDE} guide)
+    file(READ ${listing_file} listing)
+    string(REPLACE "\r" "" shown "${output}")
+    string(FIND "${guide}" "```cpp\n${listing}```" at_listing)
+    string(FIND "${guide}" "```text\n${shown}```" at_shown)
+    if(at_listing LESS 0 OR at_shown LESS 0)
+        message(FATAL_ERROR "${GUIDE} does not show ${listing_file} and its output as they are")
+    endif()
+endfunction()
+
+# Runs `program` in `dir` (through the build's emulator, if any), standard input from `input` when one is given, and expects
+# the exit status `expected`; standard output goes to dir/out.txt, standard error to
+# dir/err.txt.
+function(run_example program dir input expected)
+    set(from_input)
+    if(input)
+        set(from_input INPUT_FILE ${input})
+    endif()
+    execute_process(COMMAND ${EMULATOR} ${program} WORKING_DIRECTORY ${dir} RESULT_VARIABLE status ${from_input}
+        OUTPUT_FILE ${dir}/out.txt ERROR_FILE ${dir}/err.txt)
+    if(NOT status EQUAL expected)
+        message(FATAL_ERROR "${program} in ${dir} ended with ${status}, not ${expected}")
+    endif()
+endfunction()
+
+# The run of the program `listing` in `dir` wrote `output` and nothing to standard
+# error, and the guide shows both as they are.
+function(expect_run listing dir output)
+    expect_bytes("The output of ${listing}" ${dir}/out.txt "${output}")
+    expect_bytes("The standard error of ${listing}" ${dir}/err.txt "")
+    expect_in_guide(${listing} "${output}")
+endfunction()
+
+build_example(${EXAMPLE_DIR} ${build})
 
 # The package hands the numeric model's options to the consumer's own code.
 file(READ ${build}/compile_commands.json commands)
@@ -64,11 +105,7 @@ endforeach()
 set(run_dir ${WORK_DIR}/run)
 file(COPY ${EXAMPLE_DIR}/x.txt DESTINATION ${run_dir})
 file(WRITE ${run_dir}/reply.txt "\n")
-execute_process(COMMAND ${EMULATOR} ${build}/example WORKING_DIRECTORY ${run_dir} RESULT_VARIABLE status
-    INPUT_FILE ${run_dir}/reply.txt OUTPUT_FILE ${run_dir}/out.txt ERROR_FILE ${run_dir}/err.txt)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the example ended with ${status}")
-endif()
+run_example(${build}/example ${run_dir} ${run_dir}/reply.txt 0)
 string(CONCAT table
     "    X       EXP(X)\r\n"
     "   .0     1.00000\r\n"
@@ -80,27 +117,30 @@ string(CONCAT table
     "\r\n"
     "Stop - Program terminated.\r\n"
     "\r\n")
-expect_bytes("The example's output" ${run_dir}/out.txt "${table}")
-expect_bytes("The example's standard error" ${run_dir}/err.txt "")
-
-# The guide shows the example and its output as they are.
-file(READ ${GUIDE} guide)
-file(READ ${EXAMPLE_DIR}/example.cpp listing)
-string(REPLACE "\r" "" shown "${table}")
-string(FIND "${guide}" "```cpp\n${listing}```" at_listing)
-string(FIND "${guide}" "```text\n${shown}```" at_shown)
-if(at_listing LESS 0 OR at_shown LESS 0)
-    message(FATAL_ERROR "${GUIDE} does not show docs/example/example.cpp and its output as they are")
-endif()
+expect_run(${EXAMPLE_DIR}/example.cpp ${run_dir} "${table}")
 
 # A run without its data file: the report of the failed OPEN, nothing else, status 1.
 set(empty_dir ${WORK_DIR}/empty)
 file(MAKE_DIRECTORY ${empty_dir})
-execute_process(COMMAND ${EMULATOR} ${build}/example WORKING_DIRECTORY ${empty_dir} RESULT_VARIABLE status
-    INPUT_FILE ${run_dir}/reply.txt OUTPUT_FILE ${empty_dir}/out.txt ERROR_FILE ${empty_dir}/err.txt)
-if(NOT status EQUAL 1)
-    message(FATAL_ERROR "the example without x.txt ended with ${status}")
-endif()
+run_example(${build}/example ${empty_dir} ${run_dir}/reply.txt 1)
 expect_bytes("The output without x.txt" ${empty_dir}/out.txt "")
 expect_bytes("The report without x.txt" ${empty_dir}/err.txt
     "\r\nrun-time error F6416: OPEN(x.txt)\r\n- file not found\r\n")
+
+# The second example: free-form pairs read to the end of their file, a bad record
+# reported and skipped, the line fitted and the table written through a format built at
+# run time; the run ends with the main program.
+set(fit_build ${WORK_DIR}/fit-build)
+set(fit_run ${WORK_DIR}/fit-run)
+build_example(${FIT_DIR} ${fit_build})
+file(COPY ${FIT_DIR}/xy.txt DESTINATION ${fit_run})
+run_example(${fit_build}/fit ${fit_run} "" 0)
+string(CONCAT fit_table
+    "RECORD  3 SKIPPED, ERROR 6103\r\n"
+    "        X         Y     A+B*X\r\n"
+    "      .000     1.100     1.060\r\n"
+    "     1.000     2.900     3.030\r\n"
+    "     3.000     7.200     6.970\r\n"
+    "     4.000     8.800     8.940\r\n"
+    "A =   1.0600,  B =   1.9700\r\n")
+expect_run(${FIT_DIR}/fit.cpp ${fit_run} "${fit_table}")

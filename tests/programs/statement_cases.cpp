@@ -82,6 +82,22 @@ void PROGRAM() {
         textio::OPEN(30, {.FILE = "u.bin", .STATUS = "NEW", .FORM = "UNFORMATTED"});
         WRITE(30, format<"(F5.1)">).item(1.0f).end();
     }
+    if (is("reopen_appends")) {
+        // The unit again, on its own file under another name: what it had buffered is
+        // in the file before the new connection finds the file's end.
+        textio::OPEN(30, {.FILE = "out.txt", .STATUS = "NEW"});
+        WRITE(30).item("a").end();
+        textio::OPEN(30, {.FILE = "./out.txt", .ACCESS = "APPEND"});
+        WRITE(30).item("b").end();
+        textio::CLOSE(30);
+    }
+    if (is("memory_overflow") || is("memory_end")) {
+        // Between two console records, which keep their layout: "A", then one line end.
+        static char LINE[4];
+        WRITE(CON, format<"(1X,A)">).item(" A").end();
+        if (is("memory_overflow")) WRITE(LINE, format<"(F5.1)">).item(1.0f).end();
+        READ(LINE, format<"(F4.1/F4.1)">).item(V[0]).item(V[1]).end();
+    }
     if (is("record_discarded")) {
         WRITE(CON).item("A").end();
         WRITE(CON, format<"(F5.1,I5)">).item(1.0f).item(2.0f).end();

@@ -54,6 +54,7 @@ constexpr entry_text messages[] = {
     {6422, "no space left on device"},
     {6500, "read failed"},
     {6501, "end of file met"},
+    {6502, "output beyond the in-memory records"},
     {6509, "literal in input format"},
     {6602, "list-directed item wider than the record"},
     {static_cast<std::uint16_t>(error::input_beyond_item), "integer value beyond the range of its item"},

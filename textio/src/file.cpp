@@ -232,16 +232,25 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     const unit_kind kind = console ? unit_kind::terminal : r.kind;
 
     if (!scratch && !console && connected_elsewhere(unit, spelled)) return error::connected_elsewhere;
-    if (connection* self = find_unit(unit)) {
-        if (!scratch && platform::same_name(self->name, spelled)) {
-            if (self->kind != kind) return error::other_kind_same_file;
-            self->blanks_are_zeros = r.blanks_are_zeros;
-            return error::none;
-        }
-        if (error e = close_connection(*self, {}); e != error::none) return e;
+    connection* self = find_unit(unit);
+    if (self && !scratch && platform::same_name(self->name, spelled)) {
+        if (self->kind != kind) return error::other_kind_same_file;
+        self->blanks_are_zeros = r.blanks_are_zeros;
+        return error::none;
     }
+    // The unit's connection to another file is closed once the new file is open, so
+    // that an OPEN that fails leaves the unit as it was; with no entry free, it is
+    // closed first to free its own. What it has buffered is written before: the other
+    // name may be the same file, which the new connection then finds whole.
+    if (self && self->wrote_last)
+        if (error e = flush(*self); e != error::none) return e;
     connection* c = free_entry();
-    if (c == nullptr) return error::too_many_units;
+    if (c == nullptr) {
+        if (self == nullptr) return error::too_many_units;
+        if (error e = close_connection(*self, {}); e != error::none) return e;
+        self = nullptr;
+        c = free_entry();
+    }
 
     // A free entry is in its initial state; it is filled in only once the file is open.
     bool created = false;
@@ -256,6 +265,13 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
                 c->handle = platform::no_handle;
                 return e;
             }
+        }
+    }
+    if (self) {
+        if (error e = close_connection(*self, {}); e != error::none) {
+            if (!console) platform::close(c->handle);
+            reset(*c);
+            return e;
         }
     }
     c->connected = true;
@@ -388,15 +404,31 @@ error connection_for_transfer(std::int32_t unit, bool for_input, connection*& ou
     return error::none;
 }
 
-void OPEN(std::int32_t unit, const open_options& options) {
+namespace {
+
+error open_statement(std::int32_t unit, const open_options& options) {
     begin_statement(statement_kind::OPEN, file_name(options.FILE));
-    if (const error e = open_unit(unit, options); e != error::none) report(e);
+    return open_unit(unit, options);
+}
+
+error close_statement(std::int32_t unit, std::string_view status) {
+    const connection* c = find_unit(unit);
+    begin_statement(statement_kind::CLOSE, c == nullptr ? std::string_view() : c->file_name());
+    return close_unit(unit, status);
+}
+
+} // namespace
+
+void OPEN(std::int32_t unit, const open_options& options) {
+    if (const error e = open_statement(unit, options); e != error::none) report(e);
 }
 
 void CLOSE(std::int32_t unit, std::string_view STATUS) {
-    const connection* c = find_unit(unit);
-    begin_statement(statement_kind::CLOSE, c == nullptr ? std::string_view() : c->file_name());
-    if (const error e = close_unit(unit, STATUS); e != error::none) report(e);
+    if (const error e = close_statement(unit, STATUS); e != error::none) report(e);
 }
+
+io_status OPEN(std::int32_t unit, const open_options& options, iostat_tag) { return open_statement(unit, options); }
+io_status CLOSE(std::int32_t unit, iostat_tag) { return close_statement(unit, {}); }
+io_status CLOSE(std::int32_t unit, std::string_view STATUS, iostat_tag) { return close_statement(unit, STATUS); }
 
 } // namespace textio

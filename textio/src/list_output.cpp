@@ -1,16 +1,18 @@
 #include "list_output.hpp"
 
-#include "records.hpp"
+#include "memory_records.hpp"
 
 namespace textio {
 
-error list_writer::next_record() {
-    room_ = list_room;
-    return end_record(*c_);
+template <class Record>
+error list_writer<Record>::next_record() {
+    room_ = record_room_;
+    return textio::next_record(*c_);
 }
 
 // A text that reaches the end of the record.
-error list_writer::character_across(std::string_view text) {
+template <class Record>
+error list_writer<Record>::character_across(std::string_view text) {
     pending_ = pending_ == 1 ? 1 : 0;
     numeric_ = false;
     while (static_cast<int>(text.size()) >= room_) {
@@ -23,5 +25,8 @@ error list_writer::character_across(std::string_view text) {
     room_ -= static_cast<int>(text.size());
     return place(text);
 }
+
+template class list_writer<connection>;
+template class list_writer<memory_output>;
 
 } // namespace textio

@@ -1,4 +1,5 @@
-// List-directed output: the layout of items over records of at most 79 characters.
+// List-directed output: the layout of items over records of at most 79 characters
+// after their first blank, or of the length of in-memory records.
 #pragma once
 
 #include <string_view>
@@ -15,12 +16,18 @@ inline constexpr int list_integer_width = 11;
 inline constexpr int list_logical_width = 1;
 inline constexpr int list_room = 79;
 
+// The layout over the records of a connection, or of anything else that takes the
+// calls a connection takes (room, commit, put, column, set_column, end_record) and
+// next_record(), which begins the next record.
+template <class Record>
 class list_writer {
 public:
-    void begin(connection& c) {
-        c_ = &c;
+    // `room`: the characters of a record after its first blank.
+    void begin(Record& r, int room = list_room) {
+        c_ = &r;
         pending_ = 1; // the carriage-control blank of the first record
-        room_ = list_room;
+        record_room_ = room;
+        room_ = room;
         numeric_ = false;
     }
 
@@ -51,7 +58,7 @@ public:
 
     // A character item: split over records as needed.
     error character(std::string_view text) {
-        if (static_cast<int>(text.size()) >= room_) return character_across(text);
+        if (!text.empty() && static_cast<int>(text.size()) >= room_) return character_across(text);
         pending_ = pending_ == 1 ? 1 : 0;
         numeric_ = false;
         room_ -= static_cast<int>(text.size());
@@ -61,8 +68,9 @@ public:
     error end() { return end_record(*c_); }
 
 private:
-    connection* c_ = nullptr;
+    Record* c_ = nullptr;
     int pending_ = 0; // blanks owed before the next text
+    int record_room_ = 0;
     int room_ = 0;
     bool numeric_ = false;
 
@@ -73,7 +81,7 @@ private:
         if (numeric_) ++width;
         numeric_ = true;
         if (room_ <= width) {
-            if (width >= list_room) return error::item_too_wide;
+            if (width >= record_room_) return error::item_too_wide;
             if (error e = next_record(); e != error::none) return e;
         }
         room_ -= width;
@@ -99,5 +107,8 @@ private:
 
     static constexpr int max_slack = 8;
 };
+
+// On a connection the next record begins where this one ends.
+inline error next_record(connection& c) { return end_record(c); }
 
 } // namespace textio

@@ -30,7 +30,7 @@ public:
     // Advances for a waiting item; returns its data edit descriptor, or nullptr when the
     // format has none to give (the format end without a reversion point, or an error,
     // which comes back in `e`).
-    const element* next_data_edit(Record& r, error& e) {
+    [[gnu::always_inline]] const element* next_data_edit(Record& r, error& e) {
         // Most items meet their descriptor at once, or at the start of another pass of
         // the innermost group.
         const element* el = &format_.elements[position_];
@@ -53,12 +53,10 @@ public:
 
     // The end step: advances with no item waiting, so that literals, "/" and "$" after
     // the last data edit descriptor take effect up to the next one, a colon or the format end.
-    error finish(Record& r) {
-        error e = error::none;
+    [[gnu::always_inline]] error finish(Record& r) {
         // Most statements end with their format.
-        if (format_.elements[position_].kind == edit_kind::format_end) return e;
-        advance(r, false, e);
-        return e;
+        if (format_.elements[position_].kind == edit_kind::format_end) return error::none;
+        return finish_rest(r);
     }
 
     const edit_state& state() const { return state_; }
@@ -67,6 +65,12 @@ public:
 
 private:
     static constexpr bool is_data_edit(edit_kind k) { return k <= edit_kind::Z; }
+
+    [[gnu::noinline]] error finish_rest(Record& r) {
+        error e = error::none;
+        advance(r, false, e);
+        return e;
+    }
 
     struct open_group {
         std::size_t first; // the element after the group start

@@ -57,6 +57,7 @@ enum class error : std::uint16_t {
     device_full = 6422,
     read_failed = 6500,
     end_of_file = 6501,
+    record_overflow = 6502, // output beyond an in-memory record or past the last one
     literal_in_input = 6509,
 
     // List-directed output.

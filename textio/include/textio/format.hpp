@@ -412,10 +412,15 @@ constexpr parse_result parse_format(std::string_view text, element* out, std::si
 //
 // A malformed text is kept with its error and the offset where it was found, so that a
 // program can look before it uses the format; a statement given a malformed format ends
-// the run as it begins, with error 6210 whose message names the error and the offset.
+// the run as it begins, with error 6210 whose message names the error and the offset
+// (begun with IOSTAT, it writes no report and its status is 6210).
 class runtime_format {
 public:
     explicit runtime_format(std::string_view text);
+    // A char array is its characters up to its first NUL, if it holds one: a buffer that
+    // an in-memory WRITE filled is all of it, a string literal its text.
+    template <std::size_t N>
+    explicit runtime_format(const char (&text)[N]) : runtime_format(up_to_nul({text, N})) {}
     runtime_format(const runtime_format& other) : runtime_format(other.text()) {}
     runtime_format& operator=(const runtime_format& other) { return *this = runtime_format(other); }
     // A moved-from format is that of the empty text: malformed, unexpected_end at 0.
@@ -434,6 +439,7 @@ public:
     format_view view() const { return {elements_.get(), size_, text()}; }
 
 private:
+    static constexpr std::string_view up_to_nul(std::string_view s) { return s.substr(0, s.find('\0')); }
     void swap(runtime_format& other) noexcept;
 
     std::unique_ptr<char[]> text_;

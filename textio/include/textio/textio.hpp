@@ -1,5 +1,5 @@
-// textio: record-oriented text input and output through units, formats and
-// list-directed output; PAUSE, STOP, run-time error reports and the numeric model.
+// textio: record-oriented text input and output, formatted and list-directed, on units
+// and in-memory records; PAUSE, STOP, run-time error reports and the numeric model.
 //
 // A program is a function run by textio::run(), which sets up the floating-point
 // environment and the console first and runs the program-end steps after it:
@@ -9,7 +9,8 @@
 // A READ or WRITE statement is begun by READ() or WRITE(), takes its items one call
 // each, and is completed by end(), which processes what is left of the format and
 // ends the last record. No failure returns to the program: every error writes its
-// numbered report and ends the run with exit status 1.
+// numbered report and ends the run with exit status 1, unless the statement was given
+// a place for its status (status.hpp).
 #pragma once
 
 #include <complex>
@@ -24,7 +25,9 @@
 #include "textio/format.hpp"
 #include "textio/intrinsics.hpp"
 #include "textio/matrix.hpp"
+#include "textio/memory.hpp"
 #include "textio/numeric.hpp"
+#include "textio/status.hpp"
 
 namespace textio {
 
@@ -57,78 +60,115 @@ struct open_options {
 void OPEN(std::int32_t unit, const open_options& options);
 // STATUS: KEEP or DELETE; empty for the default (DELETE for a scratch file).
 void CLOSE(std::int32_t unit, std::string_view STATUS = {});
+// With IOSTAT: the status in place of the report. A failed OPEN leaves the unit as it
+// was; a CLOSE refused for its STATUS leaves the unit connected, and one that fails in
+// writing or deleting the file disconnects it all the same.
+io_status OPEN(std::int32_t unit, const open_options& options, iostat_tag);
+io_status CLOSE(std::int32_t unit, iostat_tag);
+io_status CLOSE(std::int32_t unit, std::string_view STATUS, iostat_tag);
 
-// The items of an output statement. A character item is exactly its storage: a char
-// array all of its N characters, NULs included, as a CHARACTER*N variable is; a string
-// literal its characters without the closing NUL; a std::string_view or std::string
-// its size. A bare pointer is refused, as its length is not known: for a NUL-terminated
-// text write std::string_view(p).
-class output_statement {
+class statement_begin;
+
+// The items of an output statement. End is void for a statement whose failure ends the
+// run, io_status for one begun with IOSTAT: after a failed item the items after it do
+// nothing, and end() returns the status.
+//
+// A character item is exactly its storage: a char array all of its N characters, NULs
+// included, as a CHARACTER*N variable is; a string literal its characters without the
+// closing NUL; a std::string_view or std::string its size. A bare pointer is refused,
+// as its length is not known: for a NUL-terminated text write std::string_view(p).
+template <class End>
+class basic_output_statement {
 public:
-    output_statement& item(std::string_view text);
+    basic_output_statement& item(std::string_view text);
     template <std::size_t N>
-    output_statement& item(char (&text)[N]) {
+    basic_output_statement& item(char (&text)[N]) {
         return item(std::string_view(text, N));
     }
     // A const array ending in a NUL is a string literal (or made like one).
     template <std::size_t N>
-    output_statement& item(const char (&text)[N]) {
+    basic_output_statement& item(const char (&text)[N]) {
         return item(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
     }
     template <class T>
         requires std::is_pointer_v<T>
-    output_statement& item(T) = delete;
-    output_statement& item(std::int8_t value);
-    output_statement& item(std::int16_t value);
-    output_statement& item(std::int32_t value);
-    output_statement& item(logical1 value);
-    output_statement& item(logical2 value);
-    output_statement& item(logical4 value);
-    output_statement& item(float value);
-    output_statement& item(double value);
-    output_statement& item(std::complex<float> value);
-    output_statement& item(std::complex<double> value);
-    void end();
+    basic_output_statement& item(T) = delete;
+    basic_output_statement& item(std::int8_t value);
+    basic_output_statement& item(std::int16_t value);
+    basic_output_statement& item(std::int32_t value);
+    basic_output_statement& item(logical1 value);
+    basic_output_statement& item(logical2 value);
+    basic_output_statement& item(logical4 value);
+    basic_output_statement& item(float value);
+    basic_output_statement& item(double value);
+    basic_output_statement& item(std::complex<float> value);
+    basic_output_statement& item(std::complex<double> value);
+    End end();
 
 private:
-    friend output_statement& WRITE(std::int32_t, const format_view&);
-    friend output_statement& WRITE(std::int32_t, const runtime_format&);
-    friend output_statement& WRITE(std::int32_t);
-    output_statement() = default;
+    friend statement_begin;
+    basic_output_statement() = default;
 };
 
 // The items of an input statement: each is read into the variable it names (in a
 // list-directed READ a null value, or an item after a slash, leaves it unchanged).
-class input_statement {
+template <class End>
+class basic_input_statement {
 public:
-    input_statement& item(std::span<char> text);
-    input_statement& item(std::int8_t& value);
-    input_statement& item(std::int16_t& value);
-    input_statement& item(std::int32_t& value);
-    input_statement& item(logical1& value);
-    input_statement& item(logical2& value);
-    input_statement& item(logical4& value);
-    input_statement& item(float& value);
-    input_statement& item(double& value);
-    input_statement& item(std::complex<float>& value);
-    input_statement& item(std::complex<double>& value);
-    void end();
+    basic_input_statement& item(std::span<char> text);
+    basic_input_statement& item(std::int8_t& value);
+    basic_input_statement& item(std::int16_t& value);
+    basic_input_statement& item(std::int32_t& value);
+    basic_input_statement& item(logical1& value);
+    basic_input_statement& item(logical2& value);
+    basic_input_statement& item(logical4& value);
+    basic_input_statement& item(float& value);
+    basic_input_statement& item(double& value);
+    basic_input_statement& item(std::complex<float>& value);
+    basic_input_statement& item(std::complex<double>& value);
+    End end();
 
 private:
-    friend input_statement& READ(std::int32_t, const format_view&);
-    friend input_statement& READ(std::int32_t, const runtime_format&);
-    friend input_statement& READ(std::int32_t);
-    input_statement() = default;
+    friend statement_begin;
+    basic_input_statement() = default;
 };
 
-// Formatted WRITE and READ, and list-directed WRITE and READ. A run-time format is
-// checked as its statement begins: a malformed one ends the run with error 6210.
+using output_statement = basic_output_statement<void>;
+using input_statement = basic_input_statement<void>;
+using output_statement_with_status = basic_output_statement<io_status>;
+using input_statement_with_status = basic_input_statement<io_status>;
+
+// Formatted WRITE and READ, and list-directed WRITE and READ, on a unit. A run-time
+// format is checked as its statement begins: a malformed one is error 6210.
 output_statement& WRITE(std::int32_t unit, const format_view& format);
 output_statement& WRITE(std::int32_t unit, const runtime_format& format);
 output_statement& WRITE(std::int32_t unit);
 input_statement& READ(std::int32_t unit, const format_view& format);
 input_statement& READ(std::int32_t unit, const runtime_format& format);
 input_statement& READ(std::int32_t unit);
+output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag);
+output_statement_with_status& WRITE(std::int32_t unit, const runtime_format& format, iostat_tag);
+output_statement_with_status& WRITE(std::int32_t unit, iostat_tag);
+input_statement_with_status& READ(std::int32_t unit, const format_view& format, iostat_tag);
+input_statement_with_status& READ(std::int32_t unit, const runtime_format& format, iostat_tag);
+input_statement_with_status& READ(std::int32_t unit, iostat_tag);
+
+// The same on in-memory records (memory.hpp): no unit, no carriage control, no system
+// call. Output beyond a record's length or past the last record is error 6502; a READ
+// past the last record meets the end of file, 6501. Each statement starts at the first
+// record.
+output_statement& WRITE(memory_records records, const format_view& format);
+output_statement& WRITE(memory_records records, const runtime_format& format);
+output_statement& WRITE(memory_records records);
+input_statement& READ(memory_text records, const format_view& format);
+input_statement& READ(memory_text records, const runtime_format& format);
+input_statement& READ(memory_text records);
+output_statement_with_status& WRITE(memory_records records, const format_view& format, iostat_tag);
+output_statement_with_status& WRITE(memory_records records, const runtime_format& format, iostat_tag);
+output_statement_with_status& WRITE(memory_records records, iostat_tag);
+input_statement_with_status& READ(memory_text records, const format_view& format, iostat_tag);
+input_statement_with_status& READ(memory_text records, const runtime_format& format, iostat_tag);
+input_statement_with_status& READ(memory_text records, iostat_tag);
 
 // Shows the prompt (or `text`), reads one line from standard input and runs it as a
 // command when it holds two or more characters.

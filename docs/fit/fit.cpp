@@ -1,0 +1,59 @@
+// fit: reads pairs of x and y from "xy.txt", free-form, to the end of the file, reports
+// and skips a record that does not read, fits the line y = A + B x by least squares and
+// prints a table of the data beside the line, with PLACES decimals.
+#include "textio/textio.hpp"
+
+using textio::CON;
+using textio::IOSTAT;
+using textio::REAL;
+using textio::store;
+
+inline constexpr textio::format_view SKIPPED = textio::format<"(' RECORD',I3,' SKIPPED, ERROR',I5)">;
+inline constexpr textio::format_view HEAD = textio::format<"(' ',8X,'X',9X,'Y',5X,'A+B*X')">;
+inline constexpr textio::format_view LINE = textio::format<"(' A =',F9.4,',  B =',F9.4)">;
+
+static constexpr int MAX = 100;
+static constexpr std::int32_t PLACES = 3;
+static textio::vector<REAL, MAX> X, Y;
+static REAL XR, YR, SX, SY, SXX, SXY, A, B;
+static int N, RECORD, I;
+static textio::io_status IOS;
+static char ROW[20];
+
+static void PROGRAM() {
+    // Each READ takes a pair, "1.5 2.25" or "1.5, 2.25", and skips the rest of its record.
+    textio::OPEN(20, {.FILE = "xy.txt", .STATUS = "OLD"});
+    while (N < MAX) {
+        ++RECORD;
+        IOS = textio::READ(20, IOSTAT).item(XR).item(YR).end();
+        if (IOS.end_of_file()) break;
+        if (!IOS.ok()) {
+            textio::WRITE(CON, SKIPPED).item(RECORD).item(IOS.number()).end();
+            continue;
+        }
+        ++N;
+        X(N) = XR;
+        Y(N) = YR;
+    }
+    textio::CLOSE(20);
+
+    for (I = 1; I <= N; ++I) {
+        SX = store(double(SX) + X(I));
+        SY = store(double(SY) + Y(I));
+        SXX = store(double(SXX) + double(X(I)) * X(I));
+        SXY = store(double(SXY) + double(X(I)) * Y(I));
+    }
+    B = store((double(N) * SXY - double(SX) * SY) / (double(N) * SXX - double(SX) * SX));
+    A = store((double(SY) - double(B) * SX) / N);
+
+    // The rows' format, "(1X,3F10.3)" for 3 places, written into ROW at run time.
+    textio::WRITE(ROW, textio::format<"('(1X,3F10.',I1,')')">).item(PLACES).end();
+    const textio::runtime_format ROWS(ROW);
+    textio::WRITE(CON, HEAD).end();
+    textio::output_statement& table = textio::WRITE(CON, ROWS);
+    for (I = 1; I <= N; ++I) table.item(X(I)).item(Y(I)).item(store(double(A) + double(B) * X(I)));
+    table.end();
+    textio::WRITE(CON, LINE).item(A).item(B).end();
+}
+
+int main(int argc, char** argv) { return textio::run(PROGRAM, argc, argv); }

@@ -1,0 +1,43 @@
+// The status of a statement, in place of the report.
+//
+// A statement begun with the tag IOSTAT writes no report when it fails: its end (or the
+// OPEN or CLOSE itself) returns the status, and the run goes on. Ignoring that status
+// is a compiler warning:
+//
+//     textio::io_status IOS = textio::READ(20, F_PAIR, textio::IOSTAT).item(X).item(Y).end();
+//     if (IOS.end_of_file()) ...        // the file has no record left
+//     else if (!IOS.ok()) ...           // IOS.number() is the number the report would carry
+//
+// Math errors are never a status: they always end the run with their report.
+#pragma once
+
+#include <cstdint>
+
+#include "textio/errors.hpp"
+
+namespace textio {
+
+// The tag that gives a statement a place for its status.
+struct iostat_tag {
+    explicit constexpr iostat_tag() = default;
+};
+inline constexpr iostat_tag IOSTAT{};
+
+class [[nodiscard("a statement begun with IOSTAT reports its failure only in its status")]] io_status {
+public:
+    constexpr io_status() = default; // success
+    constexpr io_status(error e) : error_(e) {}
+
+    // 0 after success, else the number of the error.
+    constexpr std::int32_t number() const { return static_cast<std::int32_t>(error_); }
+    constexpr error code() const { return error_; }
+    constexpr bool ok() const { return error_ == error::none; }
+    constexpr bool end_of_file() const { return error_ == error::end_of_file; }
+
+    friend constexpr bool operator==(io_status, io_status) = default;
+
+private:
+    error error_ = error::none;
+};
+
+} // namespace textio

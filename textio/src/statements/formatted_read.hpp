@@ -1,0 +1,146 @@
+// Formatted READ: each item read from the field the format's next descriptor gives, in
+// the record of a unit or of in-memory records. The item steps are inlined into the
+// statements' item calls.
+#pragma once
+
+#include <algorithm>
+#include <complex>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "edit.hpp"
+#include "memory_records.hpp"
+#include "scanner.hpp"
+#include "statements/statement.hpp"
+
+namespace textio::statements {
+
+// The longest record data a formatted READ keeps.
+inline constexpr int max_input_record = 4096;
+
+// The record of a formatted READ: the data of the current line, up to its CR or LF,
+// read from the unit into `buffer`; or, for in-memory records (no unit), the record
+// itself in the program's storage.
+struct input_record {
+    connection* c = nullptr;
+    memory_input memory;
+    const char* data = buffer;
+    int length = 0;
+    int col = 0;
+    char buffer[max_input_record];
+
+    int column() const { return col; }
+    void set_column(int x) { col = std::max(0, x); }
+    error literal(std::string_view) { return error::literal_in_input; }
+    error next_record() {
+        col = 0;
+        if (c == nullptr) return memory.next_record(data, length);
+        return take_record(*c, buffer, max_input_record, length);
+    }
+    // The next field of at most w characters; it ends early at the end of the data, or
+    // at a comma, which is consumed.
+    std::string_view field(int w, bool comma_ends) {
+        const int start = std::min(col, length);
+        const int stop = std::min(length, start + w);
+        int end = start;
+        while (end < stop && !(comma_ends && data[end] == ',')) ++end;
+        col = end < stop ? end + 1 : col + w;
+        return {data + start, static_cast<std::size_t>(end - start)};
+    }
+};
+
+struct formatted_read {
+    input_record record;
+    std::optional<scanner<input_record>> scan;
+
+    // Takes the first record (its source set), then the format.
+    error begin(const format_view& format, bool blanks_are_zeros) {
+        current = under_way::formatted_read;
+        if (error e = record.next_record(); e != error::none) return e;
+        scan.emplace(format, blanks_are_zeros);
+        return error::none;
+    }
+};
+
+extern formatted_read fr;
+
+inline error next_input_edit(error mismatch, const element*& el) {
+    error e = error::none;
+    el = fr.scan->next_data_edit(fr.record, e);
+    if (el == nullptr) return e != error::none ? e : mismatch;
+    return error::none;
+}
+
+inline int input_width(const element& el, char letter, std::size_t size) {
+    return el.width > 0 ? el.width : default_width(letter, size);
+}
+
+template <std::floating_point Real>
+error read_formatted(Real& v) {
+    const element* el = nullptr;
+    if (error e = next_input_edit(error::real_needs_defg, el); e != error::none) return e;
+    if (!is_real_edit(el->kind)) return error::real_needs_defg;
+    const std::string_view f = fr.record.field(input_width(*el, 'F', sizeof(Real)), true);
+    return read_real(f, el->digits, fr.scan->state(), v);
+}
+
+// I reads a value; Z the item's own bytes.
+template <std::integral Integer>
+error read_formatted(Integer& v) {
+    const element* el = nullptr;
+    if (error e = next_input_edit(error::integer_needs_i, el); e != error::none) return e;
+    if (el->kind != edit_kind::I && el->kind != edit_kind::Z) return error::integer_needs_i;
+    const std::string_view f = fr.record.field(input_width(*el, letter(el->kind), sizeof(Integer)), true);
+    if (el->kind == edit_kind::Z) return read_hex(f, fr.scan->state(), &v, sizeof v);
+    std::int64_t value = 0;
+    if (error e = read_integer(f, fr.scan->state(), std::numeric_limits<Integer>::min(),
+                               std::numeric_limits<Integer>::max(), value);
+        e != error::none)
+        return e;
+    v = static_cast<Integer>(value);
+    return error::none;
+}
+
+template <class T>
+error read_formatted(logical<T>& v) {
+    const element* el = nullptr;
+    if (error e = next_input_edit(error::logical_needs_l, el); e != error::none) return e;
+    if (el->kind != edit_kind::L) return error::logical_needs_l;
+    bool value = false;
+    if (error e = read_logical(fr.record.field(input_width(*el, 'L', sizeof(T)), true), value); e != error::none)
+        return e;
+    v.value = value ? T{1} : T{0};
+    return error::none;
+}
+
+// A field wider than the variable gives its rightmost characters; a narrower one is
+// padded with blanks. Characters the record does not reach read as blanks.
+inline error read_formatted(std::span<char>& text) {
+    const element* el = nullptr;
+    if (error e = next_input_edit(error::character_needs_a, el); e != error::none) return e;
+    if (el->kind != edit_kind::A) return error::character_needs_a;
+    const int length = static_cast<int>(text.size());
+    const int w = el->width > 0 ? el->width : length;
+    std::string_view f = fr.record.field(w, false);
+    const int skip = std::max(0, w - length);
+    f.remove_prefix(std::min(f.size(), static_cast<std::size_t>(skip)));
+    std::fill(text.begin(), text.end(), ' ');
+    std::copy_n(f.begin(), std::min(f.size(), text.size()), text.begin());
+    return error::none;
+}
+
+template <class Real>
+error read_formatted(std::complex<Real>& v) {
+    Real re = 0, im = 0;
+    if (error e = read_formatted(re); e != error::none) return e;
+    if (error e = read_formatted(im); e != error::none) return e;
+    v = {re, im};
+    return error::none;
+}
+
+} // namespace textio::statements
