@@ -94,7 +94,7 @@ reduction reduce(double x) {
 }
 
 // e^x = 2^m 2^(j/32) (1 + (e^r - 1)).
-scaled exp_of(const reduction& a) {
+scaled exp_of_reduced(const reduction& a) {
     const double_double& power = powers_of_root_2[a.k & 31];
     return {power + power * exp_minus_one(a.r), a.k >> 5};
 }
@@ -118,7 +118,7 @@ double scaled::value() const {
 
 scaled exp_of(double x) {
     if (std::isnan(x)) return {x, 0};
-    return exp_of(reduce(x));
+    return exp_of_reduced(reduce(x));
 }
 
 // x.lo is added to the reduced argument on its own: as the low part of a pair with the
@@ -127,7 +127,7 @@ scaled exp_of(double_double x) {
     if (std::isnan(x.hi)) return {x, 0};
     reduction a = reduce(x.hi);
     a.r = a.r + x.lo;
-    return exp_of(a);
+    return exp_of_reduced(a);
 }
 
 // No operation of exp_of() traps, so EXP holds no exceptions; a NaN passes through for

@@ -1,5 +1,5 @@
 // e^x in double_double, the one kernel of EXP, SINH, COSH, TANH and POW: from a table of
-// 2^(j/32) and a short series, to within about 2^-104 of the result, and rounded once.
+// 2^(j/32) and a short series, to within about 2^-103 of the result, and rounded once.
 // No operation of it overflows, divides by zero or is invalid.
 #pragma once
 
