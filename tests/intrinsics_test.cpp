@@ -98,6 +98,8 @@ TEST(Intrinsics, EdgesOfTheirDomainsGiveTheCorrectlyRoundedResult) {
         CALL(POW(1.0, 1.0E300), 0x3ff0000000000000),          // 1.0
         CALL(POW(0.5, 1074.0), 0x0000000000000001),           // 5e-324
         CALL(POW(1.0000001, 1.0E9), 0x48f349445c228792),      // 2.6881038582144647e+43
+        // A subnormal result, rounded once onto its grid (rounded to 53 bits first, it would be 1 more).
+        CALL(POW(10.0, -309.545), 0x0000347b8d0e7393), // 2.8510182675038e-310
         // Exact by their definitions.
         CALL(SQRT(-0.0), 0x8000000000000000),
         CALL(LOG(1.0), 0),
@@ -159,6 +161,8 @@ TEST(Intrinsics, ChecksEndTheRunWithNameAndKind) {
         {"atan2_origin", "", math_report("6201", "atan2: DOMAIN error")},
         {"sinh_1000", "", math_report("6203", "sinh: OVERFLOW error")},
         {"cosh_minus_711", "", math_report("6203", "cosh: OVERFLOW error")},
+        // A NaN argument is DOMAIN, for COSH as for POW below.
+        {"cosh_of_nan", "", math_report("6201", "cosh: DOMAIN error")},
         // The result is handed on unrounded; its store into a REAL traps.
         {"sinh_100_stored", "", math_report("6104", "floating-point error: overflow")},
         {"pow_zero_to_negative", "", math_report("6202", "pow: SING error")},
@@ -168,6 +172,7 @@ TEST(Intrinsics, ChecksEndTheRunWithNameAndKind) {
         {"pow_10_to_400", "", math_report("6203", "pow: OVERFLOW error")},
         {"pow_10_to_400_real", "", math_report("6203", "pow: OVERFLOW error")},
         {"pow_10_to_minus_400", "0000000000000000\n", ""}, // below the range: no report
+        {"pow_of_nan", "", math_report("6201", "pow: DOMAIN error")},
         {"sin_2_53", "", math_report("6205", "sin: TLOSS error")},
         {"sin_real_2_24", "", math_report("6205", "sin: TLOSS error")},
         {"cos_2_53", "", math_report("6205", "cos: TLOSS error")},

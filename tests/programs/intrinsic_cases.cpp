@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@ using namespace textio;
 
 // Arguments the compiler cannot fold.
 volatile double zero = 0.0, one = 1.0, two = 2.0, ten = 10.0;
+volatile double not_a_number = std::numeric_limits<double>::quiet_NaN();
 volatile std::int32_t izero = 0, ione = 1;
 
 void show(double value) {
@@ -38,6 +40,7 @@ const struct {
     {"atan2_origin", [] { return ATAN2(zero, -zero); }},
     {"sinh_1000", [] { return SINH(1000 * one); }},
     {"cosh_minus_711", [] { return COSH(-711 * one); }},
+    {"cosh_of_nan", [] { return COSH(not_a_number); }},
     {"sinh_100_stored", [] { return double(store(SINH(100 * one))); }},
     {"pow_zero_to_negative", [] { return POW(zero, -1); }},
     {"pow_zero_to_negative_real", [] { return POW(zero, -0.5); }},
@@ -46,6 +49,7 @@ const struct {
     {"pow_10_to_400", [] { return POW(ten, 400); }},
     {"pow_10_to_400_real", [] { return POW(ten, 400.0); }},
     {"pow_10_to_minus_400", [] { return POW(ten, -400); }},
+    {"pow_of_nan", [] { return POW(not_a_number, 2.0); }},
     {"sin_2_53", [] { return SIN(0x1p53 * one); }},
     {"sin_real_2_24", [] { return SIN(16777216.0f); }},
     {"cos_2_53", [] { return COS(-0x1p53 * one); }},

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "double_double.hpp"
+#include "exponential.hpp"
 #include "fpenv.hpp"
 #include "report.hpp"
 
@@ -60,24 +61,6 @@ dd log_of(double x) {
     return s * sum * 2.0 + dd(e) * ln2;
 }
 
-// e^x as m * 2^k, for |x| below about 1500: x = k ln 2 + r, and e^r from the series of
-// e^(r / 1024) - 1 (9 terms to 106 bits), squared ten times as (1 + p)^2 - 1 = 2p + p^2.
-struct scaled {
-    dd m;
-    int k;
-    double value() const { return std::ldexp(rounded(m), k); }
-};
-scaled exp_of(dd x) {
-    const double k = std::nearbyint(x.hi / ln2.hi);
-    const dd r = (x - dd(k) * ln2) * 0x1p-10;
-    // e^r - 1 = r (1 + r/2 (1 + r/3 (... (1 + r/9)))).
-    dd sum = 1.0;
-    for (int n = 9; n >= 2; --n) sum = sum * r / double(n) + 1.0;
-    dd p = r * sum;
-    for (int i = 0; i < 10; ++i) p = p * 2.0 + p * p;
-    return {p + 1.0, static_cast<int>(k)};
-}
-
 // sinh x for |x| < 0.5: x times the series in x^2 (14 terms to 106 bits).
 dd sinh_series(dd x) {
     const dd x2 = x * x;
@@ -89,9 +72,9 @@ dd sinh_series(dd x) {
 // cosh x, and sinh x for |x| >= 0.5, from e^|x|; beyond 40, e^-|x| is below their last bit.
 double sinh_cosh(double x, bool cosh) {
     const double a = std::fabs(x);
-    if (a > 1500) return HUGE_VAL;
+    if (a > exp_of_limit) return HUGE_VAL;
     const scaled e = exp_of(a);
-    if (a > 40) return std::ldexp(rounded(e.m), e.k - 1);
+    if (a > 40) return scaled{e.m, e.k - 1}.value();
     const dd big = scale(e.m, e.k);
     const dd small = dd(1) / big;
     return rounded((cosh ? big + small : big - small) * 0.5);
@@ -172,13 +155,12 @@ dd arc(dd y, dd x) {
 // sqrt(1 - x^2) for |x| <= 1, without the loss of 1 - x^2 near 1.
 dd cofunction(double x) { return sqrt((dd(1) - x) * (dd(1) + x)); }
 
-// x^y for a finite x > 0, from e^(y ln x); a magnitude of y ln x above 1500 lies far
-// outside the double range.
+// x^y for a finite x > 0, from e^(y ln x).
 double power(double x, double y) {
     if (x == 1) return 1;
     const dd l = log_of(x);
     const double t = y * l.hi;
-    if (std::fabs(t) > 1500) return t > 0 ? HUGE_VAL : 0.0;
+    if (std::fabs(t) > exp_of_limit) return t > 0 ? HUGE_VAL : 0.0;
     return exp_of(dd(y) * l).value();
 }
 
