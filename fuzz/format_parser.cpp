@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "scanner.hpp"
-#include "textio/format.hpp"
+#include "textio/runtime_format.hpp"
 
 namespace {
 

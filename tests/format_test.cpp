@@ -1,5 +1,6 @@
 // The format parser: texts to element lists, errors with their offsets, and garbage.
 #include "textio/format.hpp"
+#include "textio/runtime_format.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "bytes.hpp"
 #include "textio/errors.hpp"
-#include "textio/format.hpp"
+#include "textio/runtime_format.hpp"
 #include "units.hpp"
 
 namespace textio {

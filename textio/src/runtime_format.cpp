@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "report.hpp"
-#include "textio/format.hpp"
+#include "textio/runtime_format.hpp"
 
 namespace textio {
 

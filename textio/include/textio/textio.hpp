@@ -27,6 +27,7 @@
 #include "textio/matrix.hpp"
 #include "textio/memory.hpp"
 #include "textio/numeric.hpp"
+#include "textio/runtime_format.hpp"
 #include "textio/status.hpp"
 
 namespace textio {
