@@ -59,7 +59,8 @@ struct step_case {
     std::string bytes;
     std::string steps;
     std::vector<std::string> reads;
-    std::string after; // the file once the unit is closed
+    std::string after;          // the file once the unit is closed
+    std::string_view access{}; // OPEN's ACCESS
 };
 
 TEST_F(Positioning, StatementsMoveBetweenRecords) {
@@ -90,11 +91,13 @@ TEST_F(Positioning, StatementsMoveBetweenRecords) {
         {"EndfileKeepsTheRecordsWritten", abc, "wwERrre", {"new", "new"}, "new\r\nnew\r\n"},
         {"EndfileAtTheStartEmptiesTheFile", abc, "ERe", {}, ""},
         {"EndfileThenBackspaceThenWriteAppends", abc, "rEBw", {"a"}, "a\nnew\r\n"},
+        {"AppendBacksUpToTheLastRecord", abc, "Brw", {"c"}, abc + "new\r\n", "APPEND"},
+        {"AppendRewindsToTheFirstRecord", abc, "Rr", {"a"}, abc, "APPEND"},
     };
     for (const step_case& k : cases) {
         SCOPED_TRACE(k.property);
         put_file("f.txt", k.bytes);
-        ASSERT_EQ(OPEN(9, {.FILE = "f.txt", .STATUS = "OLD"}, IOSTAT).number(), 0);
+        ASSERT_EQ(OPEN(9, {.FILE = "f.txt", .STATUS = "OLD", .ACCESS = k.access}, IOSTAT).number(), 0);
         run_steps(9, k.steps, k.reads);
         ASSERT_EQ(CLOSE(9, IOSTAT).number(), 0);
         EXPECT_EQ(file_bytes("f.txt"), k.after);

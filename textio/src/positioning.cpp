@@ -137,6 +137,9 @@ error rewind_statement(std::int32_t unit) {
     connection* c = nullptr;
     if (error e = positioned_connection(statement_kind::REWIND, unit, c); e != error::none || c == nullptr) return e;
     if (error e = write_owed(*c); e != error::none) return e;
+    // A file without a position (a pipe) is refused before any seek is asked of it.
+    std::int64_t at = 0;
+    if (error e = record_offset(*c, at); e != error::none) return e;
     if (error e = seek(*c, 0); e != error::none) return e;
     stand_before_end(*c);
     return error::none;
