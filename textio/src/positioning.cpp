@@ -29,14 +29,13 @@ void empty_input(connection& c, std::int64_t at) {
 }
 
 // The offset of the next record: the system's offset less what in[] holds ahead of it.
+// The system's offset is asked for, not taken from c.offset, which counts only reads.
 error record_offset(connection& c, std::int64_t& at) {
-    at = platform::tell(c.handle);
-    if (at < 0) return error::cannot_position;
-    if (holds_file_bytes(c)) {
-        at -= c.last + 1 - c.position;
-    } else {
-        empty_input(c, at);
-    }
+    const std::int64_t system = platform::tell(c.handle);
+    if (system < 0) return error::cannot_position;
+    if (!holds_file_bytes(c)) empty_input(c, system);
+    c.offset = system;
+    at = system - (c.last + 1 - c.position);
     return error::none;
 }
 
@@ -46,8 +45,9 @@ error seek(connection& c, std::int64_t at) {
     return error::none;
 }
 
-// Reads the file's bytes [at, at + n) into in[0..n), the whole of them: a file shorter
-// than the records already passed was cut by someone else, a read failure.
+// Reads the file's bytes [at, at + n) into in[0..n), the whole of them, and stands after
+// them: a file shorter than the records already passed was cut by someone else, a read
+// failure. Whatever fails, the input stays in a state reading can go on from.
 error read_block(connection& c, std::int64_t at, int n) {
     if (error e = seek(c, at); e != error::none) return e;
     for (int got = 0; got < n;) {
@@ -57,6 +57,7 @@ error read_block(connection& c, std::int64_t at, int n) {
         c.offset += static_cast<std::int64_t>(t.count);
     }
     c.last = n - 1;
+    c.position = n;
     return error::none;
 }
 
@@ -90,7 +91,6 @@ error back_one_record(connection& c) {
 error stay_at_end(connection& c, std::int64_t end) {
     if (end == 0) return error::none;
     if (error e = read_block(c, end - 1, 1); e != error::none) return e;
-    c.position = 1;
     if (c.in[0] != '\n') {
         c.in[0] = '\n';
         c.line_end_supplied = true;
@@ -154,8 +154,8 @@ error backspace_statement(std::int32_t unit) {
     if (error e = record_offset(*c, at); e != error::none) return e;
     const error e = c->end_of_file ? stay_at_end(*c, at) : back_one_record(*c);
     if (e != error::none) {
-        // Where it was: in[] was given over to the reading back.
-        if (seek(*c, at) != error::none) empty_input(*c, at);
+        // Back where it was, unless the system refuses that too.
+        (void)seek(*c, at);
         return e;
     }
     stand_before_end(*c);
