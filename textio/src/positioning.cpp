@@ -122,8 +122,16 @@ error positioned_connection(statement_kind kind, std::int32_t unit, connection*&
     return error::none;
 }
 
-// The output owed is written first: a positioning statement never drops a record.
-error write_owed(connection& c) { return c.wrote_last ? flush(c) : error::none; }
+// The start of each statement: its connection (nullptr for the console, where nothing
+// follows), the output owed written first (a positioning statement never drops a
+// record), and the offset `at` of the next record. A file without a position (a pipe)
+// is refused here, before any seek is asked of it.
+error begin_positioning(statement_kind kind, std::int32_t unit, connection*& c, std::int64_t& at) {
+    if (error e = positioned_connection(kind, unit, c); e != error::none || c == nullptr) return e;
+    if (c->wrote_last)
+        if (error e = flush(*c); e != error::none) return e;
+    return record_offset(*c, at);
+}
 
 // After REWIND and BACKSPACE the unit reads or writes from its new place; the file's
 // bytes after it are cut off once a WRITE there is flushed, as after an OPEN.
@@ -135,11 +143,8 @@ void stand_before_end(connection& c) {
 
 error rewind_statement(std::int32_t unit) {
     connection* c = nullptr;
-    if (error e = positioned_connection(statement_kind::REWIND, unit, c); e != error::none || c == nullptr) return e;
-    if (error e = write_owed(*c); e != error::none) return e;
-    // A file without a position (a pipe) is refused before any seek is asked of it.
     std::int64_t at = 0;
-    if (error e = record_offset(*c, at); e != error::none) return e;
+    if (error e = begin_positioning(statement_kind::REWIND, unit, c, at); e != error::none || c == nullptr) return e;
     if (error e = seek(*c, 0); e != error::none) return e;
     stand_before_end(*c);
     return error::none;
@@ -147,11 +152,9 @@ error rewind_statement(std::int32_t unit) {
 
 error backspace_statement(std::int32_t unit) {
     connection* c = nullptr;
-    if (error e = positioned_connection(statement_kind::BACKSPACE, unit, c); e != error::none || c == nullptr)
-        return e;
-    if (error e = write_owed(*c); e != error::none) return e;
     std::int64_t at = 0;
-    if (error e = record_offset(*c, at); e != error::none) return e;
+    if (error e = begin_positioning(statement_kind::BACKSPACE, unit, c, at); e != error::none || c == nullptr)
+        return e;
     const error e = c->end_of_file ? stay_at_end(*c, at) : back_one_record(*c);
     if (e != error::none) {
         // Back where it was, unless the system refuses that too.
@@ -164,16 +167,15 @@ error backspace_statement(std::int32_t unit) {
 
 error endfile_statement(std::int32_t unit) {
     connection* c = nullptr;
-    if (error e = positioned_connection(statement_kind::ENDFILE, unit, c); e != error::none || c == nullptr) return e;
-    if (error e = write_owed(*c); e != error::none) return e;
     std::int64_t at = 0;
-    if (error e = record_offset(*c, at); e != error::none) return e;
+    if (error e = begin_positioning(statement_kind::ENDFILE, unit, c, at); e != error::none || c == nullptr) return e;
     if (error e = seek(*c, at); e != error::none) return e;
     switch (platform::set_end(c->handle)) {
     case platform::failure::none: break;
     case platform::failure::no_space: return error::device_full;
     default: return error::write_refused;
     }
+    // After the end, as after a READ that met it; the file ends here, nothing to cut.
     c->end_of_file = true;
     c->wrote_last = false;
     c->stale_tail = false;
