@@ -39,6 +39,7 @@ constexpr entry_text messages[] = {
     {6309, "invalid SHARE value"},
     {6314, "invalid unit number"},
     {6315, "record length must be at least 1"},
+    {6316, "unit cannot be positioned so"},
     {6404, "file cannot be deleted"},
     {6405, "transfer after end of file"},
     {6407, "console line longer than 132 characters"},

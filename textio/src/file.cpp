@@ -15,8 +15,6 @@
 namespace textio {
 namespace {
 
-constexpr std::size_t path_capacity = 4096;
-
 char to_upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
@@ -104,8 +102,10 @@ error parse(const open_options& o, request& r) {
     return error::none;
 }
 
-// A FILE value as a name: cut at 260 characters, blanks trimmed; "USER" and "CON" in
-// any case name the console, "CON".
+bool is_console(const connection& c) { return c.kind == unit_kind::terminal; }
+
+} // namespace
+
 std::string_view file_name(std::string_view file) {
     file = {file.data(), std::min(file.size(), static_cast<std::size_t>(max_name_length))};
     const std::size_t first = file.find_first_not_of(' ');
@@ -115,27 +115,24 @@ std::string_view file_name(std::string_view file) {
     return file;
 }
 
-bool is_console(const connection& c) { return c.kind == unit_kind::terminal; }
-
-// The file a name stands for: the name as spelled when it exists, else the one entry of
-// its directory that matches it ignoring case, else the name as spelled.
 const char* resolve(const char* name, char (&found)[path_capacity]) {
     return platform::find_ignoring_case(name, found, sizeof found) ? found : name;
 }
 
-// Whether a unit other than `unit` is connected to the file `name`.
-bool connected_elsewhere(std::int32_t unit, const char* name) {
+connection* connected_elsewhere(std::int32_t unit, const char* name) {
     char path[path_capacity];
     char other[path_capacity];
     const std::size_t length = platform::full_path(name, path, sizeof path);
-    if (length == 0) return false;
+    if (length == 0) return nullptr;
     for (int i = 1; i < table_size; ++i) {
-        const connection* c = connected_entry(i);
+        connection* c = connected_entry(i);
         if (!c || c->unit == unit || is_console(*c)) continue;
-        if (platform::full_path(c->name, other, sizeof other) != 0 && platform::same_name(path, other)) return true;
+        if (platform::full_path(c->name, other, sizeof other) != 0 && platform::same_name(path, other)) return c;
     }
-    return false;
+    return nullptr;
 }
+
+namespace {
 
 error open_error(platform::failure f) {
     switch (f) {
@@ -279,6 +276,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     c->name_length = static_cast<int>(std::strlen(spelled));
     std::memcpy(c->name, spelled, static_cast<std::size_t>(c->name_length) + 1);
     c->kind = kind;
+    c->direct = r.access == file_access::direct;
     c->scratch = scratch;
     c->blanks_are_zeros = r.blanks_are_zeros;
     c->record_length = r.record_length;
@@ -382,16 +380,21 @@ error close_unit(std::int32_t unit, std::string_view status) {
     return c == nullptr ? error::none : close_connection(*c, status);
 }
 
+error connect_unopened(std::int32_t unit, statement_kind kind, bool must_exist) {
+    char reply[max_name_length + 1];
+    std::string_view name;
+    if (error e = name_from_user(unit, reply, name); e != error::none) return e;
+    begin_statement(kind, name);
+    request r;
+    r.status = must_exist ? file_status::old : file_status::unknown;
+    return open_named(unit, name, r);
+}
+
 error connection_for_transfer(std::int32_t unit, bool for_input, connection*& out) {
     connection* c = find_unit(unit);
     if (c == nullptr) {
-        char reply[max_name_length + 1];
-        std::string_view name;
-        if (error e = name_from_user(unit, reply, name); e != error::none) return e;
-        begin_statement(for_input ? statement_kind::READ : statement_kind::WRITE, name);
-        request r;
-        r.status = for_input ? file_status::old : file_status::unknown;
-        if (error e = open_named(unit, name, r); e != error::none) return e;
+        const statement_kind kind = for_input ? statement_kind::READ : statement_kind::WRITE;
+        if (error e = connect_unopened(unit, kind, for_input); e != error::none) return e;
         c = find_unit(unit);
     }
     // A unit connected to "CON" shares the console's connections and their state.

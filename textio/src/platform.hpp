@@ -70,6 +70,11 @@ bool is_terminal(handle h);
 failure seek(handle h, std::int64_t offset);
 // The file of `h` ends at its current offset: what lies beyond is cut off.
 failure set_end(handle h);
+// The file offset of `h`, counted from the start of the file; -1 where the file has
+// none (a pipe).
+std::int64_t tell(handle h);
+// Whether `path` names an existing entry of the file system (of any kind).
+bool exists(const char* path);
 // Whether `path` names a FIFO (a named pipe; on Windows a name of the form \\server\pipe\name).
 bool is_pipe(const char* path);
 

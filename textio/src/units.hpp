@@ -33,6 +33,7 @@ struct connection {
     int name_length = 0;
     platform::handle handle = platform::no_handle;
     unit_kind kind = unit_kind::formatted_sequential;
+    bool direct = false; // ACCESS="DIRECT", formatted or unformatted
     access_mode access = access_mode::read_write;
     bool wrote_last = false;
     bool line_open = false;

@@ -40,6 +40,7 @@ enum class error : std::uint16_t {
     bad_share = 6309,
     bad_unit = 6314,          // the unit number reserved for the console
     bad_record_length = 6315, // RECL below 1
+    cannot_position = 6316,   // REWIND, BACKSPACE or ENDFILE on a unit that cannot be positioned so
 
     // The operating system.
     delete_refused = 6404,

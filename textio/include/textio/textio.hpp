@@ -23,10 +23,12 @@
 
 #include "textio/errors.hpp"
 #include "textio/format.hpp"
+#include "textio/inquire.hpp"
 #include "textio/intrinsics.hpp"
 #include "textio/matrix.hpp"
 #include "textio/memory.hpp"
 #include "textio/numeric.hpp"
+#include "textio/positioning.hpp"
 #include "textio/runtime_format.hpp"
 #include "textio/status.hpp"
 

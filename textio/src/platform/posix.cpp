@@ -127,6 +127,13 @@ failure set_end(handle h) {
     }
 }
 
+std::int64_t tell(handle h) { return ::lseek(h, 0, SEEK_CUR); }
+
+bool exists(const char* path) {
+    struct stat s;
+    return ::stat(path, &s) == 0;
+}
+
 bool is_pipe(const char* path) {
     struct stat s;
     return ::stat(path, &s) == 0 && S_ISFIFO(s.st_mode);

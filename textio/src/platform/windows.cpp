@@ -142,6 +142,16 @@ failure set_end(handle h) {
     return ::SetEndOfFile(native(h)) ? failure::none : last_failure();
 }
 
+std::int64_t tell(handle h) {
+    // Only a disk file has an offset; for a pipe or a console the system's answer means nothing.
+    const HANDLE target = native(h);
+    if (::GetFileType(target) != FILE_TYPE_DISK) return -1;
+    LARGE_INTEGER zero{}, at{};
+    return ::SetFilePointerEx(target, zero, &at, FILE_CURRENT) ? at.QuadPart : -1;
+}
+
+bool exists(const char* path) { return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
 // Named pipes live in the system's pipe name space, \\server\pipe\name, the local
 // server being "." (or "?").
 bool is_pipe(const char* path) {

@@ -1,0 +1,90 @@
+// INQUIRE by unit and by file name.
+#include <algorithm>
+#include <cstring>
+
+#include "files.hpp"
+#include "platform.hpp"
+#include "report.hpp"
+#include "textio/inquire.hpp"
+
+namespace textio {
+namespace {
+
+void set_name(inquire_result& r, std::string_view name) {
+    const std::size_t n = std::min(name.size(), sizeof r.NAME - 1);
+    std::copy_n(name.data(), n, r.NAME);
+    r.NAME[n] = '\0';
+}
+
+std::string_view yes_no(bool yes) { return yes ? "YES" : "NO"; }
+
+// What the connection of unit `number` tells.
+void describe(const connection& c, std::int32_t number, inquire_result& r) {
+    const bool formatted = c.kind == unit_kind::terminal || c.kind == unit_kind::formatted_sequential ||
+                           c.kind == unit_kind::formatted_direct;
+    r.OPENED = true;
+    r.NUMBER = number;
+    set_name(r, c.file_name());
+    r.ACCESS = c.direct ? "DIRECT" : "SEQUENTIAL";
+    r.FORM = formatted ? "FORMATTED" : c.kind == unit_kind::binary ? "BINARY" : "UNFORMATTED";
+    r.SEQUENTIAL = yes_no(!c.direct);
+    r.DIRECT = yes_no(c.direct);
+    r.FORMATTED = yes_no(formatted);
+    r.UNFORMATTED = yes_no(!formatted);
+    r.RECL = c.record_length;
+    // No record of a direct-access unit is transferred by its number yet: the next is the first.
+    r.NEXTREC = c.direct ? 1 : 0;
+    r.BLANK = !formatted ? "UNDEFINED" : c.blanks_are_zeros ? "ZERO" : "NULL";
+}
+
+inquire_result inquire_unit(std::int32_t unit) {
+    inquire_result r;
+    r.EXIST = true;
+    const connection* c = find_unit(unit);
+    begin_statement(statement_kind::INQUIRE, c == nullptr ? std::string_view() : c->file_name());
+    if (c != nullptr) describe(*c, unit, r);
+    return r;
+}
+
+error inquire_file(std::string_view file, inquire_result& r) {
+    r = {};
+    const std::string_view name = file_name(file);
+    begin_statement(statement_kind::INQUIRE, name);
+    if (name.empty() || name.find('\0') != std::string_view::npos) return error::bad_file_name;
+    if (name == "CON") {
+        r.EXIST = true;
+        describe(*find_unit(console_unit), console_unit, r);
+        return error::none;
+    }
+    char spelled[max_name_length + 1];
+    std::copy_n(name.data(), name.size(), spelled);
+    spelled[name.size()] = '\0';
+    char found[path_capacity];
+    const char* path = resolve(spelled, found);
+    r.EXIST = platform::exists(path);
+    // The console is no numbered unit: every unit connected to the file is a candidate.
+    if (const connection* c = connected_elsewhere(console_unit, spelled))
+        describe(*c, c->unit, r);
+    else
+        set_name(r, path);
+    return error::none;
+}
+
+} // namespace
+
+inquire_result INQUIRE(std::int32_t unit) { return inquire_unit(unit); }
+
+inquire_result INQUIRE(std::string_view FILE) {
+    inquire_result r;
+    if (const error e = inquire_file(FILE, r); e != error::none) report(e);
+    return r;
+}
+
+io_status INQUIRE(std::int32_t unit, inquire_result& result, iostat_tag) {
+    result = inquire_unit(unit);
+    return {};
+}
+
+io_status INQUIRE(std::string_view FILE, inquire_result& result, iostat_tag) { return inquire_file(FILE, result); }
+
+} // namespace textio
