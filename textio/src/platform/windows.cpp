@@ -255,7 +255,7 @@ namespace {
 // Whether a standard handle can carry bytes. One the system does not know has no type,
 // and says why. A file handle that names a directory carries nothing. Whether a file
 // handle stands for an open file is told by a transfer of no bytes: wine makes a closed
-// descriptor a file handle that every call refuses as invalid, while the information
+// descriptor a file handle that every call refuses (an invalid handle or function), while the information
 // call may fail on a real file's handle too (the handle may lack the right to read
 // attributes: wine's handle of a redirected standard output does).
 bool is_usable(HANDLE h, bool input) {
@@ -268,7 +268,9 @@ bool is_usable(HANDLE h, bool input) {
     char none = 0;
     DWORD count = 0;
     const BOOL moved = input ? ::ReadFile(h, &none, 0, &count, nullptr) : ::WriteFile(h, &none, 0, &count, nullptr);
-    return moved || ::GetLastError() != ERROR_INVALID_HANDLE;
+    if (moved) return true;
+    const DWORD why = ::GetLastError();
+    return why != ERROR_INVALID_HANDLE && why != ERROR_INVALID_FUNCTION;
 }
 
 } // namespace
