@@ -4,6 +4,8 @@
 
 #include <cfenv>
 
+#include "platform.hpp"
+
 namespace textio::fpenv {
 
 // The exceptions that end a run: invalid operation, division by zero and overflow.
@@ -34,12 +36,16 @@ inline void check_raised() {}
 // were when it was made. textio's own conversions run under one.
 class quiet {
 public:
-    quiet() { std::feholdexcept(&saved_); }
-    ~quiet() { std::fesetenv(&saved_); }
+    quiet() : held_(platform::hold_traps()) { std::feholdexcept(&saved_); }
+    ~quiet() {
+        std::fesetenv(&saved_);
+        platform::release_traps(held_);
+    }
     quiet(const quiet&) = delete;
     quiet& operator=(const quiet&) = delete;
 
 private:
+    unsigned held_;
     std::fenv_t saved_;
 };
 

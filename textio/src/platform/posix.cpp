@@ -282,6 +282,10 @@ void on_trap(int, siginfo_t* info, void*) {
 
 } // namespace
 
+// The C library's feholdexcept masks every trap itself.
+unsigned hold_traps() { return 0; }
+void release_traps(unsigned) {}
+
 void enable_traps(void (*handler)(trap)) {
     trap_handler = handler;
     struct sigaction action {};

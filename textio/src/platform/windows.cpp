@@ -327,6 +327,15 @@ LONG WINAPI on_exception(EXCEPTION_POINTERS* e) {
 
 } // namespace
 
+unsigned hold_traps() {
+    const unsigned held = _mm_getcsr();
+    _mm_setcsr(held | all_masked);
+    return held;
+}
+
+// The flags raised while the traps were held are dropped with the rest of the state.
+void release_traps(unsigned held) { _mm_setcsr(held); }
+
 void enable_traps(void (*handler)(trap)) {
     trap_handler = handler;
     ::AddVectoredExceptionHandler(1, on_exception);
