@@ -46,6 +46,9 @@ TEST(Memory, WriteFillsEachRecordItReachesAndNothingBeyond) {
     const write_case cases[] = {
         {"OneField", 1, 15, format<"(F15.10)">, {1.0f / 3}, "    .3333333000"},
         {"RestOfTheRecordBlank", 1, 8, format<"(F5.1)">, {2.5f}, "  2.5   "},
+        // F with its width is edited straight into the record, E and G by the exact step.
+        {"EveryRealDescriptorInOneRecord", 1, 36, format<"(F8.3,E14.4,G14.4)">, {2.5f, 2.5f, 2.5f},
+         "   2.500     .2500E+01     2.500    "},
         {"NoCarriageControl", 1, 5, format<"(F5.1)">, {-12.5f}, "-12.5"},
         {"SlashTakesTheNextRecord", 3, 5, format<"(F5.1/F5.1)">, {1, 2}, "  1.0|  2.0|#####"},
         {"ReversionTakesTheNextRecord", 2, 12, format<"(2F5.1)">, {1, 2, 3}, "  1.0  2.0  |  3.0       "},

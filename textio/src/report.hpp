@@ -30,7 +30,7 @@ enum class statement_kind : unsigned char {
 struct statement_note {
     statement_kind kind = statement_kind::none;
     int name_length = 0;
-    const connection* source = nullptr; // the connection whose name `name` is, if noted so
+    const void* source = nullptr; // what `name` was noted from, if noted so
     char name[max_name_length];
 };
 inline statement_note noted_statement;
@@ -46,17 +46,23 @@ inline void begin_statement(statement_kind kind, std::string_view name) {
     n.name_length = static_cast<int>(std::min(name.size(), sizeof n.name));
     copy_bytes(n.name, name.data(), static_cast<std::size_t>(n.name_length));
 }
-// A READ or WRITE on `c`. A connection's name changes only at an OPEN, which notes a
-// statement of its own: while no other statement has been noted since the last one on
-// `c`, the note holds its name already.
-inline void begin_statement_on(statement_kind kind, const connection& c) {
+// A statement whose report shows the name of `source`: a connection, or in-memory
+// records, whose name is always the same. A connection's name changes only at an OPEN,
+// which notes a statement of its own: while no other statement has been noted since the
+// last one from `source`, the note holds its name already, and `name()` is not asked.
+template <class Name>
+inline void begin_statement_from(statement_kind kind, const void* source, Name name) {
     statement_note& n = noted_statement;
-    if (n.source == &c) {
+    if (n.source == source) {
         n.kind = kind;
         return;
     }
-    begin_statement(kind, c.file_name());
-    n.source = &c;
+    begin_statement(kind, name());
+    n.source = source;
+}
+// A READ or WRITE on `c`.
+inline void begin_statement_on(statement_kind kind, const connection& c) {
+    begin_statement_from(kind, &c, [&c] { return c.file_name(); });
 }
 // The kind of the statement under way, or of the last one begun.
 inline statement_kind current_statement() { return noted_statement.kind; }

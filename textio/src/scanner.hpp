@@ -48,7 +48,9 @@ public:
                 return &format_.elements[g.first];
             }
         }
-        return advance(r, true, e);
+        const taken t = advance_for_item(r);
+        e = t.e;
+        return t.el;
     }
 
     // The end step: advances with no item waiting, so that literals, "/" and "$" after
@@ -65,6 +67,17 @@ public:
 
 private:
     static constexpr bool is_data_edit(edit_kind k) { return k <= edit_kind::Z; }
+
+    // The descriptor and error of advance() for an item, handed back in registers.
+    struct taken {
+        const element* el;
+        error e;
+    };
+    [[gnu::noinline]] taken advance_for_item(Record& r) {
+        error e = error::none;
+        const element* el = advance(r, true, e);
+        return {el, e};
+    }
 
     [[gnu::noinline]] error finish_rest(Record& r) {
         error e = error::none;

@@ -75,18 +75,33 @@ template <class Real>
     }
 }
 
+// A real item by the descriptor it took: the exact step for every real descriptor.
+template <class Record, class Real>
+[[gnu::noinline]] error put_real(formatted_write<Record>& fw, const element& el, Real v) {
+    if (!is_real_edit(el.kind)) return error::real_needs_defg;
+    const edit_state& s = fw.scan->state();
+    const int w = el.width > 0 ? el.width : default_width(letter(el.kind), sizeof(Real));
+    return put_field(fw, w, [&](char* out) {
+        return el.kind == edit_kind::F ? edit_f(out, v, w, el.digits, s) : edit_exponent_form(out, v, w, el, s);
+    });
+}
+
 // The item steps of each kind of statement are kept out of line, so that the entry
-// points only choose between them and take no stack frame of their own.
+// points only choose between them and take no stack frame of their own. Most real items
+// take an F descriptor with its width, edited straight into the record where it fits;
+// any other goes to the exact step.
 template <class Record, class Real>
 [[gnu::noinline]] error write_real(formatted_write<Record>& fw, Real v) {
     const element* el = nullptr;
     if (error e = next_output_edit(fw, error::real_needs_defg, el); e != error::none) return e;
-    if (!is_real_edit(el->kind)) return error::real_needs_defg;
-    const edit_state& s = fw.scan->state();
-    const int w = el->width > 0 ? el->width : default_width(letter(el->kind), sizeof(Real));
-    return put_field(fw, w, [&](char* out) {
-        return el->kind == edit_kind::F ? edit_f(out, v, w, el->digits, s) : edit_exponent_form(out, v, w, *el, s);
-    });
+    if (el->kind == edit_kind::F && el->width > 0) {
+        auto& r = target(fw.record);
+        if (char* to = room(r, static_cast<std::size_t>(el->width))) {
+            commit(r, edit_f(to, v, el->width, el->digits, fw.scan->state()));
+            return error::none;
+        }
+    }
+    return put_real(fw, *el, v);
 }
 
 template <class Record, class Real>

@@ -107,62 +107,73 @@ error end_read() { return current == under_way::formatted_read ? fr.scan->finish
 
 using namespace statements;
 
+namespace {
+
+// What an item call returns: the statement object of its kind, which `this` is. Known
+// at build time, it needs no register kept across the step.
+template <class Statement>
+Statement& one_of_kind(Statement*) {
+    return statement_begin::object<Statement>();
+}
+
+} // namespace
+
 // The item steps of each kind of statement are kept out of line, so that the entry
 // points only choose between them.
 template <class End>
 basic_output_statement<End>& basic_output_statement<End>::item(std::string_view text) {
     step<End>([text] { return character_item(text); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_output_statement<End>& basic_output_statement<End>::item(std::int8_t v) {
     step<End>([v] { return integer_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_output_statement<End>& basic_output_statement<End>::item(std::int16_t v) {
     step<End>([v] { return integer_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_output_statement<End>& basic_output_statement<End>::item(std::int32_t v) {
     step<End>([v] { return integer_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_output_statement<End>& basic_output_statement<End>::item(logical1 v) {
     step<End>([v] { return logical_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_output_statement<End>& basic_output_statement<End>::item(logical2 v) {
     step<End>([v] { return logical_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_output_statement<End>& basic_output_statement<End>::item(logical4 v) {
     step<End>([v] { return logical_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_output_statement<End>& basic_output_statement<End>::item(float v) {
     step<End>([v] { return real_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_output_statement<End>& basic_output_statement<End>::item(double v) {
     step<End>([v] { return real_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_output_statement<End>& basic_output_statement<End>::item(std::complex<float> v) {
     step<End>([v] { return complex_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_output_statement<End>& basic_output_statement<End>::item(std::complex<double> v) {
     step<End>([v] { return complex_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 End basic_output_statement<End>::end() {
@@ -172,57 +183,57 @@ End basic_output_statement<End>::end() {
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::span<char> text) {
     step<End>([&text] { return input_item(text); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::int8_t& v) {
     step<End>([&v] { return input_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::int16_t& v) {
     step<End>([&v] { return input_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::int32_t& v) {
     step<End>([&v] { return input_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(logical1& v) {
     step<End>([&v] { return input_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(logical2& v) {
     step<End>([&v] { return input_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(logical4& v) {
     step<End>([&v] { return input_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(float& v) {
     step<End>([&v] { return input_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(double& v) {
     step<End>([&v] { return input_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::complex<float>& v) {
     step<End>([&v] { return input_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 basic_input_statement<End>& basic_input_statement<End>::item(std::complex<double>& v) {
     step<End>([&v] { return input_item(v); });
-    return *this;
+    return one_of_kind(this);
 }
 template <class End>
 End basic_input_statement<End>::end() {

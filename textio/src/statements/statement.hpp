@@ -103,10 +103,10 @@ inline error begin(statement_kind kind, std::int32_t unit, bool for_input) {
     return error::none;
 }
 
-// In-memory records: no unit.
+// In-memory records: no unit, and their name is noted once.
 inline void begin_in_memory(statement_kind kind) {
     fpenv::check_raised();
-    begin_statement(kind, memory_name);
+    begin_statement_from(kind, &memory_name, [] { return memory_name; });
     unit_connection = nullptr;
 }
 
@@ -144,11 +144,16 @@ namespace textio {
 // begin step ends the run, or is the status of a statement begun with IOSTAT.
 class statement_begin {
 public:
+    // The one object of each kind, which every statement of that kind returns.
+    template <class Statement>
+    static Statement& object() {
+        static Statement statement;
+        return statement;
+    }
     template <class Statement>
     static Statement& plain(error e) {
         statements::check(e);
-        static Statement statement;
-        return statement;
+        return object<Statement>();
     }
     // A malformed run-time format is reported with its own error and offset.
     template <class Statement>
@@ -160,8 +165,7 @@ public:
     static Statement& with_status(error e) {
         statements::failed = e;
         if (e != error::none) statements::drop_record();
-        static Statement statement;
-        return statement;
+        return object<Statement>();
     }
 };
 
