@@ -53,8 +53,8 @@ template <class Formatted, class List>
         return formatted(fw);
     if (current == under_way::list_write) [[likely]]
         return list(lw);
-    if (current == under_way::formatted_memory_write) return formatted(memory_fw);
-    return list(memory_lw);
+    if (current == under_way::list_memory_write) return list(memory_lw);
+    return formatted(memory_fw); // in memory, or a direct-access record
 }
 
 error character_item(std::string_view text) {
@@ -87,8 +87,15 @@ error complex_item(std::complex<Real> v) {
     return output_item([v](auto& fw) { return write_complex(fw, v); }, [v](auto& lw) { return list_complex(lw, v); });
 }
 
+// A formatted WRITE by record number ends as one in memory, then writes its record.
+error end_formatted_statement(formatted_write<output_record>& fw) { return end_formatted_write(fw); }
+error end_formatted_statement(formatted_write<memory_output>& fw) {
+    const error e = end_formatted_write(fw);
+    return e == error::none && current == under_way::formatted_direct_write ? write_direct_record() : e;
+}
+
 error end_write() {
-    return output_item([](auto& fw) { return end_formatted_write(fw); }, [](auto& lw) { return lw.writer.end(); });
+    return output_item([](auto& fw) { return end_formatted_statement(fw); }, [](auto& lw) { return lw.writer.end(); });
 }
 
 // An input item: read by the format's next edit, or as a list-directed READ's next value.
