@@ -45,6 +45,7 @@ TEST_F(Transfers, FormattedDirectRecordsWrittenOutOfOrderReadBack) {
     EXPECT_EQ(std::string(text, 3), "xyz");
     EXPECT_EQ(READ(4, REC(2), format<"(F6.0)">, IOSTAT).item(x).end().number(), 0);
     EXPECT_EQ(x, 1.5f);
+    EXPECT_EQ(INQUIRE(4).NEXTREC, 3);
     ASSERT_EQ(CLOSE(4, IOSTAT).number(), 0);
     EXPECT_EQ(file_bytes("d.txt"), "over    1.50 42xyz"); // no line ends, nothing cut
 }
@@ -88,10 +89,53 @@ TEST_F(Transfers, UnformattedSequentialRecordsAreFramedByTheirLength) {
     EXPECT_EQ(d, -1.0);
     EXPECT_EQ(READ(4, UNFORMATTED, IOSTAT).item(n).end().number(), 6501);
     EXPECT_EQ(READ(4, UNFORMATTED, IOSTAT).item(n).end().number(), 6405);
+    // After the end BACKSPACE goes to just before it; again, back over the last record.
+    EXPECT_EQ(BACKSPACE(4, IOSTAT).number(), 0);
+    EXPECT_EQ(READ(4, UNFORMATTED, IOSTAT).item(n).end().number(), 6501);
+    EXPECT_EQ(BACKSPACE(4, IOSTAT).number(), 0);
+    EXPECT_EQ(BACKSPACE(4, IOSTAT).number(), 0);
+    d = 0;
+    EXPECT_EQ(READ(4, UNFORMATTED, IOSTAT).item(d).end().number(), 0);
+    EXPECT_EQ(d, -1.0);
+    EXPECT_EQ(BACKSPACE(4, IOSTAT).number(), 0);
+    EXPECT_EQ(BACKSPACE(4, IOSTAT).number(), 0);
+    EXPECT_EQ(READ(4, UNFORMATTED, IOSTAT).end().number(), 0);
+    EXPECT_EQ(BACKSPACE(4, IOSTAT).number(), 0);
+    EXPECT_EQ(BACKSPACE(4, IOSTAT).number(), 0);
+    EXPECT_EQ(BACKSPACE(4, IOSTAT).number(), 0); // at the start: nothing
+    float x = 0;
+    EXPECT_EQ(READ(4, UNFORMATTED, IOSTAT).item(n).item(x).end().number(), 0);
+    EXPECT_EQ(x, 0.25f);
     EXPECT_EQ(REWIND(4, IOSTAT).number(), 0);
-    EXPECT_EQ(READ(4, UNFORMATTED, IOSTAT).item(n).item(n).item(n).end().number(), 6505); // more than it holds
+    // More items than the record holds: refused, the unit after the record all the same.
+    EXPECT_EQ(READ(4, UNFORMATTED, IOSTAT).item(n).item(n).item(n).end().number(), 6505);
+    // A WRITE after BACKSPACE replaces the record and ends the file after it.
+    EXPECT_EQ(BACKSPACE(4, IOSTAT).number(), 0);
+    EXPECT_EQ(WRITE(4, UNFORMATTED, IOSTAT).item(std::int8_t{3}).end().number(), 0);
     ASSERT_EQ(CLOSE(4, IOSTAT).number(), 0);
-    EXPECT_EQ(file_bytes("u.bin"), expected);
+    EXPECT_EQ(file_bytes("u.bin"), le32(1) + "\x03" + le32(1));
+}
+
+TEST_F(Transfers, BackspaceOverDamagedMarkersIsRefused) {
+    struct damaged_case {
+        const char* property;
+        std::string bytes;
+    };
+    const damaged_case cases[] = {
+        {"LengthBeforeTheStart", "abcd" + le32(9)},
+        {"MarkersDiffer", le32(3) + "abcd" + le32(4)},
+        {"HugeLength", "abcd" + le32(0xFFFFFFFF)},
+        {"MarkerCutShort", "ab"},
+    };
+    for (const damaged_case& k : cases) {
+        SCOPED_TRACE(k.property);
+        put_file("u.bin", k.bytes);
+        // At the end of the file, where BACKSPACE reads the last record's markers.
+        ASSERT_EQ(OPEN(4, {.FILE = "u.bin", .ACCESS = "APPEND", .FORM = "UNFORMATTED"}, IOSTAT).number(), 0);
+        EXPECT_EQ(BACKSPACE(4, IOSTAT).number(), 6506);
+        ASSERT_EQ(CLOSE(4, IOSTAT).number(), 0);
+        EXPECT_EQ(file_bytes("u.bin"), k.bytes);
+    }
 }
 
 TEST_F(Transfers, BinaryIsExactlyTheItemsBytes) {

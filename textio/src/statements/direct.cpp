@@ -1,7 +1,7 @@
 // Transfers by record number: the checks and the file's bytes every such statement
 // shares, and formatted READ and WRITE of a direct-access record, which edit the record
 // in the unit's buffer as the statements on in-memory records edit theirs.
-#include <cstring>
+#include <cstdint>
 
 #include "platform.hpp"
 #include "statements/formatted_read.hpp"
@@ -33,6 +33,7 @@ error record_offset(record_number rec, std::int64_t& at) {
     if (rec.n < 1) return error::bad_record_number;
     connection& c = *unit_connection;
     at = std::int64_t{rec.n - 1} * c.record_length;
+    c.next_record = rec.n == INT32_MAX ? rec.n : rec.n + 1;
     return make_room(c, static_cast<std::size_t>(c.record_length));
 }
 

@@ -86,9 +86,30 @@ error put_bytes(const void* data, std::size_t n) {
     return error::none;
 }
 
+// A sequential READ skips what its items left of the record, then checks the marker
+// after it against the one before.
+error end_read() {
+    if (ut.form == transfer_form::unformatted_direct || ut.binary) return error::none;
+    connection& c = *unit_connection;
+    for (std::uint64_t left = ut.held - ut.taken; left > 0;) {
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof c.in));
+        std::size_t got = 0;
+        if (error e = read_in(c, c.in, n, got); e != error::none) return e;
+        if (got < n) return error::damaged_record;
+        left -= n;
+    }
+    std::uint32_t n = 0;
+    if (error e = read_marker(c, n, false); e != error::none) return e;
+    return n == ut.held ? error::none : error::damaged_record;
+}
+
 error take_bytes(void* data, std::size_t n) {
     connection& c = *unit_connection;
-    if (!ut.binary && n > ut.held - ut.taken) return error::beyond_record;
+    // An item beyond a sequential record leaves the unit after the record all the same.
+    if (!ut.binary && n > ut.held - ut.taken) {
+        const error e = ut.form == transfer_form::unformatted_sequential ? end_read() : error::none;
+        return e != error::none ? e : error::beyond_record;
+    }
     if (ut.form == transfer_form::unformatted_direct) {
         if (n > 0) std::memcpy(data, c.out + ut.taken, n);
         ut.taken += n;
@@ -119,23 +140,6 @@ error end_write() {
         if (error e = put_bytes(trailer, marker_size); e != error::none) return e;
     }
     return write_out(c, -1, static_cast<std::size_t>(c.out_length));
-}
-
-// A sequential READ skips what its items left of the record, then checks the marker
-// after it against the one before.
-error end_read() {
-    if (ut.form == transfer_form::unformatted_direct || ut.binary) return error::none;
-    connection& c = *unit_connection;
-    for (std::uint64_t left = ut.held - ut.taken; left > 0;) {
-        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof c.in));
-        std::size_t got = 0;
-        if (error e = read_in(c, c.in, n, got); e != error::none) return e;
-        if (got < n) return error::damaged_record;
-        left -= n;
-    }
-    std::uint32_t n = 0;
-    if (error e = read_marker(c, n, false); e != error::none) return e;
-    return n == ut.held ? error::none : error::damaged_record;
 }
 
 } // namespace
