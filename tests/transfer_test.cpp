@@ -76,8 +76,8 @@ TEST_F(Transfers, UnformattedSequentialRecordsAreFramedByTheirLength) {
     EXPECT_EQ(WRITE(4, UNFORMATTED, IOSTAT).item(std::int32_t{7}).item(0.25f).item("ab").end().number(), 0);
     EXPECT_EQ(WRITE(4, UNFORMATTED, IOSTAT).end().number(), 0); // a record of no bytes
     EXPECT_EQ(WRITE(4, UNFORMATTED, IOSTAT).item(-1.0).end().number(), 0);
-    const std::string expected = le32(10) + bytes_of(std::int32_t{7}) + bytes_of(0.25f) + "ab" + le32(10) +
-                                 le32(0) + le32(0) + le32(8) + bytes_of(-1.0) + le32(8);
+    const std::string expected = le32(10) + bytes_of(std::int32_t{7}) + bytes_of(0.25f) + "ab" + le32(10) + le32(0) +
+                                 le32(0) + le32(8) + bytes_of(-1.0) + le32(8);
     EXPECT_EQ(REWIND(4, IOSTAT).number(), 0);
     EXPECT_EQ(file_bytes("u.bin"), expected);
     std::int32_t n = 0;
@@ -144,7 +144,10 @@ TEST_F(Transfers, BinaryIsExactlyTheItemsBytes) {
     EXPECT_EQ(WRITE(4, UNFORMATTED, IOSTAT).item(std::int8_t{-1}).item(name).end().number(), 0);
     EXPECT_EQ(WRITE(4, UNFORMATTED, IOSTAT).item(std::int32_t{0x01020304}).end().number(), 0);
     EXPECT_EQ(REWIND(4, IOSTAT).number(), 0);
-    EXPECT_EQ(file_bytes("b.bin"), std::string("\xff" "a\0cd", 5) + bytes_of(std::int32_t{0x01020304}));
+    EXPECT_EQ(file_bytes("b.bin"), std::string("\xff"
+                                               "a\0cd",
+                                               5) +
+                                       bytes_of(std::int32_t{0x01020304}));
     // No records: a READ takes the bytes its items need, across what the WRITEs wrote.
     std::int16_t h = 0;
     char rest[7];
@@ -188,8 +191,7 @@ TEST_F(Transfers, ErrorsAreStatuses) {
         {"ReadBeyondTheRecord", "abcd", direct, [] { return READ(4, REC(1), IOSTAT).item(d).end(); }, 6505},
         {"SequentialOnFormattedDirect", "", formatted_direct,
          [] { return WRITE(4, format<"(I2)">, IOSTAT).item(n).end(); }, 6201},
-        {"UnformattedSequentialOnDirect", "", direct, [] { return WRITE(4, UNFORMATTED, IOSTAT).item(n).end(); },
-         6201},
+        {"UnformattedSequentialOnDirect", "", direct, [] { return WRITE(4, UNFORMATTED, IOSTAT).item(n).end(); }, 6201},
         {"RecordNumberOnSequential", "", formatted,
          [] { return WRITE(4, REC(1), format<"(I2)">, IOSTAT).item(n).end(); }, 6202},
         {"RecordNumberOnTheConsole", "", formatted,
@@ -199,10 +201,16 @@ TEST_F(Transfers, ErrorsAreStatuses) {
          6203},
         {"FormattedOnUnformattedDirect", "", direct,
          [] { return WRITE(4, REC(1), format<"(I2)">, IOSTAT).item(n).end(); }, 6200},
-        {"ReadOnWriteOnly", "abcd", {.FILE = "f", .ACCESS = "DIRECT", .MODE = "WRITE", .RECL = 4},
-         [] { return READ(4, REC(1), IOSTAT).item(n).end(); }, 6500},
-        {"WriteOnReadOnly", "abcd", {.FILE = "f", .ACCESS = "DIRECT", .MODE = "READ", .RECL = 4},
-         [] { return WRITE(4, REC(1), IOSTAT).item(n).end(); }, 6421},
+        {"ReadOnWriteOnly",
+         "abcd",
+         {.FILE = "f", .ACCESS = "DIRECT", .MODE = "WRITE", .RECL = 4},
+         [] { return READ(4, REC(1), IOSTAT).item(n).end(); },
+         6500},
+        {"WriteOnReadOnly",
+         "abcd",
+         {.FILE = "f", .ACCESS = "DIRECT", .MODE = "READ", .RECL = 4},
+         [] { return WRITE(4, REC(1), IOSTAT).item(n).end(); },
+         6421},
         {"MoreItemsThanTheRecord", record, unformatted,
          [] { return READ(4, UNFORMATTED, IOSTAT).item(n).item(n).end(); }, 6505},
         {"MarkerCutShort", record + "\x04\0", unformatted,
@@ -213,10 +221,10 @@ TEST_F(Transfers, ErrorsAreStatuses) {
          6506},
         {"TrailerCutShort", le32(4) + "abcd" + "\x04", unformatted,
          [] { return READ(4, UNFORMATTED, IOSTAT).item(n).end(); }, 6506},
-        {"MarkersDiffer", le32(4) + "abcd" + le32(5), unformatted,
-         [] { return READ(4, UNFORMATTED, IOSTAT).end(); }, 6506},
-        {"HugeLengthSkipped", le32(0xFFFFFFFF) + "abcd", unformatted,
-         [] { return READ(4, UNFORMATTED, IOSTAT).end(); }, 6506},
+        {"MarkersDiffer", le32(4) + "abcd" + le32(5), unformatted, [] { return READ(4, UNFORMATTED, IOSTAT).end(); },
+         6506},
+        {"HugeLengthSkipped", le32(0xFFFFFFFF) + "abcd", unformatted, [] { return READ(4, UNFORMATTED, IOSTAT).end(); },
+         6506},
         {"HugeLengthRead", le32(0x7FFFFFFF) + "abcd", unformatted,
          [] { return READ(4, UNFORMATTED, IOSTAT).item(n).item(d).end(); }, 6506},
     };
@@ -247,7 +255,8 @@ TEST(TransferReports, NameTheStatementAndTheFile) {
     };
     for (const report_case& c : cases) {
         SCOPED_TRACE(c.name);
-        const run_result r = run_program("transfer_cases", {.files = {{"d.bin", "abc"}}, .env = {std::string("CASE=") + c.name}});
+        const run_result r =
+            run_program("transfer_cases", {.files = {{"d.bin", "abc"}}, .env = {std::string("CASE=") + c.name}});
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.out, "");

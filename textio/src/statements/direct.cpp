@@ -12,12 +12,8 @@ namespace textio {
 namespace statements {
 
 error begin_transfer(statement_kind kind, std::int32_t unit, transfer_form form, bool for_input) {
-    begin_statement(kind, {});
-    unit_connection = nullptr;
-    connection* c = nullptr;
-    if (error e = connection_for_transfer(unit, for_input, c); e != error::none) return e;
-    begin_statement_on(kind, *c);
-    unit_connection = c;
+    if (error e = find_connection(kind, unit, for_input); e != error::none) return e;
+    const connection* c = unit_connection;
     const bool by_number = form != transfer_form::unformatted_sequential;
     if (c->kind == unit_kind::terminal || c->direct != by_number)
         return by_number ? error::direct_on_sequential : error::sequential_on_direct;

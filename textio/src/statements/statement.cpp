@@ -31,13 +31,19 @@ void fail(error e) {
     report(e);
 }
 
-[[gnu::noinline]] error look_up(statement_kind kind, std::int32_t unit, bool for_input) {
+error find_connection(statement_kind kind, std::int32_t unit, bool for_input) {
     begin_statement(kind, {});
     unit_connection = nullptr;
     connection* c = nullptr;
     if (error e = connection_for_transfer(unit, for_input, c); e != error::none) return e;
     begin_statement_on(kind, *c);
     unit_connection = c;
+    return error::none;
+}
+
+[[gnu::noinline]] error look_up(statement_kind kind, std::int32_t unit, bool for_input) {
+    if (error e = find_connection(kind, unit, for_input); e != error::none) return e;
+    connection* c = unit_connection;
     if (error e = transfer_refused(*c, for_input); e != error::none) return e;
     last = {c, unit, for_input};
     return error::none;

@@ -96,7 +96,10 @@ struct last_transfer {
 };
 extern last_transfer last;
 
-// The unit's connection found in the unit table.
+// The unit's connection found in the unit table, in unit_connection, the statement
+// noted with its name; a unit never opened is connected first.
+error find_connection(statement_kind kind, std::int32_t unit, bool for_input);
+// The same, checked for a formatted transfer, and remembered as the last one.
 error look_up(statement_kind kind, std::int32_t unit, bool for_input);
 
 // Finds the unit's connection, in unit_connection.
