@@ -211,6 +211,18 @@ TEST_F(Transfers, ErrorsAreStatuses) {
          {.FILE = "f", .ACCESS = "DIRECT", .MODE = "READ", .RECL = 4},
          [] { return WRITE(4, REC(1), IOSTAT).item(n).end(); },
          6421},
+        {"DeviceFull", "", direct,
+         [] {
+             platform::inject_failure(platform::operation::write, 1, platform::failure::no_space);
+             return WRITE(4, REC(1), IOSTAT).item(n).end();
+         },
+         6422},
+        {"ReadFails", record, unformatted,
+         [] {
+             platform::inject_failure(platform::operation::read, 1, platform::failure::other);
+             return READ(4, UNFORMATTED, IOSTAT).item(n).end();
+         },
+         6500},
         {"MoreItemsThanTheRecord", record, unformatted,
          [] { return READ(4, UNFORMATTED, IOSTAT).item(n).item(n).end(); }, 6505},
         {"MarkerCutShort", record + "\x04\0", unformatted,
@@ -233,6 +245,7 @@ TEST_F(Transfers, ErrorsAreStatuses) {
         put_file("f", k.bytes);
         ASSERT_EQ(OPEN(4, k.open, IOSTAT).number(), 0);
         EXPECT_EQ(k.statement().number(), k.number);
+        platform::clear_injected_failures();
         ASSERT_EQ(CLOSE(4, IOSTAT).number(), 0);
         EXPECT_EQ(file_bytes("f"), k.bytes); // a failed statement writes nothing
     }
