@@ -183,7 +183,7 @@ TEST_F(Files, KindFollowsFormAndAccess) {
     };
     for (const kind_case& k : cases) {
         SCOPED_TRACE(std::string(k.form) + "/" + std::string(k.access));
-        ASSERT_EQ(open_unit(1, {.FILE = "k", .ACCESS = k.access, .FORM = k.form}), error::none);
+        ASSERT_EQ(open_unit(1, {.FILE = "k", .ACCESS = k.access, .FORM = k.form, .RECL = 8}), error::none);
         EXPECT_EQ(unit(1).kind, k.kind);
         ASSERT_EQ(close_unit(1, {}), error::none);
     }

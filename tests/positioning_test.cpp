@@ -165,7 +165,7 @@ TEST_F(Positioning, RefusalsLeaveTheUnitWhereItWas) {
         {"DirectAccessHasNoSuchPosition", {.ACCESS = "DIRECT", .FORM = "FORMATTED", .RECL = 4}, "R", 6316, "", ab},
         {"DirectUnformattedAlike", {.ACCESS = "DIRECT", .RECL = 4}, "E", 6316, "", ab},
         {"BinaryHasNoRecordsToGoBackOver", {.FORM = "BINARY"}, "RB", 6316, "", ab},
-        {"UnformattedBackspaceIsRefused", {.FORM = "UNFORMATTED"}, "RB", 6316, "", ab},
+        {"UnformattedBackspaceAtTheStartDoesNothing", {.FORM = "UNFORMATTED"}, "RB", 0, "", ab},
         {"WriteOnlyRewindsAndEnds", {.MODE = "WRITE"}, "RE", 0, "", ""},
         {"ReadOnlyRewindsAndBacksUp", {.MODE = "READ"}, "rRrB", 0, "a", ab},
     };

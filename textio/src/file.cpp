@@ -96,6 +96,7 @@ error parse(const open_options& o, request& r) {
     r.share = static_cast<platform::share>(share);
 
     if (o.RECL && *o.RECL < 1) return error::bad_record_length;
+    if (direct && !o.RECL) return error::direct_needs_record_length;
     r.record_length = o.RECL.value_or(0);
     // BLOCKSIZE sizes the buffer of output; files are always read in blocks of 1024 bytes.
     r.block_size = block_size(o.BLOCKSIZE.value_or(0));
@@ -283,7 +284,8 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     if (!console) set_block_size(*c, r.block_size);
     c->wrote_last = created;
     // Writing over a file that was there leaves its old bytes after the last record.
-    c->stale_tail = !created && r.access != file_access::append;
+    // Direct access writes records in place and never cuts the file.
+    c->stale_tail = !created && r.access == file_access::sequential;
     return error::none;
 }
 

@@ -32,8 +32,7 @@ void describe(const connection& c, std::int32_t number, inquire_result& r) {
     r.FORMATTED = yes_no(formatted);
     r.UNFORMATTED = yes_no(!formatted);
     r.RECL = c.record_length;
-    // No record of a direct-access unit is transferred by its number yet: the next is the first.
-    r.NEXTREC = c.direct ? 1 : 0;
+    r.NEXTREC = c.direct ? c.next_record : 0;
     r.BLANK = !formatted ? "UNDEFINED" : c.blanks_are_zeros ? "ZERO" : "NULL";
 }
 

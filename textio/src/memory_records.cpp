@@ -13,7 +13,7 @@ constexpr std::size_t max_data = INT_MAX;
 } // namespace
 
 error memory_output::next_record() {
-    if (left_ == 0) return error::record_overflow;
+    if (left_ == 0) return overflow_;
     --left_;
     record_ += length_;
     column_ = 0;
@@ -22,7 +22,7 @@ error memory_output::next_record() {
 }
 
 error memory_input::next_record(const char*& data, int& length) {
-    if (left_ == 0) return error::end_of_file;
+    if (left_ == 0) return past_last_;
     --left_;
     data = next_;
     const void* nul = length_ > 0 ? std::memchr(next_, '\0', length_) : nullptr;

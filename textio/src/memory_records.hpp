@@ -15,16 +15,18 @@ namespace textio {
 inline constexpr std::string_view memory_name = "memory";
 
 // The records a WRITE fills: each record it reaches is first filled with blanks, and
-// nothing goes beyond a record's length or past the last record (error 6502). The
+// nothing goes beyond a record's length or past the last record (error 6502, or the
+// `overflow` begin() names: a direct-access record is one of a file). The
 // scanner reaches them through column(), set_column(), literal() and next_record().
 class memory_output {
 public:
     // Begins the first record.
-    error begin(const memory_records& r) {
+    error begin(const memory_records& r, error overflow = error::record_overflow) {
+        overflow_ = overflow;
         record_ = r.data();
         length_ = r.length();
         column_ = 0;
-        if (r.count() == 0) return error::record_overflow;
+        if (r.count() == 0) return overflow_;
         left_ = r.count() - 1;
         fill_bytes(record_, ' ', length_);
         return error::none;
@@ -40,7 +42,7 @@ public:
     error put(const char* text, std::size_t n) {
         if (n == 0) return error::none;
         char* to = room(n);
-        if (to == nullptr) return error::record_overflow;
+        if (to == nullptr) return overflow_;
         copy_bytes(to, text, n);
         commit(n);
         return error::none;
@@ -54,12 +56,15 @@ private:
     std::size_t length_ = 0;
     std::size_t left_ = 0; // records after this one
     int column_ = 0;
+    error overflow_ = error::record_overflow;
 };
 
-// The records a READ takes, in order; each up to its first NUL, if it holds one.
+// The records a READ takes, in order; each up to its first NUL, if it holds one. Past
+// the last is the end of file, or the error begin() names `past_last`.
 class memory_input {
 public:
-    void begin(const memory_text& t) {
+    void begin(const memory_text& t, error past_last = error::end_of_file) {
+        past_last_ = past_last;
         next_ = t.data();
         length_ = t.length();
         left_ = t.count();
@@ -71,6 +76,7 @@ private:
     const char* next_ = nullptr;
     std::size_t length_ = 0;
     std::size_t left_ = 0;
+    error past_last_ = error::end_of_file;
 };
 
 // The calls through which the list-directed layout reaches a record, as it reaches a

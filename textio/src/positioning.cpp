@@ -98,6 +98,23 @@ error stay_at_end(connection& c, std::int64_t end) {
     return error::none;
 }
 
+// The start of the unformatted record before `at`, found by its length markers: the one
+// after it, then the one before it, which must agree. After the end of the file the
+// unit stays at the end, which is the end of the last record.
+error back_one_framed_record(connection& c, std::int64_t at) {
+    constexpr int marker = 4;
+    if (c.end_of_file || at == 0) return error::none;
+    std::uint32_t length[2] = {};
+    for (std::int64_t from = at - marker; std::uint32_t& n : length) {
+        if (from < 0) return error::damaged_record;
+        if (error e = read_block(c, from, marker); e != error::none) return e;
+        for (int i = marker - 1; i >= 0; --i) n = n << 8 | static_cast<unsigned char>(c.in[i]);
+        from -= std::int64_t{n} + marker;
+    }
+    if (length[0] != length[1]) return error::damaged_record;
+    return seek(c, at - 2 * marker - std::int64_t{length[0]});
+}
+
 // The connection a statement positions, or nullptr for the console. A unit never opened
 // is connected as a READ connects it, or as a WRITE for ENDFILE.
 error positioned_connection(statement_kind kind, std::int32_t unit, connection*& out) {
@@ -112,9 +129,8 @@ error positioned_connection(statement_kind kind, std::int32_t unit, connection*&
         out = nullptr;
         return error::none;
     }
-    // Records of direct access are found by number; records of BINARY there are none,
-    // and unformatted records are not framed yet.
-    if (out->direct || (kind == statement_kind::BACKSPACE && out->kind != unit_kind::formatted_sequential))
+    // Records of direct access are found by number; records of BINARY there are none.
+    if (out->direct || (kind == statement_kind::BACKSPACE && out->kind == unit_kind::binary))
         return error::cannot_position;
     // BACKSPACE reads the file, ENDFILE writes it.
     if (kind == statement_kind::BACKSPACE && out->access == access_mode::write) return error::read_failed;
@@ -155,7 +171,9 @@ error backspace_statement(std::int32_t unit) {
     std::int64_t at = 0;
     if (error e = begin_positioning(statement_kind::BACKSPACE, unit, c, at); e != error::none || c == nullptr)
         return e;
-    const error e = c->end_of_file ? stay_at_end(*c, at) : back_one_record(*c);
+    const error e = c->kind == unit_kind::unformatted ? back_one_framed_record(*c, at)
+                    : c->end_of_file                 ? stay_at_end(*c, at)
+                                                     : back_one_record(*c);
     if (e != error::none) {
         // Back where it was, unless the system refuses that too.
         (void)seek(*c, at);

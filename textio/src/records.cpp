@@ -58,10 +58,8 @@ error write_records(connection& c) {
     return e;
 }
 
-// Makes the buffer hold `need` bytes of the current record: the records before it are
-// written out, and a record longer than the buffer gets a larger one, at least twice
-// the size. A record beyond what memory (or a column number) holds is refused as a
-// device that is full.
+} // namespace
+
 error make_room(connection& c, std::size_t need) {
     if (c.record_start > 0)
         if (error e = write_records(c); e != error::none) return e;
@@ -81,6 +79,8 @@ error make_room(connection& c, std::size_t need) {
     c.out_capacity = static_cast<int>(size);
     return error::none;
 }
+
+namespace {
 
 // A file record stays whole in the buffer until it ends, so T and TL may go back to
 // any of its columns.

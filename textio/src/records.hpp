@@ -70,6 +70,11 @@ inline error end_record(connection& c) {
 }
 // Leaves the current record unended ($): the next record continues the line.
 error leave_record_open(connection& c);
+// Makes the buffer hold `need` bytes of the current record: the records before it are
+// written out, and a record longer than the buffer gets a larger one, at least twice
+// the size. A record beyond what memory (or a column number) holds is refused as a
+// device that is full.
+error make_room(connection& c, std::size_t need);
 // Drops the record being built (an error in its statement).
 void discard_record(connection& c);
 // Writes the whole records a file connection has buffered; the file then ends after

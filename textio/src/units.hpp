@@ -41,6 +41,7 @@ struct connection {
     bool scratch = false;
     bool blanks_are_zeros = false;
     int record_length = 0; // RECL, 0 when not given
+    std::int32_t next_record = 1; // direct access: after the last record transferred (at most INT32_MAX)
 
     // Input: bytes of the file not yet taken, buffer[position..last].
     char in[file_buffer_size];

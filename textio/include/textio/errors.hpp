@@ -22,6 +22,9 @@ enum class error : std::uint16_t {
 
     // Items and descriptors.
     formatted_on_unformatted = 6200, // formatted or list-directed transfer on an UNFORMATTED or BINARY file
+    sequential_on_direct = 6201,     // a transfer without a record number on an ACCESS="DIRECT" unit
+    direct_on_sequential = 6202,     // a transfer with a record number on a sequential unit
+    unformatted_on_formatted = 6203, // an unformatted transfer on a FORMATTED unit
     character_needs_a = 6205,        // character item edited by a descriptor other than A
     real_needs_defg = 6206,          // real item edited by a descriptor other than D, E, F or G
     integer_needs_i = 6207,          // integer item edited by a descriptor other than I
@@ -41,6 +44,7 @@ enum class error : std::uint16_t {
     bad_unit = 6314,          // the unit number reserved for the console
     bad_record_length = 6315, // RECL below 1
     cannot_position = 6316,   // REWIND, BACKSPACE or ENDFILE on a unit that cannot be positioned so
+    direct_needs_record_length = 6317, // OPEN with ACCESS="DIRECT" and no RECL
 
     // The operating system.
     delete_refused = 6404,
@@ -59,6 +63,10 @@ enum class error : std::uint16_t {
     read_failed = 6500,
     end_of_file = 6501,
     record_overflow = 6502, // output beyond an in-memory record or past the last one
+    bad_record_number = 6503,  // a record number below 1
+    record_not_written = 6504, // READ of a direct-access record beyond the end of the file
+    beyond_record = 6505,      // a transfer beyond a direct-access or unformatted record
+    damaged_record = 6506,     // an unformatted record whose length markers are not whole or do not match
     literal_in_input = 6509,
 
     // List-directed output.

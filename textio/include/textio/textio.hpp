@@ -31,6 +31,7 @@
 #include "textio/positioning.hpp"
 #include "textio/runtime_format.hpp"
 #include "textio/status.hpp"
+#include "textio/unformatted.hpp"
 
 namespace textio {
 
@@ -155,6 +156,18 @@ output_statement_with_status& WRITE(std::int32_t unit, iostat_tag);
 input_statement_with_status& READ(std::int32_t unit, const format_view& format, iostat_tag);
 input_statement_with_status& READ(std::int32_t unit, const runtime_format& format, iostat_tag);
 input_statement_with_status& READ(std::int32_t unit, iostat_tag);
+
+// Formatted WRITE and READ of record `rec` of a unit opened ACCESS="DIRECT"
+// (unformatted.hpp): the record is exactly RECL characters, a WRITE pads it with
+// blanks, and a format that goes beyond it or on to a second record is error 6505.
+output_statement& WRITE(std::int32_t unit, record_number rec, const format_view& format);
+output_statement& WRITE(std::int32_t unit, record_number rec, const runtime_format& format);
+input_statement& READ(std::int32_t unit, record_number rec, const format_view& format);
+input_statement& READ(std::int32_t unit, record_number rec, const runtime_format& format);
+output_statement_with_status& WRITE(std::int32_t unit, record_number rec, const format_view& format, iostat_tag);
+output_statement_with_status& WRITE(std::int32_t unit, record_number rec, const runtime_format& format, iostat_tag);
+input_statement_with_status& READ(std::int32_t unit, record_number rec, const format_view& format, iostat_tag);
+input_statement_with_status& READ(std::int32_t unit, record_number rec, const runtime_format& format, iostat_tag);
 
 // The same on in-memory records (memory.hpp): no unit, no carriage control, no system
 // call. Output beyond a record's length or past the last record is error 6502; a READ

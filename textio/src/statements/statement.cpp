@@ -31,13 +31,19 @@ void fail(error e) {
     report(e);
 }
 
-[[gnu::noinline]] error look_up(statement_kind kind, std::int32_t unit, bool for_input) {
+error find_connection(statement_kind kind, std::int32_t unit, bool for_input) {
     begin_statement(kind, {});
     unit_connection = nullptr;
     connection* c = nullptr;
     if (error e = connection_for_transfer(unit, for_input, c); e != error::none) return e;
     begin_statement_on(kind, *c);
     unit_connection = c;
+    return error::none;
+}
+
+[[gnu::noinline]] error look_up(statement_kind kind, std::int32_t unit, bool for_input) {
+    if (error e = find_connection(kind, unit, for_input); e != error::none) return e;
+    connection* c = unit_connection;
     if (error e = transfer_refused(*c, for_input); e != error::none) return e;
     last = {c, unit, for_input};
     return error::none;
@@ -53,8 +59,8 @@ template <class Formatted, class List>
         return formatted(fw);
     if (current == under_way::list_write) [[likely]]
         return list(lw);
-    if (current == under_way::formatted_memory_write) return formatted(memory_fw);
-    return list(memory_lw);
+    if (current == under_way::list_memory_write) return list(memory_lw);
+    return formatted(memory_fw); // in memory, or a direct-access record
 }
 
 error character_item(std::string_view text) {
@@ -87,8 +93,15 @@ error complex_item(std::complex<Real> v) {
     return output_item([v](auto& fw) { return write_complex(fw, v); }, [v](auto& lw) { return list_complex(lw, v); });
 }
 
+// A formatted WRITE by record number ends as one in memory, then writes its record.
+error end_formatted_statement(formatted_write<output_record>& fw) { return end_formatted_write(fw); }
+error end_formatted_statement(formatted_write<memory_output>& fw) {
+    const error e = end_formatted_write(fw);
+    return e == error::none && current == under_way::formatted_direct_write ? write_direct_record() : e;
+}
+
 error end_write() {
-    return output_item([](auto& fw) { return end_formatted_write(fw); }, [](auto& lw) { return lw.writer.end(); });
+    return output_item([](auto& fw) { return end_formatted_statement(fw); }, [](auto& lw) { return lw.writer.end(); });
 }
 
 // An input item: read by the format's next edit, or as a list-directed READ's next value.

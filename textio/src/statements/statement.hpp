@@ -29,12 +29,16 @@ enum class under_way : unsigned char {
     list_read,
     formatted_memory_write,
     list_memory_write,
+    formatted_direct_write, // in the record buffer as in memory, then to its place in the file
 };
 
 extern under_way current;
 extern connection* unit_connection; // none for in-memory records
 // The status of the statement under way when it was begun with IOSTAT.
 extern error failed;
+
+// Writes the record a formatted WRITE by record number has built (direct.cpp).
+error write_direct_record();
 
 // The unfinished record of a failed WRITE on a unit is dropped.
 void drop_record();
@@ -70,9 +74,13 @@ template <class End, class Step>
     if constexpr (!std::is_void_v<End>) return std::exchange(failed, error::none);
 }
 
-// Whether `c` takes a formatted transfer in this direction.
+// Whether `c` takes a formatted transfer in this direction. The kinds after the
+// sequential formatted one take none (a direct-access unit only by record number).
+static_assert(unit_kind::formatted_direct > unit_kind::formatted_sequential &&
+              unit_kind::unformatted > unit_kind::formatted_direct && unit_kind::binary > unit_kind::unformatted);
 inline error transfer_refused(const connection& c, bool for_input) {
-    if (c.kind == unit_kind::unformatted || c.kind == unit_kind::binary) return error::formatted_on_unformatted;
+    if (c.kind >= unit_kind::formatted_direct)
+        return c.kind == unit_kind::formatted_direct ? error::sequential_on_direct : error::formatted_on_unformatted;
     if (for_input && c.access == access_mode::write) return error::read_failed;
     if (!for_input && c.access == access_mode::read) return error::write_refused;
     return error::none;
@@ -88,7 +96,10 @@ struct last_transfer {
 };
 extern last_transfer last;
 
-// The unit's connection found in the unit table.
+// The unit's connection found in the unit table, in unit_connection, the statement
+// noted with its name; a unit never opened is connected first.
+error find_connection(statement_kind kind, std::int32_t unit, bool for_input);
+// The same, checked for a formatted transfer, and remembered as the last one.
 error look_up(statement_kind kind, std::int32_t unit, bool for_input);
 
 // Finds the unit's connection, in unit_connection.

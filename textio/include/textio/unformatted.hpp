@@ -1,0 +1,115 @@
+// Transfers by record number and unformatted transfers.
+//
+// On a unit opened ACCESS="DIRECT" every READ and WRITE names its record, REC(n), n from
+// 1; record n is the RECL bytes from byte (n - 1) * RECL of the file:
+//
+//     textio::WRITE(30, textio::REC(7), F_ROW).item(X).end();        // FORMATTED: RECL characters
+//     textio::WRITE(31, textio::REC(7)).item(X).item(N).end();       // UNFORMATTED: the items' bytes
+//
+// On a sequential unit opened UNFORMATTED or BINARY the statements take UNFORMATTED in
+// place of a format:
+//
+//     textio::WRITE(32, textio::UNFORMATTED).item(X).item(N).end();  // one record
+//     textio::READ(32, textio::UNFORMATTED).item(X).item(N).end();
+//
+// An unformatted item is its bytes in memory order: an integer, a LOGICAL, a real or a
+// complex value its sizeof bytes, a character item its characters. The statements take
+// IOSTAT last, as the others do.
+#pragma once
+
+#include <complex>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "textio/status.hpp"
+
+namespace textio {
+
+template <class T>
+struct logical;
+
+// The record number of a transfer on a direct-access unit.
+struct record_number {
+    std::int32_t n;
+};
+constexpr record_number REC(std::int32_t n) { return {n}; }
+
+// The tag of a sequential unformatted transfer.
+struct unformatted_tag {
+    explicit constexpr unformatted_tag() = default;
+};
+inline constexpr unformatted_tag UNFORMATTED{};
+
+// The value items an unformatted transfer takes as their bytes.
+template <class T>
+concept unformatted_value =
+    std::is_same_v<T, std::int8_t> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
+    std::is_same_v<T, logical<std::int8_t>> || std::is_same_v<T, logical<std::int16_t>> ||
+    std::is_same_v<T, logical<std::int32_t>> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, std::complex<float>> || std::is_same_v<T, std::complex<double>>;
+
+class statement_begin;
+
+// The items of an unformatted WRITE; End as for the formatted statements.
+template <class End>
+class basic_unformatted_output {
+public:
+    template <unformatted_value T>
+    basic_unformatted_output& item(const T& value) {
+        return bytes(&value, sizeof value);
+    }
+    basic_unformatted_output& item(std::string_view text) { return bytes(text.data(), text.size()); }
+    template <std::size_t N>
+    basic_unformatted_output& item(const char (&text)[N]) {
+        return item(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
+    }
+    template <std::size_t N>
+    basic_unformatted_output& item(char (&text)[N]) {
+        return bytes(text, N);
+    }
+    template <class T>
+        requires std::is_pointer_v<T>
+    basic_unformatted_output& item(T) = delete;
+    End end();
+
+private:
+    friend statement_begin;
+    basic_unformatted_output() = default;
+    basic_unformatted_output& bytes(const void* data, std::size_t size);
+};
+
+// The items of an unformatted READ, each filled with the record's next bytes.
+template <class End>
+class basic_unformatted_input {
+public:
+    template <unformatted_value T>
+    basic_unformatted_input& item(T& value) {
+        return bytes(&value, sizeof value);
+    }
+    basic_unformatted_input& item(std::span<char> text) { return bytes(text.data(), text.size()); }
+    End end();
+
+private:
+    friend statement_begin;
+    basic_unformatted_input() = default;
+    basic_unformatted_input& bytes(void* data, std::size_t size);
+};
+
+using unformatted_output = basic_unformatted_output<void>;
+using unformatted_input = basic_unformatted_input<void>;
+using unformatted_output_with_status = basic_unformatted_output<io_status>;
+using unformatted_input_with_status = basic_unformatted_input<io_status>;
+
+unformatted_output& WRITE(std::int32_t unit, record_number rec);
+unformatted_input& READ(std::int32_t unit, record_number rec);
+unformatted_output& WRITE(std::int32_t unit, unformatted_tag);
+unformatted_input& READ(std::int32_t unit, unformatted_tag);
+unformatted_output_with_status& WRITE(std::int32_t unit, record_number rec, iostat_tag);
+unformatted_input_with_status& READ(std::int32_t unit, record_number rec, iostat_tag);
+unformatted_output_with_status& WRITE(std::int32_t unit, unformatted_tag, iostat_tag);
+unformatted_input_with_status& READ(std::int32_t unit, unformatted_tag, iostat_tag);
+
+} // namespace textio

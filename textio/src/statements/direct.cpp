@@ -1,0 +1,137 @@
+// Transfers by record number: the checks and the file's bytes every such statement
+// shares, and formatted READ and WRITE of a direct-access record, which edit the record
+// in the unit's buffer as the statements on in-memory records edit theirs.
+#include <cstdint>
+
+#include "platform.hpp"
+#include "statements/formatted_read.hpp"
+#include "statements/formatted_write.hpp"
+#include "statements/transfer.hpp"
+
+namespace textio {
+namespace statements {
+
+error begin_transfer(statement_kind kind, std::int32_t unit, transfer_form form, bool for_input) {
+    if (error e = find_connection(kind, unit, for_input); e != error::none) return e;
+    const connection* c = unit_connection;
+    const bool by_number = form != transfer_form::unformatted_sequential;
+    if (c->kind == unit_kind::terminal || c->direct != by_number)
+        return by_number ? error::direct_on_sequential : error::sequential_on_direct;
+    const bool formatted = c->kind < unit_kind::unformatted;
+    if (formatted != (form == transfer_form::formatted_direct))
+        return formatted ? error::unformatted_on_formatted : error::formatted_on_unformatted;
+    if (for_input && c->access == access_mode::write) return error::read_failed;
+    if (!for_input && c->access == access_mode::read) return error::write_refused;
+    return error::none;
+}
+
+error record_offset(record_number rec, std::int64_t& at) {
+    if (rec.n < 1) return error::bad_record_number;
+    connection& c = *unit_connection;
+    at = std::int64_t{rec.n - 1} * c.record_length;
+    c.next_record = rec.n == INT32_MAX ? rec.n : rec.n + 1;
+    return make_room(c, static_cast<std::size_t>(c.record_length));
+}
+
+error read_in(connection& c, char* to, std::size_t n, std::size_t& got) {
+    for (got = 0; got < n;) {
+        const platform::transfer t = platform::read(c.handle, to + got, n - got);
+        if (t.error != platform::failure::none) return error::read_failed;
+        if (t.count == 0) break;
+        got += t.count;
+    }
+    return error::none;
+}
+
+error read_direct_record(connection& c, std::int64_t at) {
+    if (platform::seek(c.handle, at) != platform::failure::none) return error::read_failed;
+    const auto n = static_cast<std::size_t>(c.record_length);
+    std::size_t got = 0;
+    if (error e = read_in(c, c.out, n, got); e != error::none) return e;
+    return got < n ? error::record_not_written : error::none;
+}
+
+error write_out(connection& c, std::int64_t at, std::size_t n) {
+    c.out_length = 0;
+    platform::failure f = at >= 0 ? platform::seek(c.handle, at) : platform::failure::none;
+    if (f == platform::failure::none) f = platform::write(c.handle, c.out, n);
+    if (f == platform::failure::none && c.stale_tail) {
+        f = platform::set_end(c.handle);
+        c.stale_tail = false;
+    }
+    if (f == platform::failure::none) {
+        c.wrote_last = true;
+        return error::none;
+    }
+    return f == platform::failure::no_space ? error::device_full : error::write_refused;
+}
+
+namespace {
+
+// The offset of the record a formatted WRITE builds.
+std::int64_t direct_record_at = 0;
+
+template <class Format>
+error begin_formatted_write(std::int32_t unit, record_number rec, const Format& format) {
+    if (error e = begin_transfer(statement_kind::WRITE, unit, transfer_form::formatted_direct, false); e != error::none)
+        return e;
+    if (error e = record_offset(rec, direct_record_at); e != error::none) return e;
+    if (malformed(format)) return error::malformed_format;
+    connection& c = *unit_connection;
+    memory_fw.scan.emplace(elements_of(format), c.blanks_are_zeros);
+    current = under_way::formatted_direct_write;
+    return memory_fw.record.begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
+}
+
+template <class Format>
+error begin_formatted_read(std::int32_t unit, record_number rec, const Format& format) {
+    if (error e = begin_transfer(statement_kind::READ, unit, transfer_form::formatted_direct, true); e != error::none)
+        return e;
+    std::int64_t at = 0;
+    if (error e = record_offset(rec, at); e != error::none) return e;
+    if (malformed(format)) return error::malformed_format;
+    connection& c = *unit_connection;
+    if (error e = read_direct_record(c, at); e != error::none) return e;
+    fr.record.c = nullptr;
+    fr.record.memory.begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
+    return fr.begin(elements_of(format), c.blanks_are_zeros);
+}
+
+} // namespace
+
+error write_direct_record() {
+    connection& c = *unit_connection;
+    return write_out(c, direct_record_at, static_cast<std::size_t>(c.record_length));
+}
+
+} // namespace statements
+
+using statements::begin_formatted_read;
+using statements::begin_formatted_write;
+
+output_statement& WRITE(std::int32_t unit, record_number rec, const format_view& format) {
+    return statement_begin::plain<output_statement>(begin_formatted_write(unit, rec, format));
+}
+output_statement& WRITE(std::int32_t unit, record_number rec, const runtime_format& format) {
+    return statement_begin::plain<output_statement>(begin_formatted_write(unit, rec, format), format);
+}
+input_statement& READ(std::int32_t unit, record_number rec, const format_view& format) {
+    return statement_begin::plain<input_statement>(begin_formatted_read(unit, rec, format));
+}
+input_statement& READ(std::int32_t unit, record_number rec, const runtime_format& format) {
+    return statement_begin::plain<input_statement>(begin_formatted_read(unit, rec, format), format);
+}
+output_statement_with_status& WRITE(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(unit, rec, format));
+}
+output_statement_with_status& WRITE(std::int32_t unit, record_number rec, const runtime_format& format, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(unit, rec, format));
+}
+input_statement_with_status& READ(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(unit, rec, format));
+}
+input_statement_with_status& READ(std::int32_t unit, record_number rec, const runtime_format& format, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(unit, rec, format));
+}
+
+} // namespace textio

@@ -1,0 +1,203 @@
+// Unformatted READ and WRITE: by record number on a direct-access unit, in sequence on
+// an UNFORMATTED unit (records framed by their length) or a BINARY one (a plain stream
+// of bytes). Output gathers the statement's bytes in the unit's buffer and writes them
+// at its end; input takes a direct-access record whole, and a sequential one from the
+// file as its items ask for its bytes.
+#include <cstring>
+
+#include "statements/transfer.hpp"
+
+namespace textio {
+namespace statements {
+namespace {
+
+// The length marker before and after each record of an UNFORMATTED sequential file.
+constexpr std::size_t marker_size = 4;
+
+void put_marker(char* to, std::uint32_t n) {
+    for (std::size_t i = 0; i < marker_size; ++i) to[i] = static_cast<char>(n >> (8 * i) & 0xFF);
+}
+std::uint32_t get_marker(const char* from) {
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < marker_size; ++i) n |= std::uint32_t{static_cast<unsigned char>(from[i])} << (8 * i);
+    return n;
+}
+
+// The statement under way: its form, and for input the record's bytes taken and held.
+struct unformatted_transfer {
+    transfer_form form = transfer_form::unformatted_direct;
+    bool binary = false;
+    std::int64_t at = -1;    // a direct-access record's offset; -1: the system's offset
+    std::uint64_t taken = 0; // input: bytes of the record taken
+    std::uint64_t held = 0;  // input: bytes the record holds
+};
+unformatted_transfer ut;
+
+// The bytes a marker would hold, read whole: end of file before the first, a damaged
+// record after some.
+error read_marker(connection& c, std::uint32_t& n, bool first) {
+    char m[marker_size];
+    std::size_t got = 0;
+    if (error e = read_in(c, m, marker_size, got); e != error::none) return e;
+    if (got == 0 && first) {
+        c.end_of_file = true;
+        return error::end_of_file;
+    }
+    if (got < marker_size) return error::damaged_record;
+    n = get_marker(m);
+    return error::none;
+}
+
+error begin_write(std::int32_t unit, transfer_form form, record_number rec) {
+    if (error e = begin_transfer(statement_kind::WRITE, unit, form, false); e != error::none) return e;
+    connection& c = *unit_connection;
+    ut = {form, c.kind == unit_kind::binary};
+    if (form == transfer_form::unformatted_direct) return record_offset(rec, ut.at);
+    // A record's length marker goes before its bytes.
+    if (!ut.binary) c.out_length = marker_size;
+    return error::none;
+}
+
+error begin_read(std::int32_t unit, transfer_form form, record_number rec) {
+    if (error e = begin_transfer(statement_kind::READ, unit, form, true); e != error::none) return e;
+    connection& c = *unit_connection;
+    ut = {form, c.kind == unit_kind::binary};
+    if (form == transfer_form::unformatted_direct) {
+        if (error e = record_offset(rec, ut.at); e != error::none) return e;
+        ut.held = static_cast<std::uint64_t>(c.record_length);
+        return read_direct_record(c, ut.at);
+    }
+    if (ut.binary) return error::none;
+    std::uint32_t n = 0;
+    if (error e = read_marker(c, n, true); e != error::none) return e;
+    ut.held = n;
+    return error::none;
+}
+
+error put_bytes(const void* data, std::size_t n) {
+    connection& c = *unit_connection;
+    const auto end = static_cast<std::size_t>(c.out_length) + n;
+    if (ut.form == transfer_form::unformatted_direct && end > static_cast<std::size_t>(c.record_length))
+        return error::beyond_record;
+    if (end > static_cast<std::size_t>(c.out_capacity))
+        if (error e = make_room(c, end); e != error::none) return e;
+    if (n > 0) std::memcpy(c.out + c.out_length, data, n);
+    c.out_length = static_cast<int>(end);
+    return error::none;
+}
+
+// A sequential READ skips what its items left of the record, then checks the marker
+// after it against the one before.
+error end_read() {
+    if (ut.form == transfer_form::unformatted_direct || ut.binary) return error::none;
+    connection& c = *unit_connection;
+    for (std::uint64_t left = ut.held - ut.taken; left > 0;) {
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof c.in));
+        std::size_t got = 0;
+        if (error e = read_in(c, c.in, n, got); e != error::none) return e;
+        if (got < n) return error::damaged_record;
+        left -= n;
+    }
+    std::uint32_t n = 0;
+    if (error e = read_marker(c, n, false); e != error::none) return e;
+    return n == ut.held ? error::none : error::damaged_record;
+}
+
+error take_bytes(void* data, std::size_t n) {
+    connection& c = *unit_connection;
+    // An item beyond a sequential record leaves the unit after the record all the same.
+    if (!ut.binary && n > ut.held - ut.taken) {
+        const error e = ut.form == transfer_form::unformatted_sequential ? end_read() : error::none;
+        return e != error::none ? e : error::beyond_record;
+    }
+    if (ut.form == transfer_form::unformatted_direct) {
+        if (n > 0) std::memcpy(data, c.out + ut.taken, n);
+        ut.taken += n;
+        return error::none;
+    }
+    std::size_t got = 0;
+    if (error e = read_in(c, static_cast<char*>(data), n, got); e != error::none) return e;
+    ut.taken += got;
+    if (got == n) return error::none;
+    if (!ut.binary) return error::damaged_record;
+    c.end_of_file = true;
+    return error::end_of_file;
+}
+
+error end_write() {
+    connection& c = *unit_connection;
+    if (ut.form == transfer_form::unformatted_direct) {
+        // The record is padded with zeros to its length.
+        std::memset(c.out + c.out_length, 0, static_cast<std::size_t>(c.record_length - c.out_length));
+        return write_out(c, ut.at, static_cast<std::size_t>(c.record_length));
+    }
+    if (!ut.binary) {
+        const std::size_t n = static_cast<std::size_t>(c.out_length) - marker_size;
+        if (n > UINT32_MAX - 2 * marker_size) return error::device_full;
+        put_marker(c.out, static_cast<std::uint32_t>(n));
+        char trailer[marker_size];
+        put_marker(trailer, static_cast<std::uint32_t>(n));
+        if (error e = put_bytes(trailer, marker_size); e != error::none) return e;
+    }
+    return write_out(c, -1, static_cast<std::size_t>(c.out_length));
+}
+
+} // namespace
+} // namespace statements
+
+using namespace statements;
+
+template <class End>
+basic_unformatted_output<End>& basic_unformatted_output<End>::bytes(const void* data, std::size_t size) {
+    step<End>([=] { return put_bytes(data, size); });
+    return *this;
+}
+template <class End>
+End basic_unformatted_output<End>::end() {
+    return end_step<End>(statements::end_write);
+}
+template <class End>
+basic_unformatted_input<End>& basic_unformatted_input<End>::bytes(void* data, std::size_t size) {
+    step<End>([=] { return take_bytes(data, size); });
+    return *this;
+}
+template <class End>
+End basic_unformatted_input<End>::end() {
+    return end_step<End>(statements::end_read);
+}
+
+template class basic_unformatted_output<void>;
+template class basic_unformatted_output<io_status>;
+template class basic_unformatted_input<void>;
+template class basic_unformatted_input<io_status>;
+
+unformatted_output& WRITE(std::int32_t unit, record_number rec) {
+    return statement_begin::plain<unformatted_output>(begin_write(unit, transfer_form::unformatted_direct, rec));
+}
+unformatted_input& READ(std::int32_t unit, record_number rec) {
+    return statement_begin::plain<unformatted_input>(begin_read(unit, transfer_form::unformatted_direct, rec));
+}
+unformatted_output& WRITE(std::int32_t unit, unformatted_tag) {
+    return statement_begin::plain<unformatted_output>(begin_write(unit, transfer_form::unformatted_sequential, {}));
+}
+unformatted_input& READ(std::int32_t unit, unformatted_tag) {
+    return statement_begin::plain<unformatted_input>(begin_read(unit, transfer_form::unformatted_sequential, {}));
+}
+unformatted_output_with_status& WRITE(std::int32_t unit, record_number rec, iostat_tag) {
+    return statement_begin::with_status<unformatted_output_with_status>(
+        begin_write(unit, transfer_form::unformatted_direct, rec));
+}
+unformatted_input_with_status& READ(std::int32_t unit, record_number rec, iostat_tag) {
+    return statement_begin::with_status<unformatted_input_with_status>(
+        begin_read(unit, transfer_form::unformatted_direct, rec));
+}
+unformatted_output_with_status& WRITE(std::int32_t unit, unformatted_tag, iostat_tag) {
+    return statement_begin::with_status<unformatted_output_with_status>(
+        begin_write(unit, transfer_form::unformatted_sequential, {}));
+}
+unformatted_input_with_status& READ(std::int32_t unit, unformatted_tag, iostat_tag) {
+    return statement_begin::with_status<unformatted_input_with_status>(
+        begin_read(unit, transfer_form::unformatted_sequential, {}));
+}
+
+} // namespace textio
