@@ -38,13 +38,17 @@ void eliminate(benchmark::State& state) {
 REAL bare_rounding(double value) { return static_cast<REAL>(value); }
 
 // Arguments across the range a program meets, from the tiny to the single range's end.
+// The arguments are read through a pointer the compiler cannot see through, so that no
+// call is folded; an argument that is itself passed through DoNotOptimize may be taken
+// from a stack slot that was never written (g++ 12 at -O2).
 template <double (*exp)(double)>
 void exponential(benchmark::State& state) {
-    constexpr double arguments[] = {-700.5, -88.25, -10.125, -1.5, -0.0625, 0.001, 0.75, 2.5, 20.0, 88.5};
+    static constexpr double arguments[] = {-700.5, -88.25, -10.125, -1.5, -0.0625, 0.001, 0.75, 2.5, 20.0, 88.5};
+    const double* x = arguments;
+    benchmark::DoNotOptimize(x);
     for (auto _ : state)
-        for (double x : arguments) {
-            benchmark::DoNotOptimize(x);
-            double y = exp(x);
+        for (std::size_t i = 0; i < std::size(arguments); ++i) {
+            double y = exp(x[i]);
             benchmark::DoNotOptimize(y);
         }
     count_items(state, std::size(arguments));
