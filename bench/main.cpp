@@ -16,34 +16,48 @@
 namespace textio_bench {
 namespace {
 
+// A row of the closing table: a benchmark's median time per item beside its
+// baseline's, in the same run. A row without a benchmark heads a group.
 struct target {
     const char* name;
     const char* baseline;
     double limit; // 0: shown without a target
 };
 
+// The statements on a file unit: /0 is the default buffer of 1024 bytes.
 constexpr target targets[] = {
-    {"digits/textio", "digits/to_chars", 1.0},
+    {"Statements beside their floor, the system calls of the same bytes", nullptr, 0},
+    {"statement/WRITE F15.10/0", "floor/WRITE F15.10/1024", 1.3},
+    {"statement/WRITE list/0", "floor/WRITE list/1024", 1.3},
+    {"statement/WRITE (5(F7.2)) all/0", "floor/WRITE (5(F7.2)) all/1024", 1.3},
+    {"statement/WRITE F15.10/65536", "floor/WRITE F15.10/65536", 0},
+    {"statement/WRITE list/65536", "floor/WRITE list/65536", 0},
+    {"statement/WRITE (5(F7.2)) all/65536", "floor/WRITE (5(F7.2)) all/65536", 0},
+    {"statement/READ F6.1", "floor/READ F6.1", 1.3},
+    {"statement/READ (F6.1) all", "floor/READ F6.1", 1.3},
+    {"console/textio", "console/bare", 0},
+    {"Guards of the editing, in-memory records and list-directed input", nullptr, 0},
+    {"edit/F15.10", "digits/to_chars", 0.4},
+    {"edit/list", "digits/to_chars", 0.35},
+    {"statement/WRITE memory F15.10", "edit/F15.10", 1.3},
+    {"statement/READ list", "statement/READ (4F16.0)", 2.0},
+    {"Statements beside the editing alone, and the editing's parts", nullptr, 0},
+    {"statement/WRITE F15.10/0", "edit/F15.10", 0},
+    {"statement/WRITE list/0", "edit/list", 0},
+    {"statement/WRITE (5(F7.2)) all/0", "edit/F7.2", 0},
+    {"statement/WRITE F15.10/65536", "edit/F15.10", 0},
+    {"statement/WRITE list/65536", "edit/list", 0},
+    {"statement/WRITE (5(F7.2)) all/65536", "edit/F7.2", 0},
+    {"statement/READ F6.1", "read_field/textio", 0},
+    {"digits/textio", "digits/to_chars", 0},
     {"digits/textio 17", "digits/to_chars", 0},
     {"digits/snprintf", "digits/to_chars", 0},
-    {"edit/F15.10", "digits/textio", 1.3},
-    {"edit/F9.4", "digits/textio", 1.3},
-    {"edit/F5.1", "digits/textio", 1.3},
-    {"edit/list", "digits/textio", 1.3},
-    {"read_field/textio", "read_field/from_chars", 1.5},
+    {"edit/F15.10", "digits/textio", 0},
+    {"edit/F9.4", "digits/textio", 0},
+    {"edit/F5.1", "digits/textio", 0},
+    {"edit/list", "digits/textio", 0},
+    {"read_field/textio", "read_field/from_chars", 0},
     {"read_field/strtod", "read_field/from_chars", 0},
-    {"statement/WRITE F15.10/0", "edit/F15.10", 1.5},
-    {"statement/WRITE list/0", "edit/list", 1.5},
-    {"statement/WRITE (5(F7.2)) all/0", "edit/F7.2", 0},
-    {"statement/WRITE memory F15.10", "edit/F15.10", 1.3},
-    {"file/bare writes/1024", "edit/F15.10", 0},
-    {"statement/WRITE F15.10/65536", "edit/F15.10", 1.5},
-    {"statement/WRITE list/65536", "edit/list", 1.5},
-    {"statement/WRITE (5(F7.2)) all/65536", "edit/F7.2", 0},
-    {"file/bare writes/65536", "edit/F15.10", 0},
-    {"statement/READ F6.1", "read_field/textio", 0},
-    {"statement/READ list", "statement/READ (4F16.0)", 2.0},
-    {"console/textio", "console/bare", 1.1},
     {"numeric/store", "numeric/rounding", 0},
     {"numeric/EXP", "numeric/exp", 0},
 };
@@ -66,17 +80,27 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-36s %10s   %-22s %10s %7s %7s\n", "benchmark", "ns/item", "baseline", "ns/item", "ratio",
+        int met = 0, missed = 0;
+        std::printf("\n%-36s %9s  %-32s %9s %7s  %s\n", "benchmark", "ns/item", "baseline", "ns/item", "ratio",
                     "target");
         for (const target& t : targets) {
+            if (t.baseline == nullptr) {
+                std::printf("-- %s\n", t.name);
+                continue;
+            }
             auto a = median_.find(t.name), b = median_.find(t.baseline);
             if (a == median_.end() || b == median_.end()) continue;
             const double ratio = a->second / b->second;
-            char limit[16] = "-";
-            if (t.limit > 0) std::snprintf(limit, sizeof limit, "%s%.1fx", ratio <= t.limit ? "<=" : "!>", t.limit);
-            std::printf("%-36s %10.2f   %-22s %10.2f %6.2fx %7s\n", t.name, a->second, t.baseline, b->second, ratio,
+            char limit[24] = "-";
+            if (t.limit > 0) {
+                const bool pass = ratio <= t.limit;
+                (pass ? met : missed) += 1;
+                std::snprintf(limit, sizeof limit, "<= %.2fx %s", t.limit, pass ? "pass" : "FAIL");
+            }
+            std::printf("%-36s %9.2f  %-32s %9.2f %6.2fx  %s\n", t.name, a->second, t.baseline, b->second, ratio,
                         limit);
         }
+        if (met + missed > 0) std::printf("targets met: %d of %d\n", met, met + missed);
         std::fflush(stdout);
     }
 

@@ -1,11 +1,10 @@
 // Whole statements through the public interface: formatted and list-directed WRITE
 // statements to a file unit, formatted WRITE to an in-memory record, one WRITE of the
-// whole data set with format reversion, READ statements from a file, and console
-// records beside the bare writes they make.
+// whole data set with format reversion, READ statements from a file (one field each,
+// and all fields by reversion), and console records beside the bare writes they make.
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -14,12 +13,11 @@
 #include "bench.hpp"
 #include "data.hpp"
 #include "edit.hpp"
+#include "statements.hpp"
 #include "textio/textio.hpp"
 
 namespace textio_bench {
 namespace {
-
-constexpr std::int32_t unit = 20;
 
 // A scratch file is opened before and closed after the timed part of each iteration,
 // with the default output buffer of 1024 bytes or the BLOCKSIZE given.
@@ -37,20 +35,10 @@ void on_scratch_file(benchmark::State& state, Body body) {
     }
 }
 
-void write_f15_10(benchmark::State& state) {
-    const auto& values = data().values;
-    on_scratch_file(state, [&] {
-        for (float v : values) textio::WRITE(unit, textio::format<"(F15.10)">).item(v).end();
-    });
-    count_items(state, values.size());
-}
-
-void write_list(benchmark::State& state) {
-    const auto& values = data().values;
-    on_scratch_file(state, [&] {
-        for (float v : values) textio::WRITE(unit).item(v).end();
-    });
-    count_items(state, values.size());
+template <void (*body)()>
+void write_statements(benchmark::State& state) {
+    on_scratch_file(state, body);
+    count_items(state, data_size);
 }
 
 // In-memory records: one record of 15 characters, filled by each statement.
@@ -66,67 +54,44 @@ void write_memory_f15_10(benchmark::State& state) {
     count_items(state, values.size());
 }
 
-// One statement; the format reverts to its group every five values.
-void write_reversion(benchmark::State& state) {
-    const auto& values = data().values;
-    on_scratch_file(state, [&] {
-        auto& w = textio::WRITE(unit, textio::format<"(5(F7.2))">);
-        for (float v : values) w.item(v);
-        w.end();
-    });
-    count_items(state, values.size());
-}
-
-// What the file system alone costs a record of F15.10: its 17 bytes, written in blocks
-// of the given size by the bare system call.
-void write_blocks_bare(benchmark::State& state) {
-    const auto block = static_cast<std::size_t>(state.range(0));
-    constexpr std::size_t record = 17;
-    const std::string bytes(block, ' ');
-    for (auto _ : state) {
-        state.PauseTiming();
-        const int fd = ::open("bare.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        state.ResumeTiming();
-        for (std::size_t n = 0; n < data_size * record; n += block)
-            benchmark::DoNotOptimize(::write(fd, bytes.data(), std::min(block, data_size * record - n)));
-        state.PauseTiming();
-        ::close(fd);
-        ::unlink("bare.tmp");
-        state.ResumeTiming();
-    }
-    count_items(state, data_size);
-}
-
-// The fields of the data set, one record each, in a file of the working directory.
-const char* fields_file() {
-    static const char* name = [] {
-        const char* n = "fields.txt";
-        std::string text;
-        for (const auto& f : data().fields) text.append(f.data(), f.size()).append("\r\n");
-        std::FILE* out = std::fopen(n, "wb");
-        std::fwrite(text.data(), 1, text.size(), out);
-        std::fclose(out);
-        return n;
-    }();
-    return name;
-}
-
-void read_f6_1(benchmark::State& state) {
+// The file of fields_file() read from its start, opened and closed outside the timed part.
+template <class Body>
+void on_fields_file(benchmark::State& state, Body body) {
     const char* name = fields_file();
-    float v = 0;
     for (auto _ : state) {
         state.PauseTiming();
         textio::OPEN(unit, {.FILE = name, .STATUS = "OLD"});
         state.ResumeTiming();
-        for (std::size_t i = 0; i < data_size; ++i) {
-            textio::READ(unit, textio::format<"(F6.1)">).item(v).end();
-            benchmark::DoNotOptimize(v);
-        }
+        body();
         state.PauseTiming();
         textio::CLOSE(unit);
         state.ResumeTiming();
     }
     count_items(state, data_size);
+}
+
+// One statement a field.
+void read_f6_1(benchmark::State& state) {
+    float v = 0;
+    on_fields_file(state, [&] {
+        for (std::size_t i = 0; i < data_size; ++i) {
+            textio::READ(unit, textio::format<"(F6.1)">).item(v).end();
+            benchmark::DoNotOptimize(v);
+        }
+    });
+}
+
+// One statement of all fields: the format reverts to a new record for each item.
+void read_reversion(benchmark::State& state) {
+    float v = 0;
+    on_fields_file(state, [&] {
+        auto& r = textio::READ(unit, textio::format<"(F6.1)">);
+        for (std::size_t i = 0; i < data_size; ++i) {
+            r.item(v);
+            benchmark::DoNotOptimize(v);
+        }
+        r.end();
+    });
 }
 
 // The values of the data set as list-directed WRITE leaves them in a file: four to a
@@ -221,13 +186,14 @@ void console_bare(benchmark::State& state) {
 const int registered = [] {
     // The name's suffix is the output buffer: /0 the default 1024 bytes.
     for (std::int64_t block : {0, 65536}) {
-        benchmark::RegisterBenchmark("statement/WRITE F15.10", write_f15_10)->Arg(block);
-        benchmark::RegisterBenchmark("statement/WRITE list", write_list)->Arg(block);
-        benchmark::RegisterBenchmark("statement/WRITE (5(F7.2)) all", write_reversion)->Arg(block);
+        benchmark::RegisterBenchmark("statement/WRITE F15.10", write_statements<write_f15_10_all>)->Arg(block);
+        benchmark::RegisterBenchmark("statement/WRITE list", write_statements<write_list_all>)->Arg(block);
+        benchmark::RegisterBenchmark("statement/WRITE (5(F7.2)) all", write_statements<write_reversion_all>)
+            ->Arg(block);
     }
     benchmark::RegisterBenchmark("statement/WRITE memory F15.10", write_memory_f15_10);
-    benchmark::RegisterBenchmark("file/bare writes", write_blocks_bare)->Arg(1024)->Arg(65536);
     benchmark::RegisterBenchmark("statement/READ F6.1", read_f6_1);
+    benchmark::RegisterBenchmark("statement/READ (F6.1) all", read_reversion);
     benchmark::RegisterBenchmark("statement/READ (4F16.0)", read_reals<false>);
     benchmark::RegisterBenchmark("statement/READ list", read_reals<true>);
     benchmark::RegisterBenchmark("console/textio", console_textio);
@@ -236,4 +202,32 @@ const int registered = [] {
 }();
 
 } // namespace
+
+void write_f15_10_all() {
+    for (float v : data().values) textio::WRITE(unit, textio::format<"(F15.10)">).item(v).end();
+}
+
+void write_list_all() {
+    for (float v : data().values) textio::WRITE(unit).item(v).end();
+}
+
+void write_reversion_all() {
+    auto& w = textio::WRITE(unit, textio::format<"(5(F7.2))">);
+    for (float v : data().values) w.item(v);
+    w.end();
+}
+
+const char* fields_file() {
+    static const char* name = [] {
+        const char* n = "fields.txt";
+        std::string text;
+        for (const auto& f : data().fields) text.append(f.data(), f.size()).append("\r\n");
+        std::FILE* out = std::fopen(n, "wb");
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+        return n;
+    }();
+    return name;
+}
+
 } // namespace textio_bench
