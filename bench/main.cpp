@@ -100,6 +100,7 @@ public:
             std::printf("%-36s %9.2f  %-32s %9.2f %6.2fx  %s\n", t.name, a->second, t.baseline, b->second, ratio,
                         limit);
         }
+        std::printf("(/0: the unit's default buffer of 1024 bytes; medians of CPU time per item)\n");
         if (met + missed > 0) std::printf("targets met: %d of %d\n", met, met + missed);
         std::fflush(stdout);
     }
