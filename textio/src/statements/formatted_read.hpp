@@ -29,10 +29,10 @@ inline constexpr int max_input_record = 4096;
 struct input_record {
     connection* c = nullptr;
     memory_input memory;
-    const char* data = buffer;
+    const char* data = nullptr; // the buffer, or the memory record, once begun
     int length = 0;
     int col = 0;
-    char buffer[max_input_record];
+    char buffer[max_input_record] = {};
 
     int column() const { return col; }
     void set_column(int x) { col = std::max(0, x); }
