@@ -121,13 +121,15 @@ const char* resolve(const char* name, char (&found)[path_capacity]) {
 }
 
 connection* connected_elsewhere(std::int32_t unit, const char* name) {
+    // The name's full path is found at the first file to compare it with: most OPENs
+    // meet none, and finding it asks the system for the working directory.
     char path[path_capacity];
     char other[path_capacity];
-    const std::size_t length = platform::full_path(name, path, sizeof path);
-    if (length == 0) return nullptr;
+    bool found = false;
     for (int i = 1; i < table_size; ++i) {
         connection* c = connected_entry(i);
         if (!c || c->unit == unit || is_console(*c)) continue;
+        if (!found && !(found = platform::full_path(name, path, sizeof path) != 0)) return nullptr;
         if (platform::full_path(c->name, other, sizeof other) != 0 && platform::same_name(path, other)) return c;
     }
     return nullptr;
