@@ -54,9 +54,10 @@ struct input_record {
     }
 };
 
+// The scanner before the record's buffer: a short record and the scanner share a page.
 struct formatted_read {
-    input_record record;
     std::optional<scanner<input_record>> scan;
+    input_record record;
 
     // Takes the first record (its source set), then the format.
     error begin(const format_view& format, bool blanks_are_zeros) {
