@@ -271,9 +271,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     if (scratch) {
         if (error e = open_scratch(*c, spelled, r, created); e != error::none) return e;
     } else if (!console) {
-        // Out of the stack: filled only by a name found ignoring case, it would push every
-        // call below it a page deeper.
-        static char found[path_capacity];
+        char found[path_capacity];
         if (error e = open_file(*c, resolve(spelled, found), r, created); e != error::none) return e;
         if (r.access == file_access::append && !created) {
             if (error e = position_at_end(*c); e != error::none) {
