@@ -1,12 +1,15 @@
 #include "console.hpp"
 
+#include <memory>
+
 #include "platform.hpp"
 
 namespace textio {
 namespace {
 
-// The input side of the console when it is not the output connection.
-connection separate_input;
+// The input side of the console when it is not the output connection, made only then:
+// no constructor at start.
+alignas(connection) unsigned char separate_input[sizeof(connection)];
 connection* input = nullptr;
 // Whether standard input is a terminal, found once: nothing in a run can reopen it.
 bool input_is_terminal = false;
@@ -58,8 +61,8 @@ void connect_console() {
     if (terminals) {
         input = &entry(0);
     } else {
-        make_console(separate_input, platform::standard_input);
-        input = &separate_input;
+        input = std::construct_at(reinterpret_cast<connection*>(separate_input));
+        make_console(*input, platform::standard_input);
     }
 }
 

@@ -1,5 +1,6 @@
 // The run-time error report: the message table and the bytes written to standard error.
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <iterator>
 
@@ -146,6 +147,18 @@ void report(error e, std::string_view detail) {
     }
     r << text << detail << line_end;
     finish(r);
+}
+
+// Beside the other reports rather than with the run-time formats: a program that makes
+// none links no allocation (and no exception support) through a statement's report.
+void report(const runtime_format& f) {
+    // "malformed format: expected_separator at offset 5"
+    char detail[64];
+    char* p = detail;
+    for (std::string_view s : {std::string_view(": "), format_error_name(f.error()), std::string_view(" at offset ")})
+        p = std::copy(s.begin(), s.end(), p);
+    p = std::to_chars(p, detail + sizeof detail, f.error_offset()).ptr;
+    report(error::malformed_format, {detail, static_cast<std::size_t>(p - detail)});
 }
 
 void report(math_error e, std::string_view intrinsic) {

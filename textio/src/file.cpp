@@ -120,16 +120,32 @@ const char* resolve(const char* name, char (&found)[path_capacity]) {
     return platform::find_ignoring_case(name, found, sizeof found) ? found : name;
 }
 
-connection* connected_elsewhere(std::int32_t unit, const char* name) {
+namespace {
+
+bool is_other_file(const connection* c, std::int32_t unit) { return c && c->unit != unit && !is_console(*c); }
+
+// connected_elsewhere's comparison from entry `first`, a file of another unit, on: apart,
+// since its paths take a deep stack frame.
+[[gnu::noinline]] connection* same_file_from(int first, std::int32_t unit, const char* name) {
     char path[path_capacity];
     char other[path_capacity];
-    const std::size_t length = platform::full_path(name, path, sizeof path);
-    if (length == 0) return nullptr;
-    for (int i = 1; i < table_size; ++i) {
+    if (platform::full_path(name, path, sizeof path) == 0) return nullptr;
+    for (int i = first; i < table_size; ++i) {
         connection* c = connected_entry(i);
-        if (!c || c->unit == unit || is_console(*c)) continue;
-        if (platform::full_path(c->name, other, sizeof other) != 0 && platform::same_name(path, other)) return c;
+        if (is_other_file(c, unit) && platform::full_path(c->name, other, sizeof other) != 0 &&
+            platform::same_name(path, other))
+            return c;
     }
+    return nullptr;
+}
+
+} // namespace
+
+connection* connected_elsewhere(std::int32_t unit, const char* name) {
+    // Full paths are compared only when another file is connected: most OPENs meet none,
+    // and finding a full path asks the system for the working directory.
+    for (int i = 1; i < table_size; ++i)
+        if (is_other_file(connected_entry(i), unit)) return same_file_from(i, unit, name);
     return nullptr;
 }
 

@@ -228,7 +228,7 @@ private:
     std::uint32_t repeats_ = 0; // further uses of value_
     bool after_value_ = false;  // a value was read and no separator after it yet
     bool ended_ = false;
-    char held_[max_list_value];
+    char held_[max_list_value] = {};
 };
 
 } // namespace textio

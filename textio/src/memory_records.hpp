@@ -76,7 +76,7 @@ private:
     const char* next_ = nullptr;
     std::size_t length_ = 0;
     std::size_t left_ = 0;
-    error past_last_ = error::end_of_file;
+    error past_last_ = error::none; // set by begin()
 };
 
 // The calls through which the list-directed layout reaches a record, as it reaches a

@@ -31,9 +31,10 @@ struct statement_note {
     statement_kind kind = statement_kind::none;
     int name_length = 0;
     const void* source = nullptr; // what `name` was noted from, if noted so
-    char name[max_name_length];
+    char name[max_name_length] = {};
 };
-inline statement_note noted_statement;
+// Zero bytes from the program's image: no constructor runs for it at start.
+inline constinit statement_note noted_statement;
 
 // Notes the statement now under way and the name its report shows (the unit's file
 // name, "CON" for the console, the name being opened for OPEN). The name is copied:

@@ -1,10 +1,8 @@
 // Formats made at run time: the text copied, counted, then parsed into exactly its room.
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
-#include "report.hpp"
 #include "textio/runtime_format.hpp"
 
 namespace textio {
@@ -26,16 +24,6 @@ void runtime_format::swap(runtime_format& other) noexcept {
     std::swap(size_, other.size_);
     std::swap(error_, other.error_);
     std::swap(offset_, other.offset_);
-}
-
-void report(const runtime_format& f) {
-    // "malformed format: expected_separator at offset 5"
-    char detail[64];
-    char* p = detail;
-    for (std::string_view s : {std::string_view(": "), format_error_name(f.error()), std::string_view(" at offset ")})
-        p = std::copy(s.begin(), s.end(), p);
-    p = std::to_chars(p, detail + sizeof detail, f.error_offset()).ptr;
-    report(error::malformed_format, {detail, static_cast<std::size_t>(p - detail)});
 }
 
 } // namespace textio

@@ -122,8 +122,9 @@ private:
                 if ((e = write_literal(r, el)) != error::none) return nullptr;
                 break;
             case edit_kind::hollerith:
-                if ((e = r.literal(format_.text.substr(static_cast<std::size_t>(el.digits),
-                                                       static_cast<std::size_t>(el.width)))) != error::none)
+                // The compiled format holds the text's place: it lies within the text.
+                if ((e = r.literal({format_.text.data() + el.digits, static_cast<std::size_t>(el.width)})) !=
+                    error::none)
                     return nullptr;
                 break;
             case edit_kind::X:

@@ -177,9 +177,11 @@ bool same_name(const char* a, const char* b) {
     return lower(*a) == lower(*b);
 }
 
-bool find_ignoring_case(const char* name, char* out, std::size_t capacity) {
-    struct stat s;
-    if (::stat(name, &s) == 0) return false; // the name as spelled exists
+namespace {
+
+// The search of find_ignoring_case, apart from it: its directory buffer takes a deep
+// stack frame that a name found as spelled never needs.
+[[gnu::noinline]] bool search_ignoring_case(const char* name, char* out, std::size_t capacity) {
     const char* slash = std::strrchr(name, '/');
     const char* base = slash ? slash + 1 : name;
     std::size_t prefix = static_cast<std::size_t>(base - name);
@@ -204,6 +206,14 @@ bool find_ignoring_case(const char* name, char* out, std::size_t capacity) {
     }
     ::closedir(dir);
     return matches == 1 && fits;
+}
+
+} // namespace
+
+bool find_ignoring_case(const char* name, char* out, std::size_t capacity) {
+    struct stat s;
+    if (::stat(name, &s) == 0) return false; // the name as spelled exists
+    return search_ignoring_case(name, out, capacity);
 }
 
 const char* environment(const char* name) { return std::getenv(name); }

@@ -4,7 +4,8 @@
 namespace textio {
 namespace statements {
 
-formatted_read fr;
+// All zero bytes: no constructor at start touches its pages.
+constinit formatted_read fr;
 
 namespace {
 

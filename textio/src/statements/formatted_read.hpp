@@ -29,10 +29,10 @@ inline constexpr int max_input_record = 4096;
 struct input_record {
     connection* c = nullptr;
     memory_input memory;
-    const char* data = buffer;
+    const char* data = nullptr; // the buffer, or the memory record, once begun
     int length = 0;
     int col = 0;
-    char buffer[max_input_record];
+    char buffer[max_input_record] = {};
 
     int column() const { return col; }
     void set_column(int x) { col = std::max(0, x); }
@@ -54,9 +54,10 @@ struct input_record {
     }
 };
 
+// The scanner before the record's buffer: a short record and the scanner share a page.
 struct formatted_read {
-    input_record record;
     std::optional<scanner<input_record>> scan;
+    input_record record;
 
     // Takes the first record (its source set), then the format.
     error begin(const format_view& format, bool blanks_are_zeros) {

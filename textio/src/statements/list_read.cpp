@@ -4,7 +4,8 @@
 namespace textio {
 namespace statements {
 
-list_read lr;
+// All zero bytes: no constructor at start touches its pages.
+constinit list_read lr;
 
 namespace {
 

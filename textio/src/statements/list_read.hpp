@@ -21,7 +21,7 @@ inline constexpr int max_list_record = 65536;
 struct list_input_records {
     connection* c = nullptr;
     memory_input memory;
-    char data[max_list_record + 1];
+    char data[max_list_record + 1] = {};
 
     error next_record(std::string_view& out, bool& cut) {
         int length = 0;
