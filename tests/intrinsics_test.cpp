@@ -145,6 +145,16 @@ std::string math_report(const char* number, const char* message) {
     return std::string("\r\nrun-time error M") + number + ": MATH\r\n- " + message + "\r\n";
 }
 
+// Runs case `name` of intrinsic_cases: its output, its report, and the status 1 that
+// goes with a report.
+void expect_case(const char* name, const std::string& out, const std::string& err) {
+    SCOPED_TRACE(name);
+    const run_result r = run_program("intrinsic_cases", {.args = {name}});
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.status, err.empty() ? 0 : 1);
+}
+
 // Each check ends the run with its report; the result of the last argument below each
 // threshold survives.
 TEST(Intrinsics, ChecksEndTheRunWithNameAndKind) {
@@ -180,13 +190,7 @@ TEST(Intrinsics, ChecksEndTheRunWithNameAndKind) {
         {"mod_integer_zero", "", math_report("6103", "floating-point error: divide by zero")},
         {"idiv_zero", "", math_report("6103", "floating-point error: divide by zero")},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const run_result r = run_program("intrinsic_cases", {.args = {c.name}});
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(r.status, c.err.empty() ? 0 : 1);
-    }
+    for (const auto& c : cases) expect_case(c.name, c.out, c.err);
 }
 
 // A NaN in any argument is DOMAIN before any other check, whatever the function would
@@ -223,13 +227,7 @@ TEST(Intrinsics, NaNArgumentsAreDomainErrorsOrPassedOn) {
         {"nan_sign_stored", invalid},
         {"nan_sign_of_stored", invalid},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const run_result r = run_program("intrinsic_cases", {.args = {c.name}});
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(r.status, 1);
-    }
+    for (const auto& c : cases) expect_case(c.name, "", c.err);
 }
 
 // Over random arguments the results stay within one unit in the last place of a
