@@ -33,12 +33,12 @@ protected:
         connect_console();
     }
     void TearDown() override {
+        platform::clear_injected_failures(); // first: a failure left injected would keep a handle open
         for (int i = 1; i < table_size; ++i) {
             connection& c = entry(i);
             if (c.handle != platform::no_handle && c.kind != unit_kind::terminal) platform::close(c.handle);
             reset(c);
         }
-        platform::clear_injected_failures();
         set_arguments(0, nullptr);
         std::filesystem::current_path(home_);
         // A file left read-only cannot be removed on every system.
@@ -48,6 +48,8 @@ protected:
                                              std::filesystem::perm_options::add);
         std::filesystem::remove_all(dir_);
     }
+
+    const std::filesystem::path& directory() const { return dir_; }
 
 public:
     static void put_file(const std::filesystem::path& name, const std::string& bytes) {
