@@ -178,7 +178,8 @@ std::size_t full_path(const char* name, char* out, std::size_t capacity) {
 // the spelling of the last part in its directory, so that INQUIRE tells the name as the
 // directory has it, as on systems that find only that spelling.
 bool find_ignoring_case(const char* name, char* out, std::size_t capacity) {
-    if (std::strpbrk(name, "*?") != nullptr) return false; // wildcards to FindFirstFile; no file's name
+    // Wildcards to FindFirstFile are in no file's name; a pipe's name is no directory entry.
+    if (std::strpbrk(name, "*?") != nullptr || is_pipe(name)) return false;
     WIN32_FIND_DATAA entry;
     const HANDLE search = ::FindFirstFileA(name, &entry);
     if (search == INVALID_HANDLE_VALUE) return false;
