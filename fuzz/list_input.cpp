@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "edit.hpp"
+#include "fake_records.hpp"
 #include "list_input.hpp"
 
 namespace {
 
 using textio::error;
+using textio::testing::fake_records;
 
 constexpr int kinds = 9;
 constexpr std::size_t text_length = 5;
@@ -233,18 +235,6 @@ private:
     std::string text_, imaginary_;
 };
 
-struct fake_records {
-    std::vector<std::string_view> lines;
-    bool last_cut = false;
-    std::size_t taken = 0;
-    error next_record(std::string_view& data, bool& cut) {
-        if (taken == lines.size()) return error::end_of_file;
-        data = lines[taken++];
-        cut = last_cut && taken == lines.size();
-        return error::none;
-    }
-};
-
 error read_item(textio::list_reader<fake_records>& r, item& it) {
     switch (it.kind) {
     case 0: return r.item(it.as<float>());
@@ -277,7 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 0; at < text.size();) {
         std::size_t lf = text.find('\n', at);
         if (lf == std::string_view::npos) lf = text.size();
-        records.lines.push_back(text.substr(at, lf - at));
+        records.lines.emplace_back(text.substr(at, lf - at));
         joined.append(text.substr(at, lf - at)).push_back('\n');
         at = lf + 1;
     }

@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "decimal_reference.hpp"
 #include "digits.hpp"
 #include "edit.hpp"
 
 namespace {
+
+using textio::testing::round_half_up;
 
 // value = 0.digits x 10^p, sign apart; digits without trailing zeros, "0" for zero.
 struct decimal_text {
@@ -46,26 +49,6 @@ decimal_text expand(std::uint64_t m, int e, bool negative) {
     t.p = static_cast<int>(n.size()) - (e < 0 ? -e : 0);
     while (t.digits.back() == '0') t.digits.pop_back();
     return t;
-}
-
-// Rounds to n significant digits, half up; a carry out of the first digit gives "1"
-// and raises p. No nonzero digit left: zero, with a plus sign (p kept).
-void round_half_up(decimal_text& t, int n) {
-    if (static_cast<int>(t.digits.size()) <= n) return;
-    const bool up = t.digits[static_cast<std::size_t>(n)] >= '5';
-    t.digits.resize(static_cast<std::size_t>(n));
-    if (up) {
-        int i = n - 1;
-        for (; i >= 0 && t.digits[static_cast<std::size_t>(i)] == '9'; --i) t.digits[static_cast<std::size_t>(i)] = '0';
-        if (i < 0) {
-            t.digits = "1";
-            ++t.p;
-        } else {
-            ++t.digits[static_cast<std::size_t>(i)];
-        }
-    }
-    while (!t.digits.empty() && t.digits.back() == '0') t.digits.pop_back();
-    if (t.digits.empty()) t.negative = false;
 }
 
 // The i-th digit, "0" past the string.
@@ -106,7 +89,7 @@ real double_(std::uint64_t b) {
 // The decimal digits of a real: the exact expansion rounded half up to 17 digits.
 decimal_text digits17(const real& r) {
     decimal_text t = expand(r.m, r.e, r.negative);
-    round_half_up(t, 17);
+    round_half_up(t.digits, t.p, t.negative, 17);
     return t;
 }
 
@@ -128,7 +111,7 @@ std::string f_reference(const real& r, const decimal_text& digits, int w, int d,
         t = {"", 0, false};
     } else {
         const int before = t.p;
-        round_half_up(t, std::min(count, r.shown));
+        round_half_up(t.digits, t.p, t.negative, std::min(count, r.shown));
         integer += t.p - before;
         count += t.p - before;
     }
@@ -154,7 +137,7 @@ std::string list_reference(const real& r, const decimal_text& digits) {
     decimal_text t = digits;
     const bool zero = t.digits == "0";
     const bool fixed = t.p >= 1 && t.p <= 7;
-    round_half_up(t, fixed ? std::min(t.p + decimals, r.shown) : std::min(decimals + 1, r.shown));
+    round_half_up(t.digits, t.p, t.negative, fixed ? std::min(t.p + decimals, r.shown) : std::min(decimals + 1, r.shown));
     std::string s = t.negative ? "-" : "";
     if (fixed) {
         for (int i = 0; i < t.p; ++i) s += digit(t, i);

@@ -9,6 +9,28 @@
 
 namespace textio::testing {
 
+// Rounds the significant digits `digits` half up to the first n (n >= 0) on the string,
+// as the editing rules round: a carry out of the first digit leaves "1" and raises
+// `exponent`, the place of the first digit. Once rounded, trailing zeros are dropped and
+// a value rounded to nothing loses its sign.
+inline void round_half_up(std::string& digits, int& exponent, bool& negative, int n) {
+    if (static_cast<int>(digits.size()) <= n) return;
+    const bool up = digits[static_cast<std::size_t>(n)] >= '5';
+    digits.resize(static_cast<std::size_t>(n));
+    if (up) {
+        int i = n - 1;
+        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) digits[static_cast<std::size_t>(i)] = '0';
+        if (i < 0) {
+            digits = "1";
+            ++exponent;
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    }
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    if (digits.empty()) negative = false;
+}
+
 // The reference: the exact decimal expansion of m * 2^e as a string of decimal digits
 // (m * 2^e as an integer, or m * 5^-e with -e digits after the point), rounded half up
 // to 17 significant digits on the string.
@@ -31,18 +53,7 @@ inline std::string reference(bool negative, std::uint64_t m, int e) {
         multiply(f);
     }
     int exponent = static_cast<int>(n.size()) + std::min(e, 0);
-    if (n.size() > 17) {
-        bool up = n[17] >= '5';
-        n.resize(17);
-        std::size_t i = 17;
-        while (up && i > 0 && n[i - 1] == '9') n[--i] = '0';
-        if (up && i == 0) {
-            n.insert(n.begin(), '1');
-            ++exponent;
-        } else if (up) {
-            ++n[i - 1];
-        }
-    }
+    round_half_up(n, exponent, negative, 17);
     while (n.back() == '0') n.pop_back();
     return (negative ? "-" : "") + n + "e" + std::to_string(exponent);
 }

@@ -22,6 +22,7 @@
 namespace {
 
 using textio::testing::reference;
+using textio::testing::round_half_up;
 
 // A reference expansion "-digits e exponent" (value = 0.digits x 10^exponent) in parts.
 struct expansion {
@@ -43,25 +44,6 @@ expansion expand(float v) {
     return x;
 }
 
-// Rounds half up to n digits on the string, with the carry out of the first digit.
-void round(expansion& x, int n) {
-    if (static_cast<int>(x.digits.size()) <= n) return;
-    const bool up = x.digits[static_cast<std::size_t>(n)] >= '5';
-    x.digits.resize(static_cast<std::size_t>(n));
-    if (up) {
-        int i = n - 1;
-        for (; i >= 0 && x.digits[static_cast<std::size_t>(i)] == '9'; --i) x.digits[static_cast<std::size_t>(i)] = '0';
-        if (i < 0) {
-            x.digits.insert(x.digits.begin(), '1');
-            ++x.exponent;
-        } else {
-            ++x.digits[static_cast<std::size_t>(i)];
-        }
-    }
-    while (!x.digits.empty() && x.digits.back() == '0') x.digits.pop_back();
-    if (x.digits.empty()) x.negative = false;
-}
-
 char digit(const expansion& x, int i) {
     return i >= 0 && i < static_cast<int>(x.digits.size()) ? x.digits[static_cast<std::size_t>(i)] : '0';
 }
@@ -78,7 +60,7 @@ std::string reference_f(float v, int w, int d, int scale = 0, bool plus = false)
         x = {};
     } else {
         const int exponent = x.exponent;
-        round(x, std::min(shown, 7));
+        round_half_up(x.digits, x.exponent, x.negative, std::min(shown, 7));
         before += x.exponent - exponent;
         shown += x.exponent - exponent;
     }
@@ -96,7 +78,7 @@ std::string reference_list(float v) {
     expansion x = expand(v);
     const bool zero = x.digits == "0";
     const bool fixed = x.exponent >= 1 && x.exponent <= 7;
-    round(x, 7);
+    round_half_up(x.digits, x.exponent, x.negative, 7);
     std::string text = x.negative ? "-" : "";
     const int before = fixed ? x.exponent : 1;
     for (int i = 0; i < before + 6; ++i) {

@@ -7,8 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,19 +16,13 @@
 #include "files.hpp"
 #include "platform.hpp"
 #include "records.hpp"
+#include "scratch_directory.hpp"
 #include "textio/textio.hpp"
 
 namespace fs = std::filesystem;
 
 namespace textio {
 namespace {
-
-void put_file(const fs::path& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
-
-std::string file_bytes(const fs::path& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<std::string> directory_names() {
     std::vector<std::string> names;
@@ -91,35 +83,13 @@ private:
     std::FILE* out_;
 };
 
-class Files : public ::testing::Test {
+class Files : public testing::ScratchDirectory {
 protected:
-    void SetUp() override {
-        home_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("textio-files-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directory(dir_);
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        for (int i = 1; i < table_size; ++i) {
-            connection& c = entry(i);
-            if (c.handle != platform::no_handle) ::close(c.handle);
-            reset(c);
-        }
-        platform::clear_injected_failures();
-        set_arguments(0, nullptr);
-        fs::current_path(home_);
-        fs::remove_all(dir_);
-    }
     static connection& unit(std::int32_t u) {
         connection* c = find_unit(u);
         EXPECT_NE(c, nullptr) << "unit " << u;
         return c ? *c : entry(0);
     }
-
-private:
-    fs::path home_;
-    fs::path dir_;
 };
 
 struct refused_case {

@@ -145,6 +145,16 @@ std::string math_report(const char* number, const char* message) {
     return std::string("\r\nrun-time error M") + number + ": MATH\r\n- " + message + "\r\n";
 }
 
+// Runs case `name` of intrinsic_cases: its output, its report, and the status 1 that
+// goes with a report.
+void expect_case(const char* name, const std::string& out, const std::string& err) {
+    SCOPED_TRACE(name);
+    const run_result r = run_program("intrinsic_cases", {.args = {name}});
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.status, err.empty() ? 0 : 1);
+}
+
 // Each check ends the run with its report; the result of the last argument below each
 // threshold survives.
 TEST(Intrinsics, ChecksEndTheRunWithNameAndKind) {
@@ -161,8 +171,6 @@ TEST(Intrinsics, ChecksEndTheRunWithNameAndKind) {
         {"atan2_origin", "", math_report("6201", "atan2: DOMAIN error")},
         {"sinh_1000", "", math_report("6203", "sinh: OVERFLOW error")},
         {"cosh_minus_711", "", math_report("6203", "cosh: OVERFLOW error")},
-        // A NaN argument is DOMAIN, for COSH as for POW below.
-        {"cosh_of_nan", "", math_report("6201", "cosh: DOMAIN error")},
         // The result is handed on unrounded; its store into a REAL traps.
         {"sinh_100_stored", "", math_report("6104", "floating-point error: overflow")},
         {"pow_zero_to_negative", "", math_report("6202", "pow: SING error")},
@@ -172,7 +180,6 @@ TEST(Intrinsics, ChecksEndTheRunWithNameAndKind) {
         {"pow_10_to_400", "", math_report("6203", "pow: OVERFLOW error")},
         {"pow_10_to_400_real", "", math_report("6203", "pow: OVERFLOW error")},
         {"pow_10_to_minus_400", "0000000000000000\n", ""}, // below the range: no report
-        {"pow_of_nan", "", math_report("6201", "pow: DOMAIN error")},
         {"sin_2_53", "", math_report("6205", "sin: TLOSS error")},
         {"sin_real_2_24", "", math_report("6205", "sin: TLOSS error")},
         {"cos_2_53", "", math_report("6205", "cos: TLOSS error")},
@@ -183,13 +190,44 @@ TEST(Intrinsics, ChecksEndTheRunWithNameAndKind) {
         {"mod_integer_zero", "", math_report("6103", "floating-point error: divide by zero")},
         {"idiv_zero", "", math_report("6103", "floating-point error: divide by zero")},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const run_result r = run_program("intrinsic_cases", {.args = {c.name}});
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(r.status, c.err.empty() ? 0 : 1);
-    }
+    for (const auto& c : cases) expect_case(c.name, c.out, c.err);
+}
+
+// A NaN in any argument is DOMAIN before any other check, whatever the function would
+// make of it (TANH's 1 beyond 40, SIN's TLOSS, POW's x to the power 0); ABS and SIGN
+// hand it on, and its store traps.
+TEST(Intrinsics, NaNArgumentsAreDomainErrorsOrPassedOn) {
+    const std::string invalid = math_report("6101", "floating-point error: invalid");
+    const struct {
+        const char* name;
+        std::string err;
+    } cases[] = {
+        {"nan_sqrt", math_report("6201", "sqrt: DOMAIN error")},
+        {"nan_log", math_report("6201", "log: DOMAIN error")},
+        {"nan_log10", math_report("6201", "log10: DOMAIN error")},
+        {"nan_sin_real", math_report("6201", "sin: DOMAIN error")},
+        {"nan_sin", math_report("6201", "sin: DOMAIN error")},
+        {"nan_cos", math_report("6201", "cos: DOMAIN error")},
+        {"nan_tan_real", math_report("6201", "tan: DOMAIN error")},
+        {"nan_asin", math_report("6201", "asin: DOMAIN error")},
+        {"nan_acos", math_report("6201", "acos: DOMAIN error")},
+        {"nan_atan", math_report("6201", "atan: DOMAIN error")},
+        {"nan_atan2_y", math_report("6201", "atan2: DOMAIN error")},
+        {"nan_atan2_x", math_report("6201", "atan2: DOMAIN error")},
+        {"nan_sinh", math_report("6201", "sinh: DOMAIN error")},
+        {"nan_cosh", math_report("6201", "cosh: DOMAIN error")},
+        {"nan_tanh", math_report("6201", "tanh: DOMAIN error")},
+        {"nan_tanh_negative", math_report("6201", "tanh: DOMAIN error")},
+        {"nan_pow_to_zero", math_report("6201", "pow: DOMAIN error")},
+        {"nan_pow_real", math_report("6201", "pow: DOMAIN error")},
+        {"nan_pow_one_to", math_report("6201", "pow: DOMAIN error")},
+        {"nan_mod", math_report("6201", "mod: DOMAIN error")},
+        {"nan_mod_by", math_report("6201", "mod: DOMAIN error")},
+        {"nan_abs_stored", invalid},
+        {"nan_sign_stored", invalid},
+        {"nan_sign_of_stored", invalid},
+    };
+    for (const auto& c : cases) expect_case(c.name, "", c.err);
 }
 
 // Over random arguments the results stay within one unit in the last place of a

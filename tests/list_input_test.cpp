@@ -9,25 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "fake_records.hpp"
 #include "harness.hpp"
 
 namespace {
 
 using textio::error;
-
-// Records in order; the last may be marked as cut.
-struct fake_records {
-    std::vector<std::string> lines;
-    bool last_cut = false;
-    std::size_t taken = 0;
-
-    error next_record(std::string_view& data, bool& cut) {
-        if (taken == lines.size()) return error::end_of_file;
-        data = lines[taken++];
-        cut = last_cut && taken == lines.size();
-        return error::none;
-    }
-};
+using textio::testing::fake_records;
 
 // Every item starts as 7 (or "????", or "?" for a logical): an item left unchanged shows it.
 struct items {

@@ -11,13 +11,17 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
+#include "pause_replies.hpp"
 
 namespace {
 
+using textio::testing::reply_case;
+using textio::testing::reply_cases;
 using textio::testing::run_options;
 using textio::testing::run_program;
+using textio::testing::shown_after_prompt;
 
-const std::string prompt = "Pause - Please enter a blank line (to continue) or a DOS command.\r\n";
+const std::string& prompt = textio::testing::pause_prompt;
 // The stand-in interpreter writes its arguments as [/c][line].
 const std::string interpreter = "COMSPEC=" + program_path("record_args");
 // Under wine the prefix's registry names the interpreter whatever the environment says,
@@ -25,61 +29,27 @@ const std::string interpreter = "COMSPEC=" + program_path("record_args");
 // (windows_programs_test.cpp).
 bool stand_in_runs() { return !programs().windows(); }
 
-struct reply_case {
-    const char* label;
-    const char* program_case;
-    std::string input;
-    std::string after; // standard output after the first prompt, before "done"
-};
-void PrintTo(const reply_case& c, std::ostream* os) { *os << c.label; }
-
 class PauseReply : public ::testing::TestWithParam<reply_case> {};
 
+// A piped line keeps 128 characters and skips the rest; after a lone CR the next byte
+// goes with it, CR LF being one line end; a last line without its line end is a line.
 TEST_P(PauseReply, RunsTheTrimmedLineOfTwoOrMoreCharacters) {
     if (!stand_in_runs()) GTEST_SKIP() << "no stand-in interpreter";
     const reply_case& c = GetParam();
+    const std::string after =
+        shown_after_prompt(c, [](const std::string& line) { return "[/c][" + line + "]\n"; });
     for (bool terminal : {false, true}) {
+        if (terminal && c.piped_only) continue;
         auto r = run_program("pause_cases",
                              {.input = c.input, .args = {c.program_case}, .env = {interpreter}, .terminal = terminal});
-        EXPECT_EQ(r.out, prompt + c.after + "done\n") << "terminal " << terminal;
+        EXPECT_EQ(r.out, prompt + after + "done\n") << "terminal " << terminal;
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.status, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PauseReply,
-    ::testing::Values(reply_case{"EmptyLine", "once", "\n", ""}, reply_case{"OneCharacter", "once", "x\n", ""},
-                      reply_case{"OneCharacterAfterTrimming", "once", "x \t \n", ""},
-                      reply_case{"BlanksAndTabs", "once", " \t \n", ""},
-                      reply_case{"TwoCharacters", "once", "ab\n", "[/c][ab]\n"},
-                      reply_case{"CrLfEndsTheLine", "once", "ab\r\n", "[/c][ab]\n"},
-                      reply_case{"TrailingBlanksAndTabsTrimmed", "once", "ab \t\t \n", "[/c][ab]\n"},
-                      reply_case{"LeadingAndInnerBlanksKept", "once", "  a b\n", "[/c][  a b]\n"},
-                      reply_case{"LastCharacterKept", "once", "dir\n", "[/c][dir]\n"},
-                      reply_case{"OneLinePerPause", "twice", "ab\ncd\n", "[/c][ab]\n" + prompt + "[/c][cd]\n"}),
-    [](const auto& info) { return std::string(info.param.label); });
-
-TEST(Pause, PipedLinesKeep128CharactersAndSkipTheRest) {
-    if (!stand_in_runs()) GTEST_SKIP() << "no stand-in interpreter";
-    const std::string kept(128, 'y');
-    auto r = run_program("pause_cases", {.input = kept + "zzz\nab\n", .args = {"twice"}, .env = {interpreter}});
-    EXPECT_EQ(r.out, prompt + "[/c][" + kept + "]\n" + prompt + "[/c][ab]\ndone\n");
-}
-
-TEST(Pause, PipedCrTakesTheByteAfterIt) {
-    if (!stand_in_runs()) GTEST_SKIP() << "no stand-in interpreter";
-    // CR LF is one line end; after a lone CR the next byte goes with it.
-    auto r = run_program("pause_cases", {.input = "ab\rXcd\n", .args = {"twice"}, .env = {interpreter}});
-    EXPECT_EQ(r.out, prompt + "[/c][ab]\n" + prompt + "[/c][cd]\ndone\n");
-}
-
-TEST(Pause, PipedLastLineWithoutLineEndIsALine) {
-    if (!stand_in_runs()) GTEST_SKIP() << "no stand-in interpreter";
-    auto r = run_program("pause_cases", {.input = "ab", .args = {"once"}, .env = {interpreter}});
-    EXPECT_EQ(r.out, prompt + "[/c][ab]\ndone\n");
-    EXPECT_EQ(r.status, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, PauseReply, ::testing::ValuesIn(reply_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Pause, ShowsItsTextInsteadOfThePrompt) {
     auto r = run_program("pause_cases", {.input = "\n", .args = {"text"}});

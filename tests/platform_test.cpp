@@ -3,8 +3,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <fcntl.h>
@@ -13,42 +11,22 @@
 
 #include <gtest/gtest.h>
 
+#include "scratch_directory.hpp"
+
 namespace textio::platform {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-std::string contents(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // Each test works in a fresh directory of its own, which is also the working directory.
-class Platform : public ::testing::Test {
+class Platform : public textio::testing::ScratchDirectory {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "textio-platform-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        previous_ = fs::current_path();
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        clear_injected_failures();
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
-    static void make(const std::string& name, const std::string& bytes = "") {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-    fs::path dir_, previous_;
+    std::string path(const std::string& name) const { return (directory() / name).string(); }
 };
 
 TEST_F(Platform, OpenFailuresNameTheirReason) {
-    make("present");
+    put_file("present", "");
     fs::create_directory("folder");
     ::chmod(path("present").c_str(), 0444);
     const std::string long_name(300, 'n');
@@ -136,11 +114,11 @@ TEST_F(Platform, FullPathIsAbsoluteAndNormalised) {
 }
 
 TEST_F(Platform, FindIgnoringCaseNeedsOneMatch) {
-    make("MATRIZ.txt");
-    make("b.txt");
-    make("B.TXT");
+    put_file("MATRIZ.txt", "");
+    put_file("b.txt", "");
+    put_file("B.TXT", "");
     fs::create_directory("Sub");
-    make("Sub/Data.Txt");
+    put_file("Sub/Data.Txt", "");
     struct {
         const char* name;
         const char* found; // nullptr: not found
@@ -166,9 +144,9 @@ TEST_F(Platform, FindIgnoringCaseNeedsOneMatch) {
 }
 
 TEST_F(Platform, FindProgramWantsAnExecutableRegularFile) {
-    make("tool", "#!/bin/sh\n");
+    put_file("tool", "#!/bin/sh\n");
     ::chmod("tool", 0755);
-    make("plain");
+    put_file("plain", "");
     fs::create_directory("dir.exe");
     ::chmod("dir.exe", 0755);
     char out[4096];
@@ -180,7 +158,7 @@ TEST_F(Platform, FindProgramWantsAnExecutableRegularFile) {
 
     const char* saved = std::getenv("PATH");
     const std::string old_path = saved ? saved : "";
-    ::setenv("PATH", ("/nonexistent:" + dir_.string() + ":/bin").c_str(), 1);
+    ::setenv("PATH", ("/nonexistent:" + directory().string() + ":/bin").c_str(), 1);
     EXPECT_TRUE(find_program("tool", out, sizeof out));
     EXPECT_EQ(std::string(out), path("tool"));
     EXPECT_FALSE(find_program("plain", out, sizeof out));
@@ -202,7 +180,7 @@ TEST_F(Platform, RunWaitsForTheCommandAndIgnoresItsResult) {
     // Arguments reach the command as they are, never through a shell of this layer.
     const char* quoted[] = {"/bin/sh", "-c", "printf %s \"$0\" > argument", "a b;'c'", nullptr};
     EXPECT_TRUE(run(quoted));
-    EXPECT_EQ(contents("argument"), "a b;'c'");
+    EXPECT_EQ(file_bytes("argument"), "a b;'c'");
 }
 
 TEST_F(Platform, InjectedFailuresHitTheNthCallOfTheirOperation) {

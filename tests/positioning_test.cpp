@@ -1,11 +1,10 @@
 // REWIND, BACKSPACE and ENDFILE between the READ and WRITE statements of a file, with
-// their statuses; their reports through a program.
+// their statuses (their reports: file_reports_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "harness.hpp"
 #include "scratch_directory.hpp"
 #include "textio/textio.hpp"
 
@@ -259,30 +258,6 @@ TEST_F(Positioning, UnitNeverOpenedTakesItsNameAsATransferDoes) {
     EXPECT_EQ(ENDFILE(9, IOSTAT).number(), 0);
     EXPECT_FALSE(std::filesystem::exists("missing.txt"));
     EXPECT_EQ(file_bytes("new.txt"), "");
-}
-
-TEST(PositioningReports, NameTheStatementAndTheFile) {
-    struct report_case {
-        const char* name;
-        std::string err;
-    };
-    const report_case cases[] = {
-        {"backspace_write_only", "\r\nrun-time error F6500: BACKSPACE(out.txt)\r\n- read failed\r\n"},
-        {"rewind_direct", "\r\nrun-time error F6316: REWIND(out.txt)\r\n- unit cannot be positioned so\r\n"},
-        {"endfile_read_only", "\r\nrun-time error F6421: ENDFILE(out.txt)\r\n- write refused\r\n"},
-        {"rewind_unopened", "\r\nrun-time error F6416: REWIND(missing.txt)\r\n- file not found\r\n"},
-        {"inquire_blank_name", "\r\nrun-time error F6412: INQUIRE()\r\n- invalid file name\r\n"},
-    };
-    for (const report_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const run_result r = run_program("positioning_cases", {.files = {{"out.txt", "a\r\n"}},
-                                                                .args = {"missing.txt"},
-                                                                .env = {std::string("CASE=") + c.name}});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.files, (std::map<std::string, std::string>{{"out.txt", "a\r\n"}}));
-    }
 }
 
 } // namespace

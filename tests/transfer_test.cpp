@@ -1,6 +1,6 @@
 // Transfers by record number (formatted and unformatted) and unformatted sequential and
-// BINARY transfers: the bytes of the files they write, reading them back, their errors
-// with their statuses, and their reports through a program.
+// BINARY transfers: the bytes of the files they write, reading them back, and their
+// errors with their statuses (their reports: file_reports_test.cpp).
 #include <gtest/gtest.h>
 
 #include <complex>
@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "harness.hpp"
 #include "scratch_directory.hpp"
 #include "textio/textio.hpp"
 
@@ -250,31 +249,6 @@ TEST_F(Transfers, ErrorsAreStatuses) {
         EXPECT_EQ(file_bytes("f"), k.bytes); // a failed statement writes nothing
     }
     EXPECT_EQ(OPEN(4, {.FILE = "f", .ACCESS = "DIRECT"}, IOSTAT).number(), 6317);
-}
-
-TEST(TransferReports, NameTheStatementAndTheFile) {
-    struct report_case {
-        const char* name;
-        std::string err;
-    };
-    const report_case cases[] = {
-        {"direct_without_recl", "\r\nrun-time error F6317: OPEN(d.bin)\r\n- direct access needs a record length\r\n"},
-        {"record_not_written", "\r\nrun-time error F6504: READ(d.bin)\r\n- record not written\r\n"},
-        {"formatted_beyond_record",
-         "\r\nrun-time error F6505: WRITE(d.bin)\r\n- transfer beyond the end of the record\r\n"},
-        {"sequential_on_direct",
-         "\r\nrun-time error F6201: WRITE(d.bin)\r\n- sequential transfer on a direct-access file\r\n"},
-        {"damaged_record", "\r\nrun-time error F6506: READ(d.bin)\r\n- unformatted record damaged\r\n"},
-    };
-    for (const report_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const run_result r =
-            run_program("transfer_cases", {.files = {{"d.bin", "abc"}}, .env = {std::string("CASE=") + c.name}});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.files, (std::map<std::string, std::string>{{"d.bin", "abc"}}));
-    }
 }
 
 } // namespace

@@ -2,24 +2,20 @@
 // under their emulator (the test preset "windows-programs"); skipped for any other
 // programs. Under wine the prefix names the interpreter, the system's cmd.exe, so its echo
 // shows the line it got.
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
+#include "pause_replies.hpp"
 
 namespace {
 
-const std::string prompt = "Pause - Please enter a blank line (to continue) or a DOS command.\r\n";
+using textio::testing::reply_case;
+using textio::testing::reply_cases;
+using textio::testing::shown_after_prompt;
 
-struct reply_case {
-    const char* label;
-    const char* program_case;
-    std::string input;
-    std::string after; // standard output after the first prompt, before "done"
-};
-void PrintTo(const reply_case& c, std::ostream* os) { *os << c.label; }
+const std::string& prompt = textio::testing::pause_prompt;
 
 class WindowsPause : public ::testing::TestWithParam<reply_case> {
 protected:
@@ -28,27 +24,21 @@ protected:
     }
 };
 
+// What the interpreter's echo shows of a line: the text after "echo ".
 TEST_P(WindowsPause, RunsTheTrimmedLineThroughTheSystemsInterpreter) {
     const reply_case& c = GetParam();
+    for (const std::string& line : c.lines)
+        if (!line.empty() && line.find("echo ") == std::string::npos) GTEST_SKIP() << "no echo to show the line";
+    const std::string after = shown_after_prompt(
+        c, [](const std::string& line) { return line.substr(line.find("echo ") + 5) + "\r\n"; });
     auto r = run_program("pause_cases", {.input = c.input, .args = {c.program_case}});
-    EXPECT_EQ(r.out, prompt + c.after + "done\n");
+    EXPECT_EQ(r.out, prompt + after + "done\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
 
-const std::string y123(123, 'y');
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowsPause,
-    ::testing::Values(reply_case{"LineAsItStands", "once", "echo ran  \"a  b\"\n", "ran  \"a  b\"\r\n"},
-                      reply_case{"TrailingBlanksAndTabsTrimmed", "once", "echo ab \t \n", "ab\r\n"},
-                      reply_case{"CrLfEndsTheLine", "once", "echo ab\r\n", "ab\r\n"},
-                      reply_case{"OneCharacterRunsNothing", "once", "x\n", ""},
-                      reply_case{"LastLineWithoutLineEnd", "once", "echo ab", "ab\r\n"},
-                      reply_case{"PipedLinesKeep128Characters", "twice", "echo " + y123 + "zzz\necho ab\n",
-                                 y123 + "\r\n" + prompt + "ab\r\n"},
-                      reply_case{"CrTakesTheByteAfterIt", "twice", "echo ab\rXecho cd\n", "ab\r\n" + prompt + "cd\r\n"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, WindowsPause, ::testing::ValuesIn(reply_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // The interpreter's complaint about a command it does not know is its own; the pause goes on.
 TEST(WindowsPauseCommand, ThatCannotRunIsIgnored) {

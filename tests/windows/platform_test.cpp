@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 
 #include "files.hpp"
 #include "platform.hpp"
+#include "scratch_directory.hpp"
 #include "units.hpp"
 
 namespace fs = std::filesystem;
@@ -25,40 +25,9 @@ using platform::access;
 using platform::creation;
 using platform::failure;
 
-void put_file(const fs::path& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
-
-std::string file_bytes(const fs::path& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator("."), {})); }
 
-class WindowsPlatform : public ::testing::Test {
-protected:
-    void SetUp() override {
-        home_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("textio-windows-" + std::to_string(::GetCurrentProcessId()));
-        fs::remove_all(dir_);
-        fs::create_directory(dir_);
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        for (int i = 1; i < table_size; ++i) {
-            connection& c = entry(i);
-            if (c.handle != platform::no_handle) platform::close(c.handle);
-            reset(c);
-        }
-        fs::current_path(home_);
-        for (const auto& e : fs::recursive_directory_iterator(dir_))
-            ::SetFileAttributesA(e.path().string().c_str(), FILE_ATTRIBUTE_NORMAL);
-        fs::remove_all(dir_);
-    }
-
-private:
-    fs::path home_;
-    fs::path dir_;
-};
+using WindowsPlatform = testing::ScratchDirectory;
 
 TEST_F(WindowsPlatform, FilesAreBytesWithoutTranslation) {
     const std::string bytes = "a\nb\r\n\x1a"
@@ -161,9 +130,21 @@ TEST_F(WindowsPlatform, FullPathsAreTheSystems) {
     const std::size_t n = platform::full_path("a/b\\..\\c.txt", path, sizeof path);
     EXPECT_EQ(std::string(path, n), (fs::current_path() / "a" / "c.txt").string());
     EXPECT_EQ(platform::full_path("c.txt", path, 4), 0u) << "too long for the room";
-    EXPECT_FALSE(platform::find_ignoring_case("C.TXT", path, sizeof path)) << "the system finds either case";
     EXPECT_TRUE(platform::same_name("C:\\Datos\\Matriz.TXT", "c:\\datos\\MATRIZ.txt"));
     EXPECT_FALSE(platform::same_name("matriz.txt", "matriz.txt2"));
+}
+
+// A name in another case is found as its directory spells it, the directory part as given.
+TEST_F(WindowsPlatform, NamesAreFoundAsTheirDirectorySpellsThem) {
+    fs::create_directory("Datos");
+    put_file("Datos\\Matriz.TXT", "");
+    char path[MAX_PATH];
+    ASSERT_TRUE(platform::find_ignoring_case("datos/../DATOS\\matriz.txt", path, sizeof path));
+    EXPECT_STREQ(path, "datos/../DATOS\\Matriz.TXT");
+    EXPECT_FALSE(platform::find_ignoring_case("Datos\\Matriz.TXT", path, sizeof path)) << "spelled as it is";
+    EXPECT_FALSE(platform::find_ignoring_case("Datos\\absent.txt", path, sizeof path));
+    EXPECT_FALSE(platform::find_ignoring_case("Datos\\*.txt", path, sizeof path)) << "no wildcards";
+    EXPECT_FALSE(platform::find_ignoring_case("datos\\matriz.txt", path, 12)) << "too long for the room";
 }
 
 TEST_F(WindowsPlatform, SeekAndSetEndCutTheFile) {
@@ -213,7 +194,7 @@ TEST_F(WindowsPlatform, MissingStandardInputIsTheNullDevice) {
 class redirected_console {
 public:
     explicit redirected_console(const std::string& reply) {
-        put_file("reply.txt", reply);
+        WindowsPlatform::put_file("reply.txt", reply);
         saved_in_ = ::GetStdHandle(STD_INPUT_HANDLE);
         saved_out_ = ::GetStdHandle(STD_OUTPUT_HANDLE);
         SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};

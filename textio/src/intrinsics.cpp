@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "double_double.hpp"
 #include "exponential.hpp"
@@ -27,12 +28,16 @@ constexpr dd ln10{0x1.26bb1bbb55516p+1, -0x1.f48ad494ea3e9p-53};
 constexpr math_error no_error{};
 
 // Runs `compute(result)` with every exception held, then reports the error it returns,
-// or a result that is not a number (DOMAIN) or infinite (OVERFLOW), under `name`.
+// or a result that is not a number (DOMAIN) or infinite (OVERFLOW), under `name`. An
+// argument that is not a number is DOMAIN before anything is computed: no function may
+// turn it into a number (TANH's 1 beyond 40, SIN's TLOSS).
 template <class Compute>
-double evaluate(const char* name, Compute compute) {
+double evaluate(const char* name, std::initializer_list<double> arguments, Compute compute) {
     double result = 0;
-    math_error e;
-    {
+    math_error e = no_error;
+    for (double a : arguments)
+        if (std::isnan(a)) e = math_error::domain;
+    if (e == no_error) {
         fpenv::quiet q;
         e = compute(result);
     }
@@ -118,7 +123,7 @@ sine_cosine sin_cos(double x) {
 // values is 2 or more, 2^24 for a REAL, 2^53 for a double.
 template <class Real, class Part>
 double trigonometric(const char* name, Real x, Part part) {
-    return evaluate(name, [x, part](double& r) {
+    return evaluate(name, {x}, [x, part](double& r) {
         constexpr double total_loss = sizeof(Real) == sizeof(float) ? 0x1p24 : 0x1p53;
         if (!(std::fabs(x) < total_loss)) return math_error::total_loss;
         r = rounded(part(sin_cos(x)));
@@ -203,14 +208,14 @@ std::int32_t negate(std::int32_t i) { return static_cast<std::int32_t>(0u - stat
 } // namespace
 
 double SQRT(double x) {
-    return evaluate("sqrt", [x](double& r) {
+    return evaluate("sqrt", {x}, [x](double& r) {
         r = std::sqrt(x);
         return below_zero(x, false);
     });
 }
 
 double LOG(double x) {
-    return evaluate("log", [x](double& r) {
+    return evaluate("log", {x}, [x](double& r) {
         const math_error e = below_zero(x, true);
         if (e == no_error) r = rounded(log_of(x));
         return e;
@@ -218,7 +223,7 @@ double LOG(double x) {
 }
 
 double LOG10(double x) {
-    return evaluate("log10", [x](double& r) {
+    return evaluate("log10", {x}, [x](double& r) {
         const math_error e = below_zero(x, true);
         if (e == no_error) r = rounded(log_of(x) / ln10);
         return e;
@@ -233,7 +238,7 @@ double TAN(float x) { return trigonometric("tan", x, tangent); }
 double TAN(double x) { return trigonometric("tan", x, tangent); }
 
 double ASIN(double x) {
-    return evaluate("asin", [x](double& r) {
+    return evaluate("asin", {x}, [x](double& r) {
         if (!(std::fabs(x) <= 1)) return math_error::domain;
         r = rounded(arc(std::fabs(x), cofunction(x)));
         if (x < 0) r = -r;
@@ -242,7 +247,7 @@ double ASIN(double x) {
 }
 
 double ACOS(double x) {
-    return evaluate("acos", [x](double& r) {
+    return evaluate("acos", {x}, [x](double& r) {
         if (!(std::fabs(x) <= 1)) return math_error::domain;
         r = rounded(arc(cofunction(x), x));
         return no_error;
@@ -250,7 +255,7 @@ double ACOS(double x) {
 }
 
 double ATAN(double x) {
-    return evaluate("atan", [x](double& r) {
+    return evaluate("atan", {x}, [x](double& r) {
         r = rounded(arc(std::fabs(x), 1.0));
         if (x < 0) r = -r;
         return no_error;
@@ -258,7 +263,7 @@ double ATAN(double x) {
 }
 
 double ATAN2(double y, double x) {
-    return evaluate("atan2", [y, x](double& r) {
+    return evaluate("atan2", {y, x}, [y, x](double& r) {
         if (y == 0 && x == 0) return math_error::domain;
         r = rounded(arc(std::fabs(y), x));
         if (y < 0) r = -r;
@@ -267,7 +272,7 @@ double ATAN2(double y, double x) {
 }
 
 double SINH(double x) {
-    return evaluate("sinh", [x](double& r) {
+    return evaluate("sinh", {x}, [x](double& r) {
         r = std::fabs(x) < 0.5 ? rounded(sinh_series(std::fabs(x))) : sinh_cosh(x, false);
         if (x < 0) r = -r;
         return no_error;
@@ -275,7 +280,7 @@ double SINH(double x) {
 }
 
 double COSH(double x) {
-    return evaluate("cosh", [x](double& r) {
+    return evaluate("cosh", {x}, [x](double& r) {
         r = sinh_cosh(x, true);
         return no_error;
     });
@@ -283,7 +288,7 @@ double COSH(double x) {
 
 // tanh from sinh and cosh near 0, else (e^2|x| - 1) / (e^2|x| + 1); beyond 40 it is 1.
 double TANH(double x) {
-    return evaluate("tanh", [x](double& r) {
+    return evaluate("tanh", {x}, [x](double& r) {
         const double a = std::fabs(x);
         if (a < 0.5) {
             const dd s = sinh_series(a);
@@ -301,23 +306,27 @@ double TANH(double x) {
 }
 
 double POW(double x, std::int32_t n) {
-    return evaluate("pow", [x, n](double& r) { return raise(x, n, true, r); });
+    return evaluate("pow", {x}, [x, n](double& r) { return raise(x, n, true, r); });
 }
 double POW(double x, double y) {
-    return evaluate("pow", [x, y](double& r) { return raise(x, y, false, r); });
+    return evaluate("pow", {x, y}, [x, y](double& r) { return raise(x, y, false, r); });
 }
 
 double ABS(double x) { return std::fabs(x); }
 
 double MOD(double x, double p) {
-    return evaluate("mod", [x, p](double& r) {
+    return evaluate("mod", {x, p}, [x, p](double& r) {
         if (p == 0) return math_error::domain;
         r = std::fmod(x, p);
         return no_error;
     });
 }
 
-double SIGN(double a, double b) { return b < 0 ? -std::fabs(a) : std::fabs(a); }
+// A NaN b has no sign to give: it is passed on, as a NaN a is.
+double SIGN(double a, double b) {
+    if (std::isnan(b)) return b;
+    return b < 0 ? -std::fabs(a) : std::fabs(a);
+}
 
 std::int32_t ABS(std::int32_t i) { return i < 0 ? negate(i) : i; }
 

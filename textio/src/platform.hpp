@@ -81,9 +81,10 @@ bool is_pipe(const char* path);
 // The absolute, normalised path of `name` (which need not exist) in `out`;
 // returns its length, 0 when it does not fit.
 std::size_t full_path(const char* name, char* out, std::size_t capacity);
-// When `name` (a path) does not exist, looks in its directory for the one entry whose
-// name matches ignoring case and writes that path to `out`. Returns false when the name
-// exists as spelled, when no entry or several entries match, or when it does not fit.
+// When the last part of `name` (a path) is not spelled as an entry of its directory,
+// looks there for the one entry whose name matches ignoring case and writes that path
+// (the directory part as given) to `out`. Returns false when the name is spelled as its
+// entry, when no entry or several entries match, or when it does not fit.
 bool find_ignoring_case(const char* name, char* out, std::size_t capacity);
 // Whether two names (full paths, or names as opened) name the same file as the system
 // compares names: ignoring the case of letters.

@@ -3,7 +3,8 @@
 // every floating-point exception held while the function runs, and its own check after.
 // A failed check ends the run with the math error report "name: KIND error":
 //
-//     M6201 DOMAIN    the argument is outside the function's domain (SQRT(-1.0), ASIN(2.0))
+//     M6201 DOMAIN    the argument is outside the function's domain (SQRT(-1.0), ASIN(2.0)),
+//                     or an argument is a NaN
 //     M6202 SING      the function has a singularity there (LOG(0.0), POW(0.0, -1))
 //     M6203 OVERFLOW  the result is beyond the double-precision range (SINH(1000.0))
 //     M6205 TLOSS     SIN, COS or TAN of an argument of magnitude 2^24 or more for a REAL,
@@ -38,14 +39,14 @@ double SINH(double x);
 double COSH(double x);
 double TANH(double x);
 
-// x raised to an integer power n: X**N. Every x to the power 0 is 1; 0.0 to a negative
-// power is SING.
+// x raised to an integer power n: X**N. Every x but a NaN to the power 0 is 1; 0.0 to a
+// negative power is SING.
 double POW(double x, std::int32_t n);
 // x raised to a real power y: X**Y. A negative x takes only a y that is a whole number;
 // 0.0 to the power 0.0 is DOMAIN, to a negative power SING.
 double POW(double x, double y);
 
-// |x|, exact.
+// |x|, exact. ABS and SIGN pass a NaN argument on as their result.
 double ABS(double x);
 // x - p * (x / p truncated to a whole number), exact: the sign of x. p = 0 is DOMAIN.
 double MOD(double x, double p);

@@ -174,8 +174,24 @@ std::size_t full_path(const char* name, char* out, std::size_t capacity) {
     return place(out, capacity, 0, spelled, m) ? m : n;
 }
 
-// The system finds a name whatever the case of its letters.
-bool find_ignoring_case(const char*, char*, std::size_t) { return false; }
+// The system finds a name whatever the case of its letters; what is looked up here is
+// the spelling of the last part in its directory, so that INQUIRE tells the name as the
+// directory has it, as on systems that find only that spelling.
+bool find_ignoring_case(const char* name, char* out, std::size_t capacity) {
+    // Wildcards to FindFirstFile are in no file's name; a pipe's name is no directory entry.
+    if (std::strpbrk(name, "*?") != nullptr || is_pipe(name)) return false;
+    WIN32_FIND_DATAA entry;
+    const HANDLE search = ::FindFirstFileA(name, &entry);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    ::FindClose(search);
+    const char* base = name;
+    for (const char* p = name; *p != '\0'; ++p)
+        if (is_separator(*p) || *p == ':') base = p + 1;
+    if (std::strcmp(base, entry.cFileName) == 0) return false;
+    const std::size_t prefix = static_cast<std::size_t>(base - name);
+    return place(out, capacity, 0, name, prefix) &&
+           place(out, capacity, prefix, entry.cFileName, std::strlen(entry.cFileName));
+}
 
 // Case is ignored as the file system ignores it: by the system's upper-case mapping of
 // the names' wide characters, one by one.
