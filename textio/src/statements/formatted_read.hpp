@@ -40,7 +40,7 @@ struct input_record {
     error next_record() {
         col = 0;
         if (c == nullptr) return memory.next_record(data, length);
-        return take_record(*c, buffer, max_input_record, length);
+        return take_record(*c, buffer, max_input_record, data, length);
     }
     // The next field of at most w characters; it ends early at the end of the data, or
     // at a comma, which is consumed.
