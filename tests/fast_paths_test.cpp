@@ -247,6 +247,105 @@ TEST(FastPaths, ExtremeAndTiedFieldsReadAsTheirDecimalValueCorrectlyRounded) {
     }
 }
 
+// A field and the same field with "E0" after it have one value when no scale factor is
+// in effect, but only the first can take the one-pass route for plain fields: the
+// second is read by the full scan. Both give the same bits and the same error, as
+// doubles and as singles.
+void expect_same_as_full_scan(const std::string& field, int d, const textio::edit_state& s) {
+    const std::string spelled = field + "E0";
+    double plain = 0, full = 0;
+    ASSERT_EQ(textio::read_real(field, d, s, plain), textio::read_real(spelled, d, s, full)) << field;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(plain), std::bit_cast<std::uint64_t>(full)) << field << " d = " << d;
+    float single = 0, single_full = 0;
+    ASSERT_EQ(textio::read_real(field, d, s, single), textio::read_real(spelled, d, s, single_full)) << field;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(single), std::bit_cast<std::uint32_t>(single_full)) << field;
+}
+
+// Every field of six characters that holds, right-justified, an optional sign and
+// digits with at most one point, under F6.1 and F6.0.
+TEST(FastPaths, EveryShortPlainFieldReadsAsTheFullScanReadsIt) {
+    const textio::edit_state plain;
+    std::string text;
+    // All texts of `n` digits and points with at most one point, signed or not.
+    auto each_text = [&](auto& self, std::size_t n, bool point) -> void {
+        if (::testing::Test::HasFatalFailure()) return;
+        if (text.size() == n) {
+            for (const char* sign : {"", "-", "+"}) {
+                const std::string body = sign + text;
+                if (body.empty() || body.size() > 6) continue;
+                const std::string field = std::string(6 - body.size(), ' ') + body;
+                expect_same_as_full_scan(field, 1, plain);
+                if (text.size() % 3 == 0) expect_same_as_full_scan(field, 0, plain);
+            }
+            return;
+        }
+        for (char c = '0'; c <= '9'; ++c) {
+            text.push_back(c);
+            self(self, n, point);
+            text.pop_back();
+        }
+        if (!point) {
+            text.push_back('.');
+            self(self, n, true);
+            text.pop_back();
+        }
+    };
+    for (std::size_t n = 0; n <= 6; ++n) each_text(each_text, n, false);
+}
+
+// Fields at the edges of the one-pass route, and fields it refuses, under BN and BZ.
+TEST(FastPaths, PlainFieldsAtTheEdgesReadAsTheFullScanReadsThem) {
+    const std::string cases[] = {
+        "9007199254740992",          // 2^53: an exact integer
+        "9007199254740993",          // 2^53 + 1: not one
+        "9999999999999999999",       // 19 digits
+        "1000000000000000000.0",     // 19 digits and a point
+        "12345678901234567890",      // 20 digits
+        "1" + std::string(64, '0'),  // 10^64: wraps a 64-bit integer to zero
+        "0." + std::string(21, '0') + "1",
+        "0." + std::string(22, '0') + "1",
+        "-" + std::string(30, '0') + "7.25",
+        "-0.000",
+        "+.",
+        "-",
+        "\t 12.5",
+        "1 2.5",
+        "12.5 ",
+        "- 3",
+        "1.2.3",
+        "12,5",
+        "\xA1" "12",
+    };
+    for (const bool zeros : {false, true}) {
+        textio::edit_state s;
+        s.blanks_are_zeros = zeros;
+        for (const std::string& field : cases)
+            for (const int d : {0, 1, 7, 23, 40}) expect_same_as_full_scan(field, d, s);
+    }
+}
+
+// A scale factor moves the point of a field without an exponent: the one-pass route
+// takes it into its exponent as the full scan does.
+TEST(FastPaths, ScaleFactorMovesThePointOfAPlainField) {
+    struct scaled {
+        const char* field;
+        int d, scale;
+        double value;
+    };
+    const scaled cases[] = {
+        {"123", 1, 2, 0.123},        {"1.5", 1, -3, 1500.0},         {"-25", 0, 1, -2.5},
+        {"1", 0, 22, 1e-22},         {"1", 0, 23, 1e-23},            {"7", 0, -22, 7e22},
+        {"7", 0, -23, 7e23},         {"4.25", 3, 30, 4.25e-30},
+    };
+    for (const scaled& c : cases) {
+        textio::edit_state s;
+        s.scale = c.scale;
+        double value = 0;
+        ASSERT_EQ(textio::read_real(c.field, c.d, s, value), textio::error::none) << c.field;
+        EXPECT_EQ(value, c.value) << c.field << " with scale " << c.scale;
+    }
+}
+
 // Records of a file built at random from texts, fields edited in place and moves of
 // the column to the right (blanks owed), many of them across the end of the buffer and
 // longer than it: the file holds every byte a plain model of the records gives.
