@@ -18,6 +18,7 @@
 #include "edit.hpp"
 #include "records.hpp"
 #include "single_digits.hpp"
+#include "textio/textio.hpp"
 
 namespace {
 
@@ -343,6 +344,44 @@ TEST(FastPaths, ScaleFactorMovesThePointOfAPlainField) {
         double value = 0;
         ASSERT_EQ(textio::read_real(c.field, c.d, s, value), textio::error::none) << c.field;
         EXPECT_EQ(value, c.value) << c.field << " with scale " << c.scale;
+    }
+}
+
+// A formatted READ tries each real field as a plain one first and cuts it at a comma
+// only when that refuses: the items and the status are those of the full scan of each
+// field as the record gives it (cut at a comma, which is consumed), for doubles and singles.
+template <class Real>
+void expect_read_as_fields_cut(const std::string& record, int scale, bool zeros, const textio::format_view& f) {
+    textio::edit_state s;
+    s.scale = scale;
+    s.blanks_are_zeros = zeros;
+    Real expected[2] = {-1, -1}, read[2] = {-1, -1};
+    textio::error status = textio::error::none;
+    for (std::size_t col = 0, i = 0; i < 2 && status == textio::error::none; ++i) {
+        std::string field = record.substr(std::min(col, record.size()), 6);
+        if (const std::size_t comma = field.find(','); comma != std::string::npos) field.resize(comma);
+        col += field.size() < 6 && col + field.size() < record.size() ? field.size() + 1 : 6;
+        status = textio::read_real(field, 1, s, expected[i]);
+        if (status != textio::error::none) expected[i] = -1;
+    }
+    auto& r = textio::READ(record, f, textio::IOSTAT);
+    EXPECT_EQ(r.item(read[0]).item(read[1]).end().code(), status) << record;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(read[0])),
+              std::bit_cast<std::uint64_t>(static_cast<double>(expected[0])))
+        << record;
+    EXPECT_EQ(read[1], expected[1]) << record;
+}
+
+TEST(FastPaths, FormattedReadGivesEachFieldTheValueAndErrorOfTheFullScan) {
+    const std::string records[] = {
+        "  12.5  -3.0", "1,2,3       ", "12.5E1   3,4", "  1 2    4.5", "   -7.    +.",
+        "  4",          ",,          ", "1.2.3  -0.0 ", "  -0  99999x", "123456789012",
+    };
+    for (const std::string& record : records) {
+        expect_read_as_fields_cut<float>(record, 0, false, textio::format<"(2F6.1)">);
+        expect_read_as_fields_cut<double>(record, 0, false, textio::format<"(2F6.1)">);
+        expect_read_as_fields_cut<float>(record, 0, true, textio::format<"(BZ,2F6.1)">);
+        expect_read_as_fields_cut<double>(record, 2, false, textio::format<"(2P,2F6.1)">);
     }
 }
 

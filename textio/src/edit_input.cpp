@@ -69,46 +69,6 @@ constexpr std::uint64_t exact_integer = std::uint64_t(1) << 53;
 constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The short route for a plain field: blanks, an optional sign, then only digits with at
-// most one point, 19 digits at most. Its digits make the same integer as scan_real's
-// (leading zeros add nothing to it) and the same exponent: scan_real lowers the exponent
-// once for each digit after the point, leading zeros included, which is every character
-// after the point here. So where this accepts, scan_real takes its short route with the
-// same operands and gives the same double. Anything else (blanks after the first kept
-// character, which BZ reads as zeros; an exponent; more digits) is refused.
-bool read_plain(std::string_view field, int d, int scale, double& out) {
-    const char* p = field.data();
-    const char* const end = p + field.size();
-    while (p < end && (*p == ' ' || *p == '\t')) ++p;
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '+' || *p == '-')) ++p;
-    std::uint64_t integer = 0;
-    int digits = 0;
-    const char* point = nullptr;
-    for (; p < end; ++p) {
-        if (const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'}; digit < 10) {
-            integer = integer * 10 + digit;
-            ++digits;
-        } else if (*p == '.' && point == nullptr) {
-            point = p;
-        } else {
-            return false;
-        }
-    }
-    if (digits > max_integer_digits) return false; // the integer may have wrapped
-    if (integer == 0) {
-        out = negative ? -0.0 : 0.0;
-        return true;
-    }
-    const long long exponent = (point ? -(end - point - 1) : -static_cast<long long>(d)) - scale;
-    if (integer > exact_integer || exponent < -22 || exponent > 22) return false;
-    const double v = static_cast<double>(integer);
-    const double power = powers_of_ten[exponent < 0 ? -exponent : exponent];
-    const double value = exponent < 0 ? v / power : v * power;
-    out = negative ? -value : value;
-    return true;
-}
-
 // The real of a field as Fw.d reads it, in double precision.
 error scan_real(std::string_view field, int d, const edit_state& s, double& out) {
     if (read_plain(field, d, s.scale, out)) return error::none;
@@ -187,6 +147,46 @@ error scan_real(std::string_view field, int d, const edit_state& s, double& out)
 constexpr double largest_single = 3.402823466385289e38;
 
 } // namespace
+
+// The short route of scan_real for a plain field: blanks, an optional sign, then only digits with at
+// most one point, 19 digits at most. Its digits make the same integer as scan_real's
+// (leading zeros add nothing to it) and the same exponent: scan_real lowers the exponent
+// once for each digit after the point, leading zeros included, which is every character
+// after the point here. So where this accepts, scan_real takes its short route with the
+// same operands and gives the same double. Anything else (blanks after the first kept
+// character, which BZ reads as zeros; an exponent; more digits) is refused.
+bool read_plain(std::string_view field, int d, int scale, double& out) {
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    std::uint64_t integer = 0;
+    int digits = 0;
+    const char* point = nullptr;
+    for (; p < end; ++p) {
+        if (const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'}; digit < 10) {
+            integer = integer * 10 + digit;
+            ++digits;
+        } else if (*p == '.' && point == nullptr) {
+            point = p;
+        } else {
+            return false;
+        }
+    }
+    if (digits > max_integer_digits) return false; // the integer may have wrapped
+    if (integer == 0) {
+        out = negative ? -0.0 : 0.0;
+        return true;
+    }
+    const long long exponent = (point ? -(end - point - 1) : -static_cast<long long>(d)) - scale;
+    if (integer > exact_integer || exponent < -22 || exponent > 22) return false;
+    const double v = static_cast<double>(integer);
+    const double power = powers_of_ten[exponent < 0 ? -exponent : exponent];
+    const double value = exponent < 0 ? v / power : v * power;
+    out = negative ? -value : value;
+    return true;
+}
 
 error read_real(std::string_view field, int d, const edit_state& s, double& out) { return scan_real(field, d, s, out); }
 
