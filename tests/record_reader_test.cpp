@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,22 @@ TEST(RecordReader, RecordsEndAtTheirLineEndAndTheirDataAtCrOrLf) {
         EXPECT_EQ(records_of(c.bytes, c.capacity), c.records);
         EXPECT_EQ(records_of(c.bytes, c.capacity, true), c.records) << "in place";
     }
+}
+
+// Lines of every length up to a few words, of bytes chosen among line ends, the bytes
+// next to them and bytes whose low seven bits are a CR or LF: the records taken in
+// place are the copies, read after read.
+TEST(RecordReader, RecordsTakenInPlaceAreTheCopiesOverAnyBytes) {
+    const char alphabet[] = {'\r', '\n', '\t', '\x0B', '\x0C', '\x0E', '\0', '\x8A', '\x8D', '\xFF', ' ', 'a'};
+    std::mt19937 random(1024);
+    std::string bytes;
+    while (bytes.size() < 5 * file_buffer_size) {
+        const std::size_t length = random() % 20;
+        for (std::size_t i = 0; i < length; ++i)
+            bytes += random() % 3 == 0 ? alphabet[random() % sizeof alphabet] : static_cast<char>('0' + random() % 10);
+        bytes += random() % 2 == 0 ? "\r\n" : "\n";
+    }
+    EXPECT_EQ(records_of(bytes, 80, true), records_of(bytes, 80));
 }
 
 TEST(RecordReader, EndOfFileSetsTheFlagAndStays) {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "textio/textio.hpp"
@@ -46,6 +49,23 @@ void set_arguments(int argc, char** argv);
 // written last, the output is flushed first and ends the file: the read meets its end.
 error read_record(connection& c, char* record, int capacity, int& length);
 
+// The first byte of [p, end) below 14, which a CR or LF is, or `end`; eight bytes at a
+// time while eight remain. In a word, ((x & 0x7F..) + 0x72..) | x has the high bit of
+// each byte of 14 or more set, with no carry from one byte into the next.
+inline const char* first_below_14(const char* p, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = ones * 0x80;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, sizeof x);
+        if (const std::uint64_t below = ((((x & ~highs) + ones * (0x80 - 14)) | x) & highs) ^ highs) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(below) : std::countl_zero(below);
+            return p + bit / 8;
+        }
+    }
+    while (p < end && static_cast<unsigned char>(*p) >= 14) ++p;
+    return p;
+}
+
 // The next record of `c` as read_record() takes it, without the copy where it can: a
 // line that lies whole in the input buffer of a file not written last, ended by LF or
 // CR LF, stays where it is (`data` points into c.in, valid until the next read of `c`).
@@ -54,8 +74,7 @@ inline error take_line(connection& c, char* record, int capacity, const char*& d
     if (c.kind != unit_kind::terminal && !c.wrote_last) {
         const char* const begin = c.in + c.position;
         const char* const end = c.in + c.last + 1;
-        const char* p = begin;
-        while (p < end && static_cast<unsigned char>(*p) > '\r') ++p; // CR and LF are below
+        const char* const p = first_below_14(begin, end);
         const char* const lf = p < end && *p == '\r' ? p + 1 : p;
         if (lf < end && *lf == '\n') {
             data = begin;
