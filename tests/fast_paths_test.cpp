@@ -325,6 +325,31 @@ TEST(FastPaths, PlainFieldsAtTheEdgesReadAsTheFullScanReadsThem) {
     }
 }
 
+// Blanks before a field never change it, but fields of 4 to 8 characters take the
+// one-word route and longer ones the character loop. Random fields of characters that
+// a plain field holds, and of others, among them bytes that differ from a sign, a
+// point or a digit in the high bit only, read alike both ways, value and error.
+TEST(FastPaths, LeadingBlanksChangeNoFieldOfAnyCharacters) {
+    const char alphabet[] = {' ', ' ', '\t', '+', '-', '.', '.', 'E', 'd', ',', '\xAB', '\xAD', '\xAE', '\xB0', '\xB9', '/', ':'};
+    std::mt19937_64 random(6101);
+    for (int i = 0; i < 300000; ++i) {
+        std::string field(1 + random() % 8, ' ');
+        for (char& c : field)
+            c = random() % 2 == 0 ? static_cast<char>('0' + random() % 10) : alphabet[random() % sizeof alphabet];
+        textio::edit_state s;
+        s.blanks_are_zeros = random() % 4 == 0;
+        s.scale = random() % 4 == 0 ? 2 : 0;
+        const int d = static_cast<int>(random() % 4);
+        const std::string padded = "         " + field;
+        double value = 0, padded_value = 0;
+        ASSERT_EQ(textio::read_real(field, d, s, value), textio::read_real(padded, d, s, padded_value)) << field;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(padded_value)) << field;
+        float single = 0, padded_single = 0;
+        ASSERT_EQ(textio::read_real(field, d, s, single), textio::read_real(padded, d, s, padded_single)) << field;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(single), std::bit_cast<std::uint32_t>(padded_single)) << field;
+    }
+}
+
 // A scale factor moves the point of a field without an exponent: the one-pass route
 // takes it into its exponent as the full scan does.
 TEST(FastPaths, ScaleFactorMovesThePointOfAPlainField) {

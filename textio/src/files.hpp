@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
+#include "bytes.hpp"
 #include "textio/textio.hpp"
 #include "units.hpp"
 
@@ -50,18 +50,10 @@ void set_arguments(int argc, char** argv);
 error read_record(connection& c, char* record, int capacity, int& length);
 
 // The first byte of [p, end) below 14, which a CR or LF is, or `end`; eight bytes at a
-// time while eight remain. In a word, ((x & 0x7F..) + 0x72..) | x has the high bit of
-// each byte of 14 or more set, with no carry from one byte into the next.
+// time while eight remain.
 inline const char* first_below_14(const char* p, const char* end) {
-    constexpr std::uint64_t ones = 0x0101010101010101, highs = ones * 0x80;
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, p, sizeof x);
-        if (const std::uint64_t below = ((((x & ~highs) + ones * (0x80 - 14)) | x) & highs) ^ highs) {
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(below) : std::countl_zero(below);
-            return p + bit / 8;
-        }
-    }
+    for (; end - p >= 8; p += 8)
+        if (const std::uint64_t below = bytes_below(load_in_order<std::uint64_t>(p), 14)) return p + std::countr_zero(below) / 8;
     while (p < end && static_cast<unsigned char>(*p) >= 14) ++p;
     return p;
 }
