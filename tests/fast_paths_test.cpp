@@ -297,12 +297,12 @@ TEST(FastPaths, EveryShortPlainFieldReadsAsTheFullScanReadsIt) {
 // Fields at the edges of the one-pass route, and fields it refuses, under BN and BZ.
 TEST(FastPaths, PlainFieldsAtTheEdgesReadAsTheFullScanReadsThem) {
     const std::string cases[] = {
-        "9007199254740992",          // 2^53: an exact integer
-        "9007199254740993",          // 2^53 + 1: not one
-        "9999999999999999999",       // 19 digits
-        "1000000000000000000.0",     // 19 digits and a point
-        "12345678901234567890",      // 20 digits
-        "1" + std::string(64, '0'),  // 10^64: wraps a 64-bit integer to zero
+        "9007199254740992",         // 2^53: an exact integer
+        "9007199254740993",         // 2^53 + 1: not one
+        "9999999999999999999",      // 19 digits
+        "1000000000000000000.0",    // 19 digits and a point
+        "12345678901234567890",     // 20 digits
+        "1" + std::string(64, '0'), // 10^64: wraps a 64-bit integer to zero
         "0." + std::string(21, '0') + "1",
         "0." + std::string(22, '0') + "1",
         "-" + std::string(30, '0') + "7.25",
@@ -315,7 +315,7 @@ TEST(FastPaths, PlainFieldsAtTheEdgesReadAsTheFullScanReadsThem) {
         "- 3",
         "1.2.3",
         "12,5",
-        "\xA1" "12",
+        std::string("\xA1") + "12",
     };
     for (const bool zeros : {false, true}) {
         textio::edit_state s;
@@ -330,12 +330,15 @@ TEST(FastPaths, PlainFieldsAtTheEdgesReadAsTheFullScanReadsThem) {
 // a plain field holds, and of others, among them bytes that differ from a sign, a
 // point or a digit in the high bit only, read alike both ways, value and error.
 TEST(FastPaths, LeadingBlanksChangeNoFieldOfAnyCharacters) {
-    const char alphabet[] = {' ', ' ', '\t', '+', '-', '.', '.', 'E', 'd', ',', '\xAB', '\xAD', '\xAE', '\xB0', '\xB9', '/', ':'};
+    const char alphabet[] = {' ', ' ', '\t', '+', '-', '.', '.', 'E', 'd', ',', '/', ':'};
+    const char high[] = {'\xAB', '\xAD', '\xAE', '\xB0', '\xB9'}; // '+', '-', '.', '0' and '9' with the high bit
     std::mt19937_64 random(6101);
     for (int i = 0; i < 300000; ++i) {
         std::string field(1 + random() % 8, ' ');
         for (char& c : field)
-            c = random() % 2 == 0 ? static_cast<char>('0' + random() % 10) : alphabet[random() % sizeof alphabet];
+            c = random() % 2 == 0   ? static_cast<char>('0' + random() % 10)
+                : random() % 4 == 0 ? high[random() % sizeof high]
+                                    : alphabet[random() % sizeof alphabet];
         textio::edit_state s;
         s.blanks_are_zeros = random() % 4 == 0;
         s.scale = random() % 4 == 0 ? 2 : 0;
@@ -359,9 +362,8 @@ TEST(FastPaths, ScaleFactorMovesThePointOfAPlainField) {
         double value;
     };
     const scaled cases[] = {
-        {"123", 1, 2, 0.123},        {"1.5", 1, -3, 1500.0},         {"-25", 0, 1, -2.5},
-        {"1", 0, 22, 1e-22},         {"1", 0, 23, 1e-23},            {"7", 0, -22, 7e22},
-        {"7", 0, -23, 7e23},         {"4.25", 3, 30, 4.25e-30},
+        {"123", 1, 2, 0.123}, {"1.5", 1, -3, 1500.0}, {"-25", 0, 1, -2.5}, {"1", 0, 22, 1e-22},
+        {"1", 0, 23, 1e-23},  {"7", 0, -22, 7e22},    {"7", 0, -23, 7e23}, {"4.25", 3, 30, 4.25e-30},
     };
     for (const scaled& c : cases) {
         textio::edit_state s;

@@ -175,7 +175,7 @@ bool read_plain_word(std::string_view field, int d, int scale, double& out) {
         (sign & ~((leading + 1) << 7)) != 0 || (point & (point - 1)) != 0)
         return false;
     std::uint64_t value = (text ^ byte_ones * '0') & (digits >> 7) * 0xFF; // others zero
-    const std::uint64_t before_point = (point >> 7) - (point != 0); // the bytes' low bits, or none
+    const std::uint64_t before_point = (point >> 7) - (point != 0);        // the bytes' low bits, or none
     const auto at = static_cast<long long>((before_point & byte_ones) * byte_ones >> 56); // their count
     value = (value & ~before_point) | (value & before_point) << 8;
     // Eight digits, the first in the lowest byte: pairs in every other byte, then

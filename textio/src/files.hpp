@@ -53,7 +53,8 @@ error read_record(connection& c, char* record, int capacity, int& length);
 // time while eight remain.
 inline const char* first_below_14(const char* p, const char* end) {
     for (; end - p >= 8; p += 8)
-        if (const std::uint64_t below = bytes_below(load_in_order<std::uint64_t>(p), 14)) return p + std::countr_zero(below) / 8;
+        if (const std::uint64_t below = bytes_below(load_in_order<std::uint64_t>(p), 14))
+            return p + std::countr_zero(below) / 8;
     while (p < end && static_cast<unsigned char>(*p) >= 14) ++p;
     return p;
 }
