@@ -18,6 +18,7 @@
 #include "edit.hpp"
 #include "records.hpp"
 #include "single_digits.hpp"
+#include "textio/textio.hpp"
 
 namespace {
 
@@ -226,6 +227,170 @@ TEST(FastPaths, ExtremeAndTiedFieldsReadAsTheirDecimalValueCorrectlyRounded) {
     for (const char* field : {"1.797693134862315808E308", "1E309", "99999E99999"}) {
         double value = 0;
         EXPECT_EQ(textio::read_real(field, 0, plain, value), textio::error::input_beyond_double) << field;
+    }
+}
+
+// A field and the same field with "E0" after it have one value when no scale factor is
+// in effect, but only the first can take the one-pass route for plain fields: the
+// second is read by the full scan. Both give the same bits and the same error, as
+// doubles and as singles.
+void expect_same_as_full_scan(const std::string& field, int d, const textio::edit_state& s) {
+    const std::string spelled = field + "E0";
+    double plain = 0, full = 0;
+    ASSERT_EQ(textio::read_real(field, d, s, plain), textio::read_real(spelled, d, s, full)) << field;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(plain), std::bit_cast<std::uint64_t>(full)) << field << " d = " << d;
+    float single = 0, single_full = 0;
+    ASSERT_EQ(textio::read_real(field, d, s, single), textio::read_real(spelled, d, s, single_full)) << field;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(single), std::bit_cast<std::uint32_t>(single_full)) << field;
+}
+
+// Every field of six characters that holds, right-justified, an optional sign and
+// digits with at most one point, under F6.1 and F6.0.
+TEST(FastPaths, EveryShortPlainFieldReadsAsTheFullScanReadsIt) {
+    const textio::edit_state plain;
+    std::string text;
+    // All texts of `n` digits and points with at most one point, signed or not.
+    auto each_text = [&](auto& self, std::size_t n, bool point) -> void {
+        if (::testing::Test::HasFatalFailure()) return;
+        if (text.size() == n) {
+            for (const char* sign : {"", "-", "+"}) {
+                const std::string body = sign + text;
+                if (body.empty() || body.size() > 6) continue;
+                const std::string field = std::string(6 - body.size(), ' ') + body;
+                expect_same_as_full_scan(field, 1, plain);
+                if (text.size() % 3 == 0) expect_same_as_full_scan(field, 0, plain);
+            }
+            return;
+        }
+        for (char c = '0'; c <= '9'; ++c) {
+            text.push_back(c);
+            self(self, n, point);
+            text.pop_back();
+        }
+        if (!point) {
+            text.push_back('.');
+            self(self, n, true);
+            text.pop_back();
+        }
+    };
+    for (std::size_t n = 0; n <= 6; ++n) each_text(each_text, n, false);
+}
+
+// Fields at the edges of the one-pass route, and fields it refuses, under BN and BZ.
+TEST(FastPaths, PlainFieldsAtTheEdgesReadAsTheFullScanReadsThem) {
+    const std::string cases[] = {
+        "9007199254740992",         // 2^53: an exact integer
+        "9007199254740993",         // 2^53 + 1: not one
+        "9999999999999999999",      // 19 digits
+        "1000000000000000000.0",    // 19 digits and a point
+        "12345678901234567890",     // 20 digits
+        "1" + std::string(64, '0'), // 10^64: wraps a 64-bit integer to zero
+        "0." + std::string(21, '0') + "1",
+        "0." + std::string(22, '0') + "1",
+        "-" + std::string(30, '0') + "7.25",
+        "-0.000",
+        "+.",
+        "-",
+        "\t 12.5",
+        "1 2.5",
+        "12.5 ",
+        "- 3",
+        "1.2.3",
+        "12,5",
+        std::string("\xA1") + "12",
+    };
+    for (const bool zeros : {false, true}) {
+        textio::edit_state s;
+        s.blanks_are_zeros = zeros;
+        for (const std::string& field : cases)
+            for (const int d : {0, 1, 7, 23, 40}) expect_same_as_full_scan(field, d, s);
+    }
+}
+
+// Blanks before a field never change it, but fields of 4 to 8 characters take the
+// one-word route and longer ones the character loop. Random fields of characters that
+// a plain field holds, and of others, among them bytes that differ from a sign, a
+// point or a digit in the high bit only, read alike both ways, value and error.
+TEST(FastPaths, LeadingBlanksChangeNoFieldOfAnyCharacters) {
+    const char alphabet[] = {' ', ' ', '\t', '+', '-', '.', '.', 'E', 'd', ',', '/', ':'};
+    const char high[] = {'\xAB', '\xAD', '\xAE', '\xB0', '\xB9'}; // '+', '-', '.', '0' and '9' with the high bit
+    std::mt19937_64 random(6101);
+    for (int i = 0; i < 300000; ++i) {
+        std::string field(1 + random() % 8, ' ');
+        for (char& c : field)
+            c = random() % 2 == 0   ? static_cast<char>('0' + random() % 10)
+                : random() % 4 == 0 ? high[random() % sizeof high]
+                                    : alphabet[random() % sizeof alphabet];
+        textio::edit_state s;
+        s.blanks_are_zeros = random() % 4 == 0;
+        s.scale = random() % 4 == 0 ? 2 : 0;
+        const int d = static_cast<int>(random() % 4);
+        const std::string padded = "         " + field;
+        double value = 0, padded_value = 0;
+        ASSERT_EQ(textio::read_real(field, d, s, value), textio::read_real(padded, d, s, padded_value)) << field;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(padded_value)) << field;
+        float single = 0, padded_single = 0;
+        ASSERT_EQ(textio::read_real(field, d, s, single), textio::read_real(padded, d, s, padded_single)) << field;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(single), std::bit_cast<std::uint32_t>(padded_single)) << field;
+    }
+}
+
+// A scale factor moves the point of a field without an exponent: the one-pass route
+// takes it into its exponent as the full scan does.
+TEST(FastPaths, ScaleFactorMovesThePointOfAPlainField) {
+    struct scaled {
+        const char* field;
+        int d, scale;
+        double value;
+    };
+    const scaled cases[] = {
+        {"123", 1, 2, 0.123}, {"1.5", 1, -3, 1500.0}, {"-25", 0, 1, -2.5}, {"1", 0, 22, 1e-22},
+        {"1", 0, 23, 1e-23},  {"7", 0, -22, 7e22},    {"7", 0, -23, 7e23}, {"4.25", 3, 30, 4.25e-30},
+    };
+    for (const scaled& c : cases) {
+        textio::edit_state s;
+        s.scale = c.scale;
+        double value = 0;
+        ASSERT_EQ(textio::read_real(c.field, c.d, s, value), textio::error::none) << c.field;
+        EXPECT_EQ(value, c.value) << c.field << " with scale " << c.scale;
+    }
+}
+
+// A formatted READ tries each real field as a plain one first and cuts it at a comma
+// only when that refuses: the items and the status are those of the full scan of each
+// field as the record gives it (cut at a comma, which is consumed), for doubles and singles.
+template <class Real>
+void expect_read_as_fields_cut(const std::string& record, int scale, bool zeros, const textio::format_view& f) {
+    textio::edit_state s;
+    s.scale = scale;
+    s.blanks_are_zeros = zeros;
+    Real expected[2] = {-1, -1}, read[2] = {-1, -1};
+    textio::error status = textio::error::none;
+    for (std::size_t col = 0, i = 0; i < 2 && status == textio::error::none; ++i) {
+        std::string field = record.substr(std::min(col, record.size()), 6);
+        if (const std::size_t comma = field.find(','); comma != std::string::npos) field.resize(comma);
+        col += field.size() < 6 && col + field.size() < record.size() ? field.size() + 1 : 6;
+        status = textio::read_real(field, 1, s, expected[i]);
+        if (status != textio::error::none) expected[i] = -1;
+    }
+    auto& r = textio::READ(record, f, textio::IOSTAT);
+    EXPECT_EQ(r.item(read[0]).item(read[1]).end().code(), status) << record;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(read[0])),
+              std::bit_cast<std::uint64_t>(static_cast<double>(expected[0])))
+        << record;
+    EXPECT_EQ(read[1], expected[1]) << record;
+}
+
+TEST(FastPaths, FormattedReadGivesEachFieldTheValueAndErrorOfTheFullScan) {
+    const std::string records[] = {
+        "  12.5  -3.0", "1,2,3       ", "12.5E1   3,4", "  1 2    4.5", "   -7.    +.",
+        "  4",          ",,          ", "1.2.3  -0.0 ", "  -0  99999x", "123456789012",
+    };
+    for (const std::string& record : records) {
+        expect_read_as_fields_cut<float>(record, 0, false, textio::format<"(2F6.1)">);
+        expect_read_as_fields_cut<double>(record, 0, false, textio::format<"(2F6.1)">);
+        expect_read_as_fields_cut<float>(record, 0, true, textio::format<"(BZ,2F6.1)">);
+        expect_read_as_fields_cut<double>(record, 2, false, textio::format<"(2P,2F6.1)">);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,23 @@ struct reader {
         record.resize(static_cast<std::size_t>(length));
         return record;
     }
+    // The same record taken in place where it can be.
+    std::string take(int capacity, error& e) {
+        std::string buffer(static_cast<std::size_t>(capacity), '?');
+        const char* data = nullptr;
+        int length = -1;
+        e = take_line(c, buffer.data(), capacity, data, length);
+        return {data, static_cast<std::size_t>(length)};
+    }
 };
 
-// Every record of `bytes`, `capacity` data bytes kept of each, up to the end of the file.
-std::vector<std::string> records_of(const std::string& bytes, int capacity) {
+// Every record of `bytes`, `capacity` data bytes kept of each, up to the end of the file,
+// copied or taken in place.
+std::vector<std::string> records_of(const std::string& bytes, int capacity, bool in_place = false) {
     reader r(bytes);
     std::vector<std::string> records;
     for (error e = error::none;;) {
-        std::string record = r.next(capacity, e);
+        std::string record = in_place ? r.take(capacity, e) : r.next(capacity, e);
         if (e != error::none) {
             EXPECT_EQ(e, error::end_of_file);
             EXPECT_TRUE(r.c.end_of_file);
@@ -90,11 +100,30 @@ TEST(RecordReader, RecordsEndAtTheirLineEndAndTheirDataAtCrOrLf) {
         {"BlockWithoutLineEndAtTheEnd", block, 2000, {block}},
         {"OneByteFileWithoutLineEnd", "7", 80, {"7"}},
         {"LastBlockOneByteWithoutLineEnd", almost + "\n7", 2000, {almost, "7"}},
+        {"TabsAndFormFeedsAreData", "a\tb\r\n\f\n", 80, {"a\tb", "\f"}},
+        {"CrLfLastInBlock", std::string(1022, 'x') + "\r\ny\n", 2000, {std::string(1022, 'x'), "y"}},
     };
     for (const reader_case& c : cases) {
         SCOPED_TRACE(c.property);
         EXPECT_EQ(records_of(c.bytes, c.capacity), c.records);
+        EXPECT_EQ(records_of(c.bytes, c.capacity, true), c.records) << "in place";
     }
+}
+
+// Lines of every length up to a few words, of bytes chosen among line ends, the bytes
+// next to them and bytes whose low seven bits are a CR or LF: the records taken in
+// place are the copies, read after read.
+TEST(RecordReader, RecordsTakenInPlaceAreTheCopiesOverAnyBytes) {
+    const char alphabet[] = {'\r', '\n', '\t', '\x0B', '\x0C', '\x0E', '\0', '\x8A', '\x8D', '\xFF', ' ', 'a'};
+    std::mt19937 random(1024);
+    std::string bytes;
+    while (bytes.size() < 5 * file_buffer_size) {
+        const std::size_t length = random() % 20;
+        for (std::size_t i = 0; i < length; ++i)
+            bytes += random() % 3 == 0 ? alphabet[random() % sizeof alphabet] : static_cast<char>('0' + random() % 10);
+        bytes += random() % 2 == 0 ? "\r\n" : "\n";
+    }
+    EXPECT_EQ(records_of(bytes, 80, true), records_of(bytes, 80));
 }
 
 TEST(RecordReader, EndOfFileSetsTheFlagAndStays) {

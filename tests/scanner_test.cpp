@@ -101,6 +101,9 @@ TEST(Scanner, RevertsToTheLastTopLevelGroupWithItsFullCount) {
         {format<"(I2,5F7.2)">, 7, "I2:1 F7.2:3 F7.2:10 F7.2:17 F7.2:24 F7.2:31 / I2:1 end"},
         {format<"(I2,5(F7.2))">, 7, "I2:1 F7.2:3 F7.2:10 F7.2:17 F7.2:24 F7.2:31 / F7.2:1 end"},
         {format<"(I1,2(I2),I3)">, 5, "I1:1 I2:2 I2:4 I3:6 / I2:1 end"},
+        // Straight back to a data edit descriptor, or through the elements after one.
+        {format<"(F6.1)">, 3, "F6.1:1 / F6.1:1 / F6.1:1 end"},
+        {format<"(F6.1,2X)">, 2, "F6.1:1 col9 / F6.1:1 col9 end"},
     });
 }
 

@@ -3,6 +3,7 @@
 // its owed blanks, a line end) are a few bytes each.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -54,6 +55,28 @@ inline void fill_bytes(char* to, char c, std::size_t n) {
         std::memcpy(to, &w, sizeof w);
         std::memcpy(to + n - sizeof w, &w, sizeof w);
     });
+}
+
+// Words of bytes. The high bit of each byte of ((x & 0x7F..) + (0x80 - c)..) | x is set
+// where the byte is c or more, with no carry from one byte into the next; bytes_below()
+// marks with its high bit each byte below c (1 <= c <= 0x80).
+inline constexpr std::uint64_t byte_ones = 0x0101'0101'0101'0101, byte_highs = byte_ones * 0x80;
+constexpr std::uint64_t bytes_below(std::uint64_t x, unsigned c) {
+    return ~(((x & ~byte_highs) + byte_ones * (0x80 - c)) | x) & byte_highs;
+}
+
+// Eight or four bytes from p as a word whose lowest byte is p[0], on either byte order.
+template <class Word>
+Word load_in_order(const char* p) {
+    Word x;
+    std::memcpy(&x, p, sizeof x);
+    if constexpr (std::endian::native == std::endian::big) {
+        if constexpr (sizeof x == 8)
+            x = __builtin_bswap64(x);
+        else
+            x = __builtin_bswap32(x);
+    }
+    return x;
 }
 
 } // namespace textio

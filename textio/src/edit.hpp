@@ -99,6 +99,10 @@ std::size_t list_field(char* out, float v, int width);
 // Input: `field` is what the record gave for the field (already cut at CR, LF or a comma).
 error read_real(std::string_view field, int d, const edit_state& s, float& out);
 error read_real(std::string_view field, int d, const edit_state& s, double& out);
+// The same for a plain field (blanks, an optional sign, digits with at most one point):
+// false, `out` untouched, for any other, which read_real() then reads. A plain field
+// holds no comma, and its value is below 10^38, within a single's range.
+bool read_plain(std::string_view field, int d, int scale, double& out);
 error read_integer(std::string_view field, const edit_state& s, std::int64_t min, std::int64_t max, std::int64_t& out);
 error read_logical(std::string_view field, bool& out);
 // Z input into an item of `size` bytes.

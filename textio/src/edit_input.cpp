@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "bytes.hpp"
 #include "decimal_double.hpp"
 #include "edit.hpp"
 #include "integers.hpp"
@@ -69,8 +70,22 @@ constexpr std::uint64_t exact_integer = std::uint64_t(1) << 53;
 constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Digits that make an integer of at most 53 bits, and a power of ten that a double
+// holds exactly (10^22 at most): one multiplication or division, correctly rounded as
+// every IEEE operation is, gives the nearest double, as the exact conversion does.
+// False where this route does not apply.
+bool by_short_route(bool negative, std::uint64_t integer, long long exponent, double& out) {
+    if (integer > exact_integer || exponent < -22 || exponent > 22) return false;
+    const double v = static_cast<double>(integer);
+    const double power = powers_of_ten[exponent < 0 ? -exponent : exponent];
+    const double value = exponent < 0 ? v / power : v * power; // not negative
+    out = std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) | std::uint64_t{negative} << 63);
+    return true;
+}
+
 // The real of a field as Fw.d reads it, in double precision.
 error scan_real(std::string_view field, int d, const edit_state& s, double& out) {
+    if (read_plain(field, d, s.scale, out)) return error::none;
     kept_chars c(field, s.blanks_are_zeros);
     bool negative = c.peek() == '-';
     // A lone sign or point reads as zero: "-" is "-0", "." is "0.".
@@ -122,16 +137,7 @@ error scan_real(std::string_view field, int d, const edit_state& s, double& out)
         out = negative ? -0.0 : 0.0;
         return error::none;
     }
-    // Digits that make an integer of at most 53 bits, and a power of ten that a double
-    // holds exactly (10^22 at most): one multiplication or division, correctly rounded
-    // as every IEEE operation is, gives the nearest double, as the exact conversion does.
-    if (count <= max_integer_digits && integer <= exact_integer && exponent >= -22 && exponent <= 22) {
-        const double v = static_cast<double>(integer);
-        const double p = powers_of_ten[exponent < 0 ? -exponent : exponent];
-        const double value = exponent < 0 ? v / p : v * p;
-        out = negative ? -value : value;
-        return error::none;
-    }
+    if (count <= max_integer_digits && by_short_route(negative, integer, exponent, out)) return error::none;
     if (dropped) {
         text[count++] = '1';
         --exponent;
@@ -146,6 +152,77 @@ error scan_real(std::string_view field, int d, const edit_state& s, double& out)
 constexpr double largest_single = 3.402823466385289e38;
 
 } // namespace
+
+namespace {
+
+// A plain field of 4 to 8 characters as one word, with no branch on its characters
+// (their kinds come in any order): right-justified in eight bytes after blanks, its
+// bytes classed all at once (marks are the high bits of bytes_below()); the point
+// taken out, the digits close up and combine in pairs, then fours, then all eight.
+bool read_plain_word(std::string_view field, int d, int scale, double& out) {
+    const std::size_t n = field.size();
+    // Two loads of four bytes, which may overlap, moved to the top; blanks below them.
+    const std::uint64_t head = load_in_order<std::uint32_t>(field.data());
+    const std::uint64_t tail = load_in_order<std::uint32_t>(field.data() + n - 4);
+    const std::uint64_t text = (head | tail << 8 * (n - 4)) << 8 * (8 - n) | byte_ones * ' ' >> 8 * (n - 4) >> 32;
+    const auto equal = [text](char c) { return bytes_below(text ^ byte_ones * static_cast<unsigned char>(c), 1); };
+    const std::uint64_t digits = bytes_below(text ^ byte_ones * '0', 10), minus = equal('-');
+    const std::uint64_t blanks = equal(' ') | equal('\t'), sign = equal('+') | minus, point = equal('.');
+    // Blanks first (their bytes all ones up to a bit), a sign only in the byte after
+    // them, at most one point, nothing else.
+    const std::uint64_t leading = (blanks >> 7) * 0xFF;
+    if ((blanks | sign | point | digits) != byte_highs || (leading & (leading + 1)) != 0 ||
+        (sign & ~((leading + 1) << 7)) != 0 || (point & (point - 1)) != 0)
+        return false;
+    std::uint64_t value = (text ^ byte_ones * '0') & (digits >> 7) * 0xFF; // others zero
+    const std::uint64_t before_point = (point >> 7) - (point != 0);        // the bytes' low bits, or none
+    const auto at = static_cast<long long>((before_point & byte_ones) * byte_ones >> 56); // their count
+    value = (value & ~before_point) | (value & before_point) << 8;
+    // Eight digits, the first in the lowest byte: pairs in every other byte, then
+    // 10^6, 10^4, 10^2 and 1 times the pairs summed in the upper half of one product.
+    value = value * 10 + (value >> 8);
+    value = ((value & 0x0000'00FF'0000'00FF) * (100 + (1'000'000ULL << 32)) +
+             (value >> 16 & 0x0000'00FF'0000'00FF) * (1 + (10'000ULL << 32))) >>
+            32;
+    // Digits after the point, or d, chosen by a mask.
+    const long long has_point = -static_cast<long long>(point != 0);
+    const long long decimals = (has_point & (7 - at)) | (~has_point & d);
+    return by_short_route(minus != 0, value, -decimals - scale, out);
+}
+
+} // namespace
+
+// The short route of scan_real for a plain field: blanks, an optional sign, then only
+// digits with at most one point, 19 digits at most. Its digits make the same integer as
+// scan_real's (leading zeros add nothing to it) and the same exponent: scan_real lowers
+// the exponent once for each digit after the point, leading zeros included, which is
+// every character after the point here. So where this accepts, scan_real takes its
+// short route with the same operands and gives the same double (a zero, for no digit,
+// with the sign). Anything else (blanks after the first kept character, which BZ reads
+// as zeros; an exponent; more digits) is refused.
+bool read_plain(std::string_view field, int d, int scale, double& out) {
+    if (field.size() >= 4 && field.size() <= 8) return read_plain_word(field, d, scale, out);
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    std::uint64_t integer = 0;
+    int digits = 0;
+    const char* point = nullptr;
+    for (; p < end; ++p) {
+        if (const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'}; digit < 10) {
+            integer = integer * 10 + digit;
+            ++digits;
+        } else if (*p == '.' && point == nullptr) {
+            point = p;
+        } else {
+            return false;
+        }
+    }
+    if (digits > max_integer_digits) return false; // the integer may have wrapped
+    return by_short_route(negative, integer, (point ? -(end - point - 1) : -static_cast<long long>(d)) - scale, out);
+}
 
 error read_real(std::string_view field, int d, const edit_state& s, double& out) { return scan_real(field, d, s, out); }
 

@@ -1,8 +1,12 @@
 // OPEN and CLOSE of numbered units, and the reading of records.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
+#include "bytes.hpp"
 #include "textio/textio.hpp"
 #include "units.hpp"
 
@@ -44,6 +48,37 @@ void set_arguments(int argc, char** argv);
 // End of file sets c.end_of_file and gives error::end_of_file. On a file that was
 // written last, the output is flushed first and ends the file: the read meets its end.
 error read_record(connection& c, char* record, int capacity, int& length);
+
+// The first byte of [p, end) below 14, which a CR or LF is, or `end`; eight bytes at a
+// time while eight remain.
+inline const char* first_below_14(const char* p, const char* end) {
+    for (; end - p >= 8; p += 8)
+        if (const std::uint64_t below = bytes_below(load_in_order<std::uint64_t>(p), 14))
+            return p + std::countr_zero(below) / 8;
+    while (p < end && static_cast<unsigned char>(*p) >= 14) ++p;
+    return p;
+}
+
+// The next record of `c` as read_record() takes it, without the copy where it can: a
+// line that lies whole in the input buffer of a file not written last, ended by LF or
+// CR LF, stays where it is (`data` points into c.in, valid until the next read of `c`).
+// Anything else is copied into `record` by read_record().
+inline error take_line(connection& c, char* record, int capacity, const char*& data, int& length) {
+    if (c.kind != unit_kind::terminal && !c.wrote_last) {
+        const char* const begin = c.in + c.position;
+        const char* const end = c.in + c.last + 1;
+        const char* const p = first_below_14(begin, end);
+        const char* const lf = p < end && *p == '\r' ? p + 1 : p;
+        if (lf < end && *lf == '\n') {
+            data = begin;
+            length = std::min(static_cast<int>(p - begin), capacity);
+            c.position = static_cast<int>(lf + 1 - c.in);
+            return error::none;
+        }
+    }
+    data = record;
+    return read_record(c, record, capacity, length);
+}
 
 // The next byte of `c`'s input, or -1 at the end of the file (error stays none) or on
 // a read failure (error set).

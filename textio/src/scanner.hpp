@@ -48,6 +48,16 @@ public:
                 return &format_.elements[g.first];
             }
         }
+        // A format that reverts to a data edit descriptor, as one without groups does
+        // to its first, takes the next record and gives it.
+        if (el->kind == edit_kind::format_end && el->reversion_point >= 0) {
+            const element& first = format_.elements[el->reversion_point];
+            if (is_data_edit(first.kind)) {
+                if ((e = r.next_record()) != error::none) return nullptr;
+                position_ = static_cast<std::size_t>(el->reversion_point) + 1;
+                return &first;
+            }
+        }
         const taken t = advance_for_item(r);
         e = t.e;
         return t.el;

@@ -15,7 +15,6 @@ template <class Format>
     if (malformed(format)) return error::malformed_format;
     connection& c = *unit_connection;
     fr.record.c = &c;
-    fr.record.data = fr.record.buffer;
     if (error e = before_input(c); e != error::none) return e;
     return fr.begin(elements_of(format), c.blanks_are_zeros);
 }

@@ -40,7 +40,12 @@ struct input_record {
     error next_record() {
         col = 0;
         if (c == nullptr) return memory.next_record(data, length);
-        return take_record(*c, buffer, max_input_record, length);
+        return take_record(*c, buffer, max_input_record, data, length);
+    }
+    // The next w characters, or fewer at the end of the data; the column stays.
+    std::string_view ahead(int w) const {
+        const int start = std::min(col, length);
+        return {data + start, static_cast<std::size_t>(std::min(length, start + w) - start)};
     }
     // The next field of at most w characters; it ends early at the end of the data, or
     // at a comma, which is consumed.
@@ -86,8 +91,14 @@ error read_formatted(Real& v) {
     const element* el = nullptr;
     if (error e = next_input_edit(error::real_needs_defg, el); e != error::none) return e;
     if (!is_real_edit(el->kind)) return error::real_needs_defg;
-    const std::string_view f = fr.record.field(input_width(*el, 'F', sizeof(Real)), true);
-    return read_real(f, el->digits, fr.scan->state(), v);
+    const int w = input_width(*el, 'F', sizeof(Real));
+    // A plain field, the most common, has no comma to end it early.
+    if (double plain = 0; read_plain(fr.record.ahead(w), el->digits, fr.scan->state().scale, plain)) {
+        fr.record.col += w;
+        v = static_cast<Real>(plain);
+        return error::none;
+    }
+    return read_real(fr.record.field(w, true), el->digits, fr.scan->state(), v);
 }
 
 // I reads a value; Z the item's own bytes.

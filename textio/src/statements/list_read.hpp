@@ -32,9 +32,10 @@ struct list_input_records {
             out = {record, static_cast<std::size_t>(length)};
             return e;
         }
-        const error e = take_record(*c, data, max_list_record + 1, length);
+        const char* record = nullptr;
+        const error e = take_record(*c, data, max_list_record + 1, record, length);
         cut = length > max_list_record;
-        out = {data, static_cast<std::size_t>(std::min(length, max_list_record))};
+        out = {record, static_cast<std::size_t>(std::min(length, max_list_record))};
         return e;
     }
 };

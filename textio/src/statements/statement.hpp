@@ -121,10 +121,10 @@ inline void begin_in_memory(statement_kind kind) {
     unit_connection = nullptr;
 }
 
-// Reads the next record's data of a READ on a unit into `data`; console input clears
-// the owed line end.
-inline error take_record(connection& c, char* data, int capacity, int& length) {
-    error e = read_record(c, data, capacity, length);
+// Takes the next record's data of a READ on a unit, in place or copied into `buffer`;
+// console input clears the owed line end.
+inline error take_record(connection& c, char* buffer, int capacity, const char*& data, int& length) {
+    error e = take_line(c, buffer, capacity, data, length);
     if (c.kind == unit_kind::terminal) after_console_input(c);
     return e;
 }
