@@ -86,12 +86,10 @@ template <class Record, class Real>
     });
 }
 
-// The item steps of each kind of statement are kept out of line, so that the entry
-// points only choose between them and take no stack frame of their own. Most real items
-// take an F descriptor with its width, edited straight into the record where it fits;
-// any other goes to the exact step.
+// Most real items take an F descriptor with its width, edited straight into the record
+// where it fits; any other goes to the exact step.
 template <class Record, class Real>
-[[gnu::noinline]] error write_real(formatted_write<Record>& fw, Real v) {
+[[gnu::always_inline]] inline error real_step(formatted_write<Record>& fw, Real v) {
     const element* el = nullptr;
     if (error e = next_output_edit(fw, error::real_needs_defg, el); e != error::none) return e;
     if (el->kind == edit_kind::F && el->width > 0) {
@@ -102,6 +100,14 @@ template <class Record, class Real>
         }
     }
     return put_real(fw, *el, v);
+}
+
+// The item steps of each kind of statement are kept out of line, so that the entry
+// points only choose between them and take no stack frame of their own. A formatted
+// WRITE in memory has entry points of its own, which take the step inline.
+template <class Record, class Real>
+[[gnu::noinline]] error write_real(formatted_write<Record>& fw, Real v) {
+    return real_step(fw, v);
 }
 
 template <class Record, class Real>
