@@ -16,7 +16,7 @@ template <class Format>
     if (error e = begin(statement_kind::WRITE, unit, false); e != error::none) return e;
     if (malformed(format)) return error::malformed_format;
     fw.record.c = unit_connection;
-    fw.scan.emplace(elements_of(format), unit_connection->blanks_are_zeros);
+    fw.start(elements_of(format), unit_connection->blanks_are_zeros);
     current = under_way::formatted_write;
     return error::none;
 }

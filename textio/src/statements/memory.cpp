@@ -21,7 +21,7 @@ template <class Format>
 error begin_formatted_write(const memory_records& records, const Format& format) {
     begin_in_memory(statement_kind::WRITE);
     if (malformed(format)) return error::malformed_format;
-    memory_fw.scan.emplace(elements_of(format), false);
+    memory_fw.start(elements_of(format), false);
     current = under_way::formatted_memory_write;
     return memory_fw.record.begin(records);
 }
