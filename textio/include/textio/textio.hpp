@@ -114,19 +114,23 @@ protected:
     basic_output_statement() = default;
 };
 
-// A formatted WRITE on in-memory records: its reals and its end take steps of their
-// own, every other item that of any output statement.
-template <class End>
-class basic_memory_output_statement : public basic_output_statement<End> {
+// Where a formatted WRITE puts its records: on a unit, or in memory.
+enum class formatted_target : unsigned char { unit, memory };
+
+// A formatted WRITE on a unit or on in-memory records: its real items and its end take
+// the formatted steps at once, every other item that of any output statement. It binds
+// to an output_statement reference as well.
+template <class End, formatted_target Target>
+class basic_formatted_output_statement : public basic_output_statement<End> {
 public:
     using basic_output_statement<End>::item;
-    basic_memory_output_statement& item(float value);
-    basic_memory_output_statement& item(double value);
+    basic_formatted_output_statement& item(float value);
+    basic_formatted_output_statement& item(double value);
     End end();
 
 private:
     friend statement_begin;
-    basic_memory_output_statement() = default;
+    basic_formatted_output_statement() = default;
 };
 
 // The items of an input statement: each is read into the variable it names (in a
@@ -156,19 +160,21 @@ using output_statement = basic_output_statement<void>;
 using input_statement = basic_input_statement<void>;
 using output_statement_with_status = basic_output_statement<io_status>;
 using input_statement_with_status = basic_input_statement<io_status>;
-using memory_output_statement = basic_memory_output_statement<void>;
-using memory_output_statement_with_status = basic_memory_output_statement<io_status>;
+using formatted_output_statement = basic_formatted_output_statement<void, formatted_target::unit>;
+using formatted_output_statement_with_status = basic_formatted_output_statement<io_status, formatted_target::unit>;
+using memory_output_statement = basic_formatted_output_statement<void, formatted_target::memory>;
+using memory_output_statement_with_status = basic_formatted_output_statement<io_status, formatted_target::memory>;
 
 // Formatted WRITE and READ, and list-directed WRITE and READ, on a unit. A run-time
 // format is checked as its statement begins: a malformed one is error 6210.
-output_statement& WRITE(std::int32_t unit, const format_view& format);
-output_statement& WRITE(std::int32_t unit, const runtime_format& format);
+formatted_output_statement& WRITE(std::int32_t unit, const format_view& format);
+formatted_output_statement& WRITE(std::int32_t unit, const runtime_format& format);
 output_statement& WRITE(std::int32_t unit);
 input_statement& READ(std::int32_t unit, const format_view& format);
 input_statement& READ(std::int32_t unit, const runtime_format& format);
 input_statement& READ(std::int32_t unit);
-output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag);
-output_statement_with_status& WRITE(std::int32_t unit, const runtime_format& format, iostat_tag);
+formatted_output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag);
+formatted_output_statement_with_status& WRITE(std::int32_t unit, const runtime_format& format, iostat_tag);
 output_statement_with_status& WRITE(std::int32_t unit, iostat_tag);
 input_statement_with_status& READ(std::int32_t unit, const format_view& format, iostat_tag);
 input_statement_with_status& READ(std::int32_t unit, const runtime_format& format, iostat_tag);

@@ -60,11 +60,6 @@ using statements::begin_formatted_read;
 using statements::begin_formatted_write;
 using statements::begin_list_read;
 using statements::begin_list_write;
-using statements::end_formatted_write;
-using statements::end_step;
-using statements::memory_fw;
-using statements::real_step;
-using statements::step;
 
 memory_output_statement& WRITE(memory_records records, const format_view& format) {
     return statement_begin::plain<memory_output_statement>(begin_formatted_write(records, format));
@@ -101,25 +96,5 @@ input_statement_with_status& READ(memory_text records, const runtime_format& for
 input_statement_with_status& READ(memory_text records, iostat_tag) {
     return statement_begin::with_status<input_statement_with_status>(begin_list_read(records));
 }
-
-// The real items and the end of a formatted WRITE in memory, with no kind to choose:
-// the steps inline, to the records of memory_fw.
-template <class End>
-basic_memory_output_statement<End>& basic_memory_output_statement<End>::item(float v) {
-    step<End>([v] { return real_step(memory_fw, v); });
-    return statement_begin::object<basic_memory_output_statement>();
-}
-template <class End>
-basic_memory_output_statement<End>& basic_memory_output_statement<End>::item(double v) {
-    step<End>([v] { return real_step(memory_fw, v); });
-    return statement_begin::object<basic_memory_output_statement>();
-}
-template <class End>
-End basic_memory_output_statement<End>::end() {
-    return end_step<End>([] { return end_formatted_write(memory_fw); });
-}
-
-template class basic_memory_output_statement<void>;
-template class basic_memory_output_statement<io_status>;
 
 } // namespace textio
