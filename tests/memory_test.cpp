@@ -63,14 +63,36 @@ TEST(Memory, WriteFillsEachRecordItReachesAndNothingBeyond) {
         {"NoRecordAtAll", 0, 5, format<"(F5.1)">, {1}, "", error::record_overflow},
         {"ItemWithoutDescriptor", 1, 5, format<"(I5)">, {1}, "     ", error::real_needs_defg},
     };
+    // The statement's own real items and end, and the same through the items every
+    // output statement has, which choose the kind under way.
     for (const write_case& c : cases) {
-        storage s(c.count, c.length);
-        auto& w = textio::WRITE(s.records(), c.format, IOSTAT);
+        storage own(c.count, c.length), shared(c.count, c.length);
+        auto& w = textio::WRITE(own.records(), c.format, IOSTAT);
         for (float v : c.items) w.item(v);
-        const textio::io_status status = w.end();
-        EXPECT_EQ(status.code(), c.status) << c.name;
-        EXPECT_EQ(s.shown(), c.records) << c.name;
+        EXPECT_EQ(w.end().code(), c.status) << c.name;
+        EXPECT_EQ(own.shown(), c.records) << c.name;
+        textio::output_statement_with_status& any = textio::WRITE(shared.records(), c.format, IOSTAT);
+        for (float v : c.items) any.item(v);
+        EXPECT_EQ(any.end().code(), c.status) << c.name;
+        EXPECT_EQ(shared.shown(), c.records) << c.name;
     }
+}
+
+// Doubles by the statement's own items and by those every output statement has: the
+// same records, F with its width straight into the record, the rest by the exact step.
+TEST(Memory, DoublesTakeTheSameStepsEitherWay) {
+    const double values[] = {1.0 / 3, -2.5e10, 0.0};
+    char own[3][24], shared[3][24];
+    auto& w = textio::WRITE(own, format<"(F24.16/E24.16/F5.1)">);
+    for (double v : values) w.item(v);
+    w.end();
+    textio::output_statement& any = textio::WRITE(shared, format<"(F24.16/E24.16/F5.1)">);
+    for (double v : values) any.item(v);
+    any.end();
+    EXPECT_EQ(std::string_view(own[0], 24), "       .3333333333333333");
+    EXPECT_EQ(std::string_view(own[1], 24), "  -.2500000000000000E+11");
+    EXPECT_EQ(std::string_view(own[2], 24), "   .0                   ");
+    EXPECT_EQ(std::string_view(own[0], sizeof own), std::string_view(shared[0], sizeof shared));
 }
 
 TEST(Memory, ListDirectedWriteLaysItemsOutInTheRecordsLength) {

@@ -29,6 +29,15 @@ TEST(Statement, FileRecordsEndInCrLfAndRevertAtTheGroup) {
     EXPECT_EQ(r.files.at("two.txt"), " y\r\n");
 }
 
+TEST(Statement, FormattedRealsGiveTheSameRecordsThroughAnyOutputStatement) {
+    const run_result r = run_case("write_both_ways");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::string& own = r.files.at("own.txt");
+    EXPECT_EQ(own.substr(0, 34), "    .0000000000\r\n    .0000000000\r\n");
+    EXPECT_EQ(own, r.files.at("any.txt"));
+}
+
 TEST(Statement, AUnitOpenedAgainOnItsFileUnderAnotherNameKeepsWhatItWrote) {
     const run_result r = run_case("reopen_appends");
     EXPECT_EQ(r.status, 0);

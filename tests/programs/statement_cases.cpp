@@ -23,7 +23,32 @@ void show(int n) {
     w.end();
 }
 
+// Formatted WRITEs of reals, by the statement's own items and by those of any output
+// statement, each way to its file: records past many block ends, reversion, F straight
+// into the record and the other descriptors by the exact step.
+void write_both_ways() {
+    static const textio::format_view formats[] = {format<"(F15.10)">, format<"(5(F7.2))">, format<"(E12.4,F5.1)">,
+                                                  format<"(SP,F9.3,'x',2PF8.2)">};
+    const float values[] = {0.0f, -0.0f, 1.0f / 3, -2.5f, 1e10f, 123.456f, 1e-9f};
+    const auto items = [&](auto& w) {
+        for (float v : values) w.item(v).item(double{v});
+        w.end();
+    };
+    textio::OPEN(31, {.FILE = "own.txt", .STATUS = "NEW"});
+    textio::OPEN(32, {.FILE = "any.txt", .STATUS = "NEW"});
+    for (int pass = 0; pass < 50; ++pass) {
+        for (const textio::format_view& f : formats) {
+            items(WRITE(31, f));
+            textio::output_statement& any = WRITE(32, f);
+            items(any);
+        }
+    }
+    textio::CLOSE(31);
+    textio::CLOSE(32);
+}
+
 void PROGRAM() {
+    if (is("write_both_ways")) write_both_ways();
     if (is("file_write")) {
         textio::OPEN(30, {.FILE = "out.txt", .STATUS = "NEW"});
         auto& w = WRITE(30, format<"(5(F7.2))">);

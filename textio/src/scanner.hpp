@@ -21,6 +21,8 @@ namespace textio {
 template <class Record>
 class scanner {
 public:
+    // No format yet: a statement's begin makes the scanner it walks afresh in place.
+    scanner() = default;
     // Before the first element, scale factor 0, plus signs off, blanks by the unit's setting.
     scanner(format_view f, bool blanks_are_zeros) : format_(f) {
         TEXTIO_CHECK(f.size > 0 && f.elements[f.size - 1].kind == edit_kind::format_end);

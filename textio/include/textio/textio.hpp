@@ -109,9 +109,28 @@ public:
     basic_output_statement& item(std::complex<double> value);
     End end();
 
-private:
+protected:
     friend statement_begin;
     basic_output_statement() = default;
+};
+
+// Where a formatted WRITE puts its records: on a unit, or in memory.
+enum class formatted_target : unsigned char { unit, memory };
+
+// A formatted WRITE on a unit or on in-memory records: its real items and its end take
+// the formatted steps at once, every other item that of any output statement. It binds
+// to an output_statement reference as well.
+template <class End, formatted_target Target>
+class basic_formatted_output_statement : public basic_output_statement<End> {
+public:
+    using basic_output_statement<End>::item;
+    basic_formatted_output_statement& item(float value);
+    basic_formatted_output_statement& item(double value);
+    End end();
+
+private:
+    friend statement_begin;
+    basic_formatted_output_statement() = default;
 };
 
 // The items of an input statement: each is read into the variable it names (in a
@@ -141,17 +160,21 @@ using output_statement = basic_output_statement<void>;
 using input_statement = basic_input_statement<void>;
 using output_statement_with_status = basic_output_statement<io_status>;
 using input_statement_with_status = basic_input_statement<io_status>;
+using formatted_output_statement = basic_formatted_output_statement<void, formatted_target::unit>;
+using formatted_output_statement_with_status = basic_formatted_output_statement<io_status, formatted_target::unit>;
+using memory_output_statement = basic_formatted_output_statement<void, formatted_target::memory>;
+using memory_output_statement_with_status = basic_formatted_output_statement<io_status, formatted_target::memory>;
 
 // Formatted WRITE and READ, and list-directed WRITE and READ, on a unit. A run-time
 // format is checked as its statement begins: a malformed one is error 6210.
-output_statement& WRITE(std::int32_t unit, const format_view& format);
-output_statement& WRITE(std::int32_t unit, const runtime_format& format);
+formatted_output_statement& WRITE(std::int32_t unit, const format_view& format);
+formatted_output_statement& WRITE(std::int32_t unit, const runtime_format& format);
 output_statement& WRITE(std::int32_t unit);
 input_statement& READ(std::int32_t unit, const format_view& format);
 input_statement& READ(std::int32_t unit, const runtime_format& format);
 input_statement& READ(std::int32_t unit);
-output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag);
-output_statement_with_status& WRITE(std::int32_t unit, const runtime_format& format, iostat_tag);
+formatted_output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag);
+formatted_output_statement_with_status& WRITE(std::int32_t unit, const runtime_format& format, iostat_tag);
 output_statement_with_status& WRITE(std::int32_t unit, iostat_tag);
 input_statement_with_status& READ(std::int32_t unit, const format_view& format, iostat_tag);
 input_statement_with_status& READ(std::int32_t unit, const runtime_format& format, iostat_tag);
@@ -173,14 +196,14 @@ input_statement_with_status& READ(std::int32_t unit, record_number rec, const ru
 // call. Output beyond a record's length or past the last record is error 6502; a READ
 // past the last record meets the end of file, 6501. Each statement starts at the first
 // record.
-output_statement& WRITE(memory_records records, const format_view& format);
-output_statement& WRITE(memory_records records, const runtime_format& format);
+memory_output_statement& WRITE(memory_records records, const format_view& format);
+memory_output_statement& WRITE(memory_records records, const runtime_format& format);
 output_statement& WRITE(memory_records records);
 input_statement& READ(memory_text records, const format_view& format);
 input_statement& READ(memory_text records, const runtime_format& format);
 input_statement& READ(memory_text records);
-output_statement_with_status& WRITE(memory_records records, const format_view& format, iostat_tag);
-output_statement_with_status& WRITE(memory_records records, const runtime_format& format, iostat_tag);
+memory_output_statement_with_status& WRITE(memory_records records, const format_view& format, iostat_tag);
+memory_output_statement_with_status& WRITE(memory_records records, const runtime_format& format, iostat_tag);
 output_statement_with_status& WRITE(memory_records records, iostat_tag);
 input_statement_with_status& READ(memory_text records, const format_view& format, iostat_tag);
 input_statement_with_status& READ(memory_text records, const runtime_format& format, iostat_tag);

@@ -78,7 +78,7 @@ error begin_formatted_write(std::int32_t unit, record_number rec, const Format& 
     if (error e = record_offset(rec, direct_record_at); e != error::none) return e;
     if (malformed(format)) return error::malformed_format;
     connection& c = *unit_connection;
-    memory_fw.scan.emplace(elements_of(format), c.blanks_are_zeros);
+    memory_fw.start(elements_of(format), c.blanks_are_zeros);
     current = under_way::formatted_direct_write;
     return memory_fw.record.begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
 }

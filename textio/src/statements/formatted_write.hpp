@@ -5,7 +5,7 @@
 
 #include <complex>
 #include <cstddef>
-#include <optional>
+#include <memory>
 #include <string_view>
 
 #include "edit.hpp"
@@ -32,7 +32,9 @@ inline memory_output& target(memory_output& m) { return m; }
 template <class Record>
 struct formatted_write {
     Record record;
-    std::optional<scanner<Record>> scan;
+    scanner<Record> scan;
+    // Each statement walks its format afresh.
+    void start(const format_view& f, bool blanks_are_zeros) { std::construct_at(&scan, f, blanks_are_zeros); }
 };
 
 extern formatted_write<output_record> fw;
@@ -48,7 +50,7 @@ extern char field[max_field];
 template <class Record>
 [[gnu::always_inline]] inline error next_output_edit(formatted_write<Record>& w, error mismatch, const element*& el) {
     error e = error::none;
-    el = w.scan->next_data_edit(w.record, e);
+    el = w.scan.next_data_edit(w.record, e);
     if (el == nullptr) return e != error::none ? e : mismatch;
     return error::none;
 }
@@ -79,29 +81,35 @@ template <class Real>
 template <class Record, class Real>
 [[gnu::noinline]] error put_real(formatted_write<Record>& fw, const element& el, Real v) {
     if (!is_real_edit(el.kind)) return error::real_needs_defg;
-    const edit_state& s = fw.scan->state();
+    const edit_state& s = fw.scan.state();
     const int w = el.width > 0 ? el.width : default_width(letter(el.kind), sizeof(Real));
     return put_field(fw, w, [&](char* out) {
         return el.kind == edit_kind::F ? edit_f(out, v, w, el.digits, s) : edit_exponent_form(out, v, w, el, s);
     });
 }
 
-// The item steps of each kind of statement are kept out of line, so that the entry
-// points only choose between them and take no stack frame of their own. Most real items
-// take an F descriptor with its width, edited straight into the record where it fits;
-// any other goes to the exact step.
+// Most real items take an F descriptor with its width, edited straight into the record
+// where it fits; any other goes to the exact step.
 template <class Record, class Real>
-[[gnu::noinline]] error write_real(formatted_write<Record>& fw, Real v) {
+[[gnu::always_inline]] inline error real_step(formatted_write<Record>& fw, Real v) {
     const element* el = nullptr;
     if (error e = next_output_edit(fw, error::real_needs_defg, el); e != error::none) return e;
     if (el->kind == edit_kind::F && el->width > 0) {
         auto& r = target(fw.record);
         if (char* to = room(r, static_cast<std::size_t>(el->width))) {
-            commit(r, edit_f(to, v, el->width, el->digits, fw.scan->state()));
+            commit(r, edit_f(to, v, el->width, el->digits, fw.scan.state()));
             return error::none;
         }
     }
     return put_real(fw, *el, v);
+}
+
+// The item steps of each kind of statement are kept out of line, so that the entry
+// points only choose between them and take no stack frame of their own. A formatted
+// WRITE in memory has entry points of its own, which take the step inline.
+template <class Record, class Real>
+[[gnu::noinline]] error write_real(formatted_write<Record>& fw, Real v) {
+    return real_step(fw, v);
 }
 
 template <class Record, class Real>
@@ -118,7 +126,7 @@ error write_integer(formatted_write<Record>& fw, Integer v) {
     if (el->kind != edit_kind::I && el->kind != edit_kind::Z) return error::integer_needs_i;
     const int w = el->width > 0 ? el->width : default_width(letter(el->kind), sizeof v);
     if (el->kind == edit_kind::I)
-        return put_field(fw, w, [&](char* out) { return edit_i(out, v, w, el->digits, fw.scan->state()); });
+        return put_field(fw, w, [&](char* out) { return edit_i(out, v, w, el->digits, fw.scan.state()); });
     return put_field(fw, w, [&](char* out) { return edit_z(out, &v, sizeof v, w, el->digits); });
 }
 
@@ -143,9 +151,9 @@ error write_character(formatted_write<Record>& fw, std::string_view text) {
 // The rest of the format, then the record ends, or stays open after "$".
 template <class Record>
 [[gnu::always_inline]] inline error end_formatted(formatted_write<Record>& fw) {
-    if (error e = fw.scan->finish(fw.record); e != error::none) return e;
+    if (error e = fw.scan.finish(fw.record); e != error::none) return e;
     auto& r = target(fw.record);
-    return fw.scan->leave_open() ? leave_record_open(r) : end_record(r);
+    return fw.scan.leave_open() ? leave_record_open(r) : end_record(r);
 }
 // On a unit out of line; in-memory records need no more than the format's end.
 error end_formatted_write(formatted_write<output_record>& fw);

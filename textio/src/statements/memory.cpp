@@ -21,7 +21,7 @@ template <class Format>
 error begin_formatted_write(const memory_records& records, const Format& format) {
     begin_in_memory(statement_kind::WRITE);
     if (malformed(format)) return error::malformed_format;
-    memory_fw.scan.emplace(elements_of(format), false);
+    memory_fw.start(elements_of(format), false);
     current = under_way::formatted_memory_write;
     return memory_fw.record.begin(records);
 }
@@ -61,11 +61,11 @@ using statements::begin_formatted_write;
 using statements::begin_list_read;
 using statements::begin_list_write;
 
-output_statement& WRITE(memory_records records, const format_view& format) {
-    return statement_begin::plain<output_statement>(begin_formatted_write(records, format));
+memory_output_statement& WRITE(memory_records records, const format_view& format) {
+    return statement_begin::plain<memory_output_statement>(begin_formatted_write(records, format));
 }
-output_statement& WRITE(memory_records records, const runtime_format& format) {
-    return statement_begin::plain<output_statement>(begin_formatted_write(records, format), format);
+memory_output_statement& WRITE(memory_records records, const runtime_format& format) {
+    return statement_begin::plain<memory_output_statement>(begin_formatted_write(records, format), format);
 }
 output_statement& WRITE(memory_records records) {
     return statement_begin::plain<output_statement>(begin_list_write(records));
@@ -78,11 +78,11 @@ input_statement& READ(memory_text records, const runtime_format& format) {
 }
 input_statement& READ(memory_text records) { return statement_begin::plain<input_statement>(begin_list_read(records)); }
 
-output_statement_with_status& WRITE(memory_records records, const format_view& format, iostat_tag) {
-    return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(records, format));
+memory_output_statement_with_status& WRITE(memory_records records, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<memory_output_statement_with_status>(begin_formatted_write(records, format));
 }
-output_statement_with_status& WRITE(memory_records records, const runtime_format& format, iostat_tag) {
-    return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(records, format));
+memory_output_statement_with_status& WRITE(memory_records records, const runtime_format& format, iostat_tag) {
+    return statement_begin::with_status<memory_output_statement_with_status>(begin_formatted_write(records, format));
 }
 output_statement_with_status& WRITE(memory_records records, iostat_tag) {
     return statement_begin::with_status<output_statement_with_status>(begin_list_write(records));
