@@ -175,12 +175,11 @@ bool read_plain_word(std::string_view field, int d, int scale, double& out) {
     const std::uint64_t not_blank = differs(' ') & differs('\t'), not_sign = differs('+') & not_minus;
     const std::uint64_t not_point = differs('.');
     const std::uint64_t blanks = not_blank ^ byte_highs, sign = not_sign ^ byte_highs, point = not_point ^ byte_highs;
-    // Every byte of one kind; blanks only below the first other byte (so some byte is
-    // not a blank), a sign only in that byte, at most one point.
+    // Every byte of one kind; blanks only below the first other byte, a sign only in
+    // that byte, at most one point.
     const std::uint64_t first = not_blank & (0 - not_blank);
-    if (((text & byte_highs) | (not_blank & not_sign & not_point & not_digit) | (sign & ~first) |
-         (point & (point - 1))) != 0 ||
-        blanks >= first)
+    if (((text & byte_highs) | (not_blank & not_sign & not_point & not_digit) | (blanks & (0 - first)) |
+         (sign & ~first) | (point & (point - 1))) != 0)
         return false;
     const std::uint64_t digits = not_digit ^ byte_highs, minus = not_minus ^ byte_highs;
     std::uint64_t value = from_zero & (digits >> 7) * 0xFF;                 // others zero
