@@ -307,6 +307,22 @@ TEST(FastPaths, PlainFieldsAtTheEdgesReadAsTheFullScanReadsThem) {
     }
 }
 
+// A field of blanks or tabs alone reads as zero without a sign, on the one-word route
+// (4 to 8 characters) as on the others, under BN and BZ.
+TEST(FastPaths, BlankFieldsReadAsZeroOnEveryRoute) {
+    for (const bool zeros : {false, true}) {
+        textio::edit_state s;
+        s.blanks_are_zeros = zeros;
+        for (const char blank : {' ', '\t'})
+            for (std::size_t n = 0; n <= 12; ++n) {
+                const std::string field(n, blank);
+                double value = -1;
+                ASSERT_EQ(textio::read_real(field, 1, s, value), textio::error::none) << n;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(value), 0u) << n << (zeros ? " BZ" : " BN");
+            }
+    }
+}
+
 // Blanks before a field never change it, but fields of 4 to 8 characters take the
 // one-word route and longer ones the character loop. Random fields of characters that
 // a plain field holds, and of others, among them bytes that differ from a sign, a

@@ -157,24 +157,32 @@ namespace {
 
 // A plain field of 4 to 8 characters as one word, with no branch on its characters
 // (their kinds come in any order): right-justified in eight bytes after blanks, its
-// bytes classed all at once (marks are the high bits of bytes_below()); the point
-// taken out, the digits close up and combine in pairs, then fours, then all eight.
+// bytes classed all at once (marks are the high bits of the bytes); the point taken
+// out, the digits close up and combine in pairs, then fours, then all eight.
 bool read_plain_word(std::string_view field, int d, int scale, double& out) {
     const std::size_t n = field.size();
     // Two loads of four bytes, which may overlap, moved to the top; blanks below them.
     const std::uint64_t head = load_in_order<std::uint32_t>(field.data());
     const std::uint64_t tail = load_in_order<std::uint32_t>(field.data() + n - 4);
     const std::uint64_t text = (head | tail << 8 * (n - 4)) << 8 * (8 - n) | byte_ones * ' ' >> 8 * (n - 4) >> 32;
-    const auto equal = [text](char c) { return bytes_below(text ^ byte_ones * static_cast<unsigned char>(c), 1); };
-    const std::uint64_t digits = bytes_below(text ^ byte_ones * '0', 10), minus = equal('-');
-    const std::uint64_t blanks = equal(' ') | equal('\t'), sign = equal('+') | minus, point = equal('.');
-    // Blanks first (their bytes all ones up to a bit), a sign only in the byte after
-    // them, at most one point, nothing else.
-    const std::uint64_t leading = (blanks >> 7) * 0xFF;
-    if ((blanks | sign | point | digits) != byte_highs || (leading & (leading + 1)) != 0 ||
-        (sign & ~((leading + 1) << 7)) != 0 || (point & (point - 1)) != 0)
+    // No character of a plain field has the high bit. Without it, a byte plus 0x7F
+    // reaches the high bit exactly when it is not zero, and carries into no other byte.
+    const auto differs = [text](char c) {
+        return ((text ^ byte_ones * static_cast<unsigned char>(c)) + byte_ones * 0x7F) & byte_highs;
+    };
+    const std::uint64_t from_zero = text ^ byte_ones * '0';
+    const std::uint64_t not_digit = (from_zero + byte_ones * (0x80 - 10)) & byte_highs, not_minus = differs('-');
+    const std::uint64_t not_blank = differs(' ') & differs('\t'), not_sign = differs('+') & not_minus;
+    const std::uint64_t not_point = differs('.');
+    const std::uint64_t blanks = not_blank ^ byte_highs, sign = not_sign ^ byte_highs, point = not_point ^ byte_highs;
+    // Every byte of one kind; blanks only below the first other byte, a sign only in
+    // that byte, at most one point.
+    const std::uint64_t first = not_blank & (0 - not_blank);
+    if (((text & byte_highs) | (not_blank & not_sign & not_point & not_digit) | (blanks & (0 - first)) |
+         (sign & ~first) | (point & (point - 1))) != 0)
         return false;
-    std::uint64_t value = (text ^ byte_ones * '0') & (digits >> 7) * 0xFF; // others zero
+    const std::uint64_t digits = not_digit ^ byte_highs, minus = not_minus ^ byte_highs;
+    std::uint64_t value = from_zero & (digits >> 7) * 0xFF;                 // others zero
     const std::uint64_t before_point = (point >> 7) - (point != 0);        // the bytes' low bits, or none
     const auto at = static_cast<long long>((before_point & byte_ones) * byte_ones >> 56); // their count
     value = (value & ~before_point) | (value & before_point) << 8;
