@@ -66,7 +66,7 @@ inline const char* first_below_14(const char* p, const char* end) {
 inline error take_line(connection& c, char* record, int capacity, const char*& data, int& length) {
     if (c.kind != unit_kind::terminal && !c.wrote_last) {
         const char* const begin = c.in + c.position;
-        const char* const end = c.in + c.last + 1;
+        const char* const end = c.in + (c.last + 1); // last is -1 before the first fill
         const char* const p = first_below_14(begin, end);
         const char* const lf = p < end && *p == '\r' ? p + 1 : p;
         if (lf < end && *lf == '\n') {
