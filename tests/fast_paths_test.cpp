@@ -106,8 +106,9 @@ TEST(FastPaths, FloatFieldsMatchTheRulesAppliedToTheExactExpansion) {
                             {3, 0},   {1, 0},    {12, 0},     {25, 20},        {40, 1},         {50, 12}, {16, 15},
                             {16, 2},  {9, 4, 3}, {12, 5, -2}, {8, 2, 0, true}, {16, 0, 5, true}};
     char out[64];
-    for (std::uint64_t b = 0; b <= UINT32_MAX; b += 99991) {
-        const auto bits = static_cast<std::uint32_t>(b);
+    // Negative zero first, then bit patterns 99991 apart from zero up.
+    for (std::uint64_t n = 0; n <= UINT32_MAX / 99991 + 1; ++n) {
+        const auto bits = n == 0 ? 0x80000000 : static_cast<std::uint32_t>((n - 1) * 99991);
         const float v = std::bit_cast<float>(bits);
         // The list-directed field edited in place is the text right-justified, for every
         // value, the markers of the values that are not numbers too.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "bytes.hpp"
 #include "digits.hpp"
@@ -172,14 +173,29 @@ char sign_of(const decimal& d, const edit_state& s) {
     return false;
 }
 
+// The zero text of Fw.d in a field of at most 16 characters that holds its `length`
+// characters: w bytes of one text of blanks, the point and zeros, then the lone zero
+// and the sign over blanks.
+[[gnu::always_inline]] inline void put_short_zero(char* out, int w, int d, int length, bool plus) {
+    static constexpr char blanks_point_zeros[] = "                .0000000000000000";
+    copy_short(out, blanks_point_zeros + 17 - w + d, static_cast<std::size_t>(w));
+    if (d == 0) out[w - 2] = '0';
+    if (plus) out[w - length] = '+';
+}
+
 // Fw.d of a value that is zero to d decimals, as many are in a run's output: "+" under
 // SP, the point and d zeros, or "0." with none.
 [[gnu::noinline]] bool put_zero(char* out, int w, int d, const edit_state& s) {
     const long long length = s.plus + (d == 0) + 1 + static_cast<long long>(d);
     if (length > w) return too_wide(out, w);
-    char* o = out + fill(out, w - static_cast<int>(length), ' ');
-    *o = '+';
-    o += s.plus;
+    if (w <= 16) {
+        put_short_zero(out, w, d, static_cast<int>(length), s.plus);
+        return true;
+    }
+    const int blanks = w - static_cast<int>(length);
+    fill(out, blanks, ' ');
+    out[blanks] = '+';
+    char* o = out + blanks + s.plus;
     *o = '0';
     o += d == 0;
     *o++ = '.';
@@ -367,14 +383,32 @@ std::size_t list_double(char* out, double v) {
 
 } // namespace
 
-std::size_t edit_f(char* out, float v, int w, int d, const edit_state& s) {
+namespace {
+
+// Fw.d of a value that is not a zero in a short field; out of line, so that such a zero
+// takes none of the registers the digits need.
+template <class T>
+[[gnu::noinline]] std::size_t f_field(char* out, T v, int w, int d, const edit_state& s) {
     put_f(out, v, w, d, s);
     return static_cast<std::size_t>(w);
 }
-std::size_t edit_f(char* out, double v, int w, int d, const edit_state& s) {
-    put_f(out, v, w, d, s);
-    return static_cast<std::size_t>(w);
+
+template <class T>
+[[gnu::always_inline]] inline std::size_t edit_f_as(char* out, T v, int w, int d, const edit_state& s) {
+    using bits = std::conditional_t<sizeof(T) == sizeof(float), std::uint32_t, std::uint64_t>;
+    if ((std::bit_cast<bits>(v) << 1) == 0 && w <= 16 && d < w) {
+        if (const int length = s.plus + (d == 0) + 1 + d; length <= w) {
+            put_short_zero(out, w, d, length, s.plus);
+            return static_cast<std::size_t>(w);
+        }
+    }
+    return f_field(out, v, w, d, s);
 }
+
+} // namespace
+
+std::size_t edit_f(char* out, float v, int w, int d, const edit_state& s) { return edit_f_as(out, v, w, d, s); }
+std::size_t edit_f(char* out, double v, int w, int d, const edit_state& s) { return edit_f_as(out, v, w, d, s); }
 std::size_t edit_e(char* out, float v, int w, int d, int e, char letter, const edit_state& s) {
     return edit_e_as(out, v, w, d, e, letter, s);
 }

@@ -43,8 +43,7 @@ struct connection {
     int record_length = 0; // RECL, 0 when not given
     std::int32_t next_record = 1; // direct access: after the last record transferred (at most INT32_MAX)
 
-    // Input: bytes of the file not yet taken, buffer[position..last].
-    char in[file_buffer_size];
+    // Input: bytes of the file not yet taken, in[position..last].
     int position = 0;
     int last = -1;
 
@@ -53,7 +52,6 @@ struct connection {
     // buffer until it ends (a record longer than the buffer makes the buffer larger);
     // for the console, the current piece of the current record. The buffer is
     // `out_block` unless OPEN gave a larger BLOCKSIZE or a record outgrew it.
-    char out_block[file_buffer_size];
     std::unique_ptr<char[], released_by_free> out_large;
     char* out = out_block;
     int out_capacity = file_buffer_size;
@@ -72,7 +70,12 @@ struct connection {
     // output is flushed, so a sequential WRITE leaves its record the last of the file.
     bool stale_tail = false;
 
-    connection() = default;
+    // The buffers last, and left as they are when a connection is made: its fields and
+    // the part of a buffer it uses are then all the pages it touches.
+    char in[file_buffer_size];
+    char out_block[file_buffer_size];
+
+    connection() {}
     // `out` may point into the connection itself: a connection is never copied, only
     // made afresh in place.
     connection(const connection&) = delete;
