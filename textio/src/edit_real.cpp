@@ -173,6 +173,11 @@ char sign_of(const decimal& d, const edit_state& s) {
     return false;
 }
 
+// The length of the zero text of Fw.d: "+" under SP, "0" when d is 0, the point and d zeros.
+constexpr long long zero_length(int d, const edit_state& s) {
+    return s.plus + (d == 0) + 1 + static_cast<long long>(d);
+}
+
 // The zero text of Fw.d in a field of at most 16 characters that holds its `length`
 // characters: w bytes of one text of blanks, the point and zeros, then the lone zero
 // and the sign over blanks.
@@ -186,7 +191,7 @@ char sign_of(const decimal& d, const edit_state& s) {
 // Fw.d of a value that is zero to d decimals, as many are in a run's output: "+" under
 // SP, the point and d zeros, or "0." with none.
 [[gnu::noinline]] bool put_zero(char* out, int w, int d, const edit_state& s) {
-    const long long length = s.plus + (d == 0) + 1 + static_cast<long long>(d);
+    const long long length = zero_length(d, s);
     if (length > w) return too_wide(out, w);
     if (w <= 16) {
         put_short_zero(out, w, d, static_cast<int>(length), s.plus);
@@ -396,9 +401,9 @@ template <class T>
 template <class T>
 [[gnu::always_inline]] inline std::size_t edit_f_as(char* out, T v, int w, int d, const edit_state& s) {
     using bits = std::conditional_t<sizeof(T) == sizeof(float), std::uint32_t, std::uint64_t>;
-    if ((std::bit_cast<bits>(v) << 1) == 0 && w <= 16 && d < w) {
-        if (const int length = s.plus + (d == 0) + 1 + d; length <= w) {
-            put_short_zero(out, w, d, length, s.plus);
+    if ((std::bit_cast<bits>(v) << 1) == 0 && w <= 16) {
+        if (const long long length = zero_length(d, s); length <= w) {
+            put_short_zero(out, w, d, static_cast<int>(length), s.plus);
             return static_cast<std::size_t>(w);
         }
     }
