@@ -219,7 +219,7 @@ TEST_F(Transfers, ErrorsAreStatuses) {
         {"RecordNearTheIntegerLimit", "", direct, [] { return READ(4, REC(INT32_MAX), IOSTAT).item(n).end(); }, 6504},
         {"RecordBeyondTheSystemsReach",
          "",
-         {.FILE = "f", .ACCESS = "DIRECT", .RECL = 1 << 30},
+         {.FILE = "f", .ACCESS = "DIRECT", .RECL = 1 << 16},
          [] { return READ(4, REC(INT32_MAX), IOSTAT).item(n).end(); },
          6504},
         {"FieldBeyondTheRecord", "", formatted_direct,
