@@ -555,25 +555,28 @@ TEST_F(Files, EveryFailedWriteIsAnError) {
         platform::operation op;
         platform::failure f;
         error expected;
+        std::string after; // the file's bytes: where the output failed, the old ones stay
     };
     using enum platform::operation;
+    const std::string old_bytes = "old bytes\r\n";
     const failed_case cases[] = {
-        {"DeviceFull", write, platform::failure::no_space, error::device_full},
-        {"AccessDenied", write, platform::failure::access_denied, error::write_refused},
-        {"ArgumentRefused", write, platform::failure::bad_name, error::write_refused},
-        {"AnyOtherFailure", write, platform::failure::other, error::write_refused},
-        {"CutFails", set_end, platform::failure::other, error::write_refused},
-        {"CloseFails", close, platform::failure::other, error::write_refused},
+        {"DeviceFull", write, platform::failure::no_space, error::device_full, old_bytes},
+        {"AccessDenied", write, platform::failure::access_denied, error::write_refused, old_bytes},
+        {"ArgumentRefused", write, platform::failure::bad_name, error::write_refused, old_bytes},
+        {"AnyOtherFailure", write, platform::failure::other, error::write_refused, old_bytes},
+        {"CutFails", set_end, platform::failure::other, error::write_refused, "new\r\nytes\r\n"},
+        {"CloseFails", close, platform::failure::other, error::write_refused, "new\r\n"},
     };
     for (const failed_case& k : cases) {
         SCOPED_TRACE(k.property);
-        put_file("w.txt", "old\r\n");
+        put_file("w.txt", old_bytes);
         ASSERT_EQ(open_unit(13, {.FILE = "w.txt", .STATUS = "OLD"}), error::none);
         write_record(unit(13), "new");
         platform::inject_failure(k.op, 1, k.f);
         EXPECT_EQ(close_unit(13, {}), k.expected);
         EXPECT_EQ(find_unit(13), nullptr);
         platform::clear_injected_failures();
+        EXPECT_EQ(file_bytes("w.txt"), k.after);
     }
 
     // At the WRITE whose record does not fit the buffer, which writes out the ones before.

@@ -187,11 +187,10 @@ void discard_record(connection& c) {
 
 error flush(connection& c) {
     if (is_console(c)) return error::none;
-    const error e = write_records(c);
-    if (!c.stale_tail) return e;
+    // Old bytes are cut only after output that went in: where it failed, the file keeps them.
+    if (const error e = write_records(c); e != error::none || !c.stale_tail) return e;
     c.stale_tail = false;
-    const error cut = file_written(platform::set_end(c.handle));
-    return e != error::none ? e : cut;
+    return file_written(platform::set_end(c.handle));
 }
 
 error before_console_input(connection& c) {
