@@ -11,6 +11,7 @@
 #     cmake -DCONSUMER=... -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DVERSION=...
 #           -DNUMERIC_MODEL=... (textio's interface options and definitions) -DCPACK=...
 #           -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX_COMPILER=... -DCXX_FLAGS=...
+#           -DSTANDARD_INCLUDES=... (the toolchain's include folders, for a compiler line)
 #           -DTOOLCHAIN_FILE=... -DEMULATOR=... (both empty for a native build) -DBUILD_TYPE=...
 #           -DBINDIR=... -DLIBDIR=... -DINCLUDEDIR=... -DDOCDIR=... -P consumer.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -195,6 +196,10 @@ elseif(CONSUMER STREQUAL "pkg-config")
     file(WRITE ${build}/version.cpp "#include \"textio/textio.hpp\"\n"
         "static_assert(textio::version == \"${VERSION}\");\n")
     separate_arguments(compile UNIX_COMMAND "${CXX_COMPILER} ${CXX_FLAGS} -std=c++20 ${warnings}")
+    separate_arguments(standard_includes UNIX_COMMAND "${STANDARD_INCLUDES}")
+    foreach(dir ${standard_includes})
+        list(APPEND compile -isystem ${dir})
+    endforeach()
     run(${compile} -fsyntax-only ${build}/version.cpp ${flags})
 
     run(${compile} ${example_dir}/example.cpp ${flags} -o ${build}/example)
