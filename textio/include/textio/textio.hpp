@@ -32,6 +32,7 @@
 #include "textio/runtime_format.hpp"
 #include "textio/status.hpp"
 #include "textio/unformatted.hpp"
+#include "textio/version.hpp"
 
 namespace textio {
 
