@@ -8,6 +8,7 @@
 
 #include "double_double.hpp"
 #include "exponential.hpp"
+#include "fast_exponential.hpp"
 #include "fpenv.hpp"
 #include "report.hpp"
 
@@ -207,14 +208,14 @@ std::int32_t negate(std::int32_t i) { return static_cast<std::int32_t>(0u - stat
 
 } // namespace
 
-double SQRT(double x) {
+double exact::SQRT(double x) {
     return evaluate("sqrt", {x}, [x](double& r) {
         r = std::sqrt(x);
         return below_zero(x, false);
     });
 }
 
-double LOG(double x) {
+double exact::LOG(double x) {
     return evaluate("log", {x}, [x](double& r) {
         const math_error e = below_zero(x, true);
         if (e == no_error) r = rounded(log_of(x));
@@ -222,7 +223,7 @@ double LOG(double x) {
     });
 }
 
-double LOG10(double x) {
+double exact::LOG10(double x) {
     return evaluate("log10", {x}, [x](double& r) {
         const math_error e = below_zero(x, true);
         if (e == no_error) r = rounded(log_of(x) / ln10);
@@ -305,11 +306,34 @@ double TANH(double x) {
     });
 }
 
-double POW(double x, std::int32_t n) {
+double exact::POW(double x, std::int32_t n) {
     return evaluate("pow", {x}, [x, n](double& r) { return raise(x, n, true, r); });
 }
-double POW(double x, double y) {
+double exact::POW(double x, double y) {
     return evaluate("pow", {x, y}, [x, y](double& r) { return raise(x, y, false, r); });
+}
+
+// Each function first tries its fast path (fast_exponential.hpp), which takes no
+// argument that needs a check.
+double SQRT(double x) {
+    if (const auto r = fast_sqrt(x)) return *r;
+    return exact::SQRT(x);
+}
+double LOG(double x) {
+    if (const auto r = fast_log(x)) return *r;
+    return exact::LOG(x);
+}
+double LOG10(double x) {
+    if (const auto r = fast_log10(x)) return *r;
+    return exact::LOG10(x);
+}
+double POW(double x, std::int32_t n) {
+    if (const auto r = fast_pow(x, n)) return *r;
+    return exact::POW(x, n);
+}
+double POW(double x, double y) {
+    if (const auto r = fast_pow(x, y)) return *r;
+    return exact::POW(x, y);
 }
 
 double ABS(double x) { return std::fabs(x); }

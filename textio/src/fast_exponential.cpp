@@ -1,0 +1,606 @@
+// The fast paths of the exponential functions. e^t = 2^m 2^(j/128) e^r and ln x = e ln 2 -
+// ln c + ln(1 + z), each from a table and a short polynomial in double arithmetic, the
+// products that must be exact split by halves (the build has no fused multiply-add), and
+// one rounding test on the pair hi + lo that comes out.
+#include "fast_exponential.hpp"
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#include "double_double.hpp"
+#include "exponential.hpp"
+
+namespace textio {
+namespace {
+
+using detail::quick_two_sum;
+using detail::two_product;
+using detail::two_sum;
+
+// hi + lo rounded once to double, when every value within err of it rounds alike, so
+// that the value it approximates to within err does too; nothing when one does not.
+// Rounding is monotonic, so the two ends of the interval decide it.
+std::optional<double> settled(double hi, double lo, double err) {
+    const double below = hi + (lo - err), above = hi + (lo + err);
+    if (below != above) return std::nullopt;
+    return below;
+}
+
+// low <= x <= high, false for a NaN: these comparisons raise no exception on one, as <=
+// may.
+bool within(double x, double low, double high) { return std::isgreaterequal(x, low) && std::islessequal(x, high); }
+
+// ---- e^t ----
+
+// 2^(j/128), j from 0 to 127, as a pair: hi + lo within 2^-106 of it.
+constexpr double_double powers_of_two_128[128] = {
+    {0x1.0000000000000p+0, 0.0},
+    {0x1.0163da9fb3335p+0, 0x1.b61299ab8cdb7p-54},
+    {0x1.02c9a3e778061p+0, -0x1.19083535b085dp-56},
+    {0x1.04315e86e7f85p+0, -0x1.0a31c1977c96ep-54},
+    {0x1.059b0d3158574p+0, 0x1.d73e2a475b465p-55},
+    {0x1.0706b29ddf6dep+0, -0x1.c91dfe2b13c27p-55},
+    {0x1.0874518759bc8p+0, 0x1.186be4bb284ffp-57},
+    {0x1.09e3ecac6f383p+0, 0x1.1487818316136p-54},
+    {0x1.0b5586cf9890fp+0, 0x1.8a62e4adc610bp-54},
+    {0x1.0cc922b7247f7p+0, 0x1.01edc16e24f71p-54},
+    {0x1.0e3ec32d3d1a2p+0, 0x1.03a1727c57b53p-59},
+    {0x1.0fb66affed31bp+0, -0x1.b9bedc44ebd7bp-57},
+    {0x1.11301d0125b51p+0, -0x1.6c51039449b3ap-54},
+    {0x1.12abdc06c31ccp+0, -0x1.1b514b36ca5c7p-58},
+    {0x1.1429aaea92de0p+0, -0x1.32fbf9af1369ep-54},
+    {0x1.15a98c8a58e51p+0, 0x1.2406ab9eeab0ap-55},
+    {0x1.172b83c7d517bp+0, -0x1.19041b9d78a76p-55},
+    {0x1.18af9388c8deap+0, -0x1.11023d1970f6cp-54},
+    {0x1.1a35beb6fcb75p+0, 0x1.e5b4c7b4968e4p-55},
+    {0x1.1bbe084045cd4p+0, -0x1.95386352ef607p-54},
+    {0x1.1d4873168b9aap+0, 0x1.e016e00a2643cp-54},
+    {0x1.1ed5022fcd91dp+0, -0x1.1df98027bb78cp-54},
+    {0x1.2063b88628cd6p+0, 0x1.dc775814a8495p-55},
+    {0x1.21f49917ddc96p+0, 0x1.2a97e9494a5eep-55},
+    {0x1.2387a6e756238p+0, 0x1.9b07eb6c70573p-54},
+    {0x1.251ce4fb2a63fp+0, 0x1.ac155bef4f4a4p-55},
+    {0x1.26b4565e27cddp+0, 0x1.2bd339940e9d9p-55},
+    {0x1.284dfe1f56381p+0, -0x1.a4c3a8c3f0d7ep-54},
+    {0x1.29e9df51fdee1p+0, 0x1.612e8afad1255p-55},
+    {0x1.2b87fd0dad990p+0, -0x1.10adcd6381aa4p-59},
+    {0x1.2d285a6e4030bp+0, 0x1.0024754db41d5p-54},
+    {0x1.2ecafa93e2f56p+0, 0x1.1ca0f45d52383p-56},
+    {0x1.306fe0a31b715p+0, 0x1.6f46ad23182e4p-55},
+    {0x1.32170fc4cd831p+0, 0x1.a9ce78e18047cp-55},
+    {0x1.33c08b26416ffp+0, 0x1.32721843659a6p-54},
+    {0x1.356c55f929ff1p+0, -0x1.b5cee5c4e4628p-55},
+    {0x1.371a7373aa9cbp+0, -0x1.63aeabf42eae2p-54},
+    {0x1.38cae6d05d866p+0, -0x1.e958d3c9904bdp-54},
+    {0x1.3a7db34e59ff7p+0, -0x1.5e436d661f5e3p-56},
+    {0x1.3c32dc313a8e5p+0, -0x1.efff8375d29c3p-54},
+    {0x1.3dea64c123422p+0, 0x1.ada0911f09ebcp-55},
+    {0x1.3fa4504ac801cp+0, -0x1.7d023f956f9f3p-54},
+    {0x1.4160a21f72e2ap+0, -0x1.ef3691c309278p-58},
+    {0x1.431f5d950a897p+0, -0x1.1c7dde35f7999p-55},
+    {0x1.44e086061892dp+0, 0x1.89b7a04ef80d0p-59},
+    {0x1.46a41ed1d0057p+0, 0x1.c944bd1648a76p-54},
+    {0x1.486a2b5c13cd0p+0, 0x1.3c1a3b69062f0p-56},
+    {0x1.4a32af0d7d3dep+0, 0x1.9cb62f3d1be56p-54},
+    {0x1.4bfdad5362a27p+0, 0x1.d4397afec42e2p-56},
+    {0x1.4dcb299fddd0dp+0, 0x1.8ecdbbc6a7833p-54},
+    {0x1.4f9b2769d2ca7p+0, -0x1.4b309d25957e3p-54},
+    {0x1.516daa2cf6642p+0, -0x1.f768569bd93efp-55},
+    {0x1.5342b569d4f82p+0, -0x1.07abe1db13cadp-55},
+    {0x1.551a4ca5d920fp+0, -0x1.d689cefede59bp-55},
+    {0x1.56f4736b527dap+0, 0x1.9bb2c011d93adp-54},
+    {0x1.58d12d497c7fdp+0, 0x1.295e15b9a1de8p-55},
+    {0x1.5ab07dd485429p+0, 0x1.6324c054647adp-54},
+    {0x1.5c9268a5946b7p+0, 0x1.c4b1b816986a2p-60},
+    {0x1.5e76f15ad2148p+0, 0x1.ba6f93080e65ep-54},
+    {0x1.605e1b976dc09p+0, -0x1.3e2429b56de47p-54},
+    {0x1.6247eb03a5585p+0, -0x1.383c17e40b497p-54},
+    {0x1.6434634ccc320p+0, -0x1.c483c759d8933p-55},
+    {0x1.6623882552225p+0, -0x1.bb60987591c34p-54},
+    {0x1.68155d44ca973p+0, 0x1.038ae44f73e65p-57},
+    {0x1.6a09e667f3bcdp+0, -0x1.bdd3413b26456p-54},
+    {0x1.6c012750bdabfp+0, -0x1.2895667ff0b0dp-56},
+    {0x1.6dfb23c651a2fp+0, -0x1.bbe3a683c88abp-57},
+    {0x1.6ff7df9519484p+0, -0x1.83c0f25860ef6p-55},
+    {0x1.71f75e8ec5f74p+0, -0x1.16e4786887a99p-55},
+    {0x1.73f9a48a58174p+0, -0x1.0a8d96c65d53cp-54},
+    {0x1.75feb564267c9p+0, -0x1.0245957316dd3p-54},
+    {0x1.780694fde5d3fp+0, 0x1.866b80a02162dp-54},
+    {0x1.7a11473eb0187p+0, -0x1.41577ee04992fp-55},
+    {0x1.7c1ed0130c132p+0, 0x1.f124cd1164dd6p-54},
+    {0x1.7e2f336cf4e62p+0, 0x1.05d02ba15797ep-56},
+    {0x1.80427543e1a12p+0, -0x1.27c86626d972bp-54},
+    {0x1.82589994cce13p+0, -0x1.d4c1dd41532d8p-54},
+    {0x1.8471a4623c7adp+0, -0x1.8d684a341cdfbp-55},
+    {0x1.868d99b4492edp+0, -0x1.fc6f89bd4f6bap-54},
+    {0x1.88ac7d98a6699p+0, 0x1.994c2f37cb53ap-54},
+    {0x1.8ace5422aa0dbp+0, 0x1.6e9f156864b27p-54},
+    {0x1.8cf3216b5448cp+0, -0x1.0d55e32e9e3aap-56},
+    {0x1.8f1ae99157736p+0, 0x1.5cc13a2e3976cp-55},
+    {0x1.9145b0b91ffc6p+0, -0x1.dd6792e582524p-54},
+    {0x1.93737b0cdc5e5p+0, -0x1.75fc781b57ebcp-57},
+    {0x1.95a44cbc8520fp+0, -0x1.64b7c96a5f039p-56},
+    {0x1.97d829fde4e50p+0, -0x1.d185b7c1b85d1p-54},
+    {0x1.9a0f170ca07bap+0, -0x1.173bd91cee632p-54},
+    {0x1.9c49182a3f090p+0, 0x1.c7c46b071f2bep-56},
+    {0x1.9e86319e32323p+0, 0x1.824ca78e64c6ep-56},
+    {0x1.a0c667b5de565p+0, -0x1.359495d1cd533p-54},
+    {0x1.a309bec4a2d33p+0, 0x1.6305c7ddc36abp-54},
+    {0x1.a5503b23e255dp+0, -0x1.d2f6edb8d41e1p-54},
+    {0x1.a799e1330b358p+0, 0x1.bcb7ecac563c7p-54},
+    {0x1.a9e6b5579fdbfp+0, 0x1.0fac90ef7fd31p-54},
+    {0x1.ac36bbfd3f37ap+0, -0x1.f9234cae76cd0p-55},
+    {0x1.ae89f995ad3adp+0, 0x1.7a1cd345dcc81p-54},
+    {0x1.b0e07298db666p+0, -0x1.bdef54c80e425p-54},
+    {0x1.b33a2b84f15fbp+0, -0x1.2805e3084d708p-57},
+    {0x1.b59728de5593ap+0, -0x1.c71dfbbba6de3p-54},
+    {0x1.b7f76f2fb5e47p+0, -0x1.5584f7e54ac3bp-56},
+    {0x1.ba5b030a1064ap+0, -0x1.efcd30e54292ep-54},
+    {0x1.bcc1e904bc1d2p+0, 0x1.23dd07a2d9e84p-55},
+    {0x1.bf2c25bd71e09p+0, -0x1.efdca3f6b9c73p-54},
+    {0x1.c199bdd85529cp+0, 0x1.11065895048ddp-55},
+    {0x1.c40ab5fffd07ap+0, 0x1.b4537e083c60ap-54},
+    {0x1.c67f12e57d14bp+0, 0x1.2884dff483cadp-54},
+    {0x1.c8f6d9406e7b5p+0, 0x1.1acbc48805c44p-56},
+    {0x1.cb720dcef9069p+0, 0x1.503cbd1e949dbp-56},
+    {0x1.cdf0b555dc3fap+0, -0x1.dd83b53829d72p-55},
+    {0x1.d072d4a07897cp+0, -0x1.cbc3743797a9cp-54},
+    {0x1.d2f87080d89f2p+0, -0x1.d487b719d8578p-54},
+    {0x1.d5818dcfba487p+0, 0x1.2ed02d75b3707p-55},
+    {0x1.d80e316c98398p+0, -0x1.11ec18beddfe8p-54},
+    {0x1.da9e603db3285p+0, 0x1.c2300696db532p-54},
+    {0x1.dd321f301b460p+0, 0x1.2da5778f018c3p-54},
+    {0x1.dfc97337b9b5fp+0, -0x1.1a5cd4f184b5cp-54},
+    {0x1.e264614f5a129p+0, -0x1.7b627817a1496p-54},
+    {0x1.e502ee78b3ff6p+0, 0x1.39e8980a9cc8fp-55},
+    {0x1.e7a51fbc74c83p+0, 0x1.2d522ca0c8de2p-54},
+    {0x1.ea4afa2a490dap+0, -0x1.e9c23179c2893p-54},
+    {0x1.ecf482d8e67f1p+0, -0x1.c93f3b411ad8cp-54},
+    {0x1.efa1bee615a27p+0, 0x1.dc7f486a4b6b0p-54},
+    {0x1.f252b376bba97p+0, 0x1.3a1a5bf0d8e43p-54},
+    {0x1.f50765b6e4540p+0, 0x1.9d3e12dd8a18bp-54},
+    {0x1.f7bfdad9cbe14p+0, -0x1.dbb12d006350ap-54},
+    {0x1.fa7c1819e90d8p+0, 0x1.74853f3a5931ep-55},
+    {0x1.fd3c22b8f71f1p+0, 0x1.2eb74966579e7p-57},
+};
+
+// ln 2 / 128 = step_1 + step_2 to within 2^-98: step_1 has 35 bits, so that its product
+// with any k below 2^17 in magnitude is exact.
+constexpr double step_1 = 0x1.62e42fefc0000p-8, step_2 = -0x1.c610ca86c3899p-44;
+constexpr double inverse_step = 0x1.71547652b82fep+7; // 128 / ln 2
+// Added to a value below 2^51 in magnitude, it leaves that value rounded to an integer in
+// its last bits.
+constexpr double shifter = 0x1.8p52;
+
+// e^t = 2^m (hi + lo).
+struct scaled_pair {
+    double hi, lo;
+    int m;
+};
+
+// The error bound of exp_kernel(), relative to its hi.
+constexpr double exp_error = 0x1p-66;
+
+// e^(th + tl) for th within [-708, 709.78] and |tl| <= 2^-42, to within exp_error of
+// 2^m hi, hi within [0.99, 2].
+//
+// The reduction: k = th 128 / ln 2 rounded, j = k mod 128, m = k div 128, and r = th +
+// tl - k ln 2 / 128, |r| <= ln 2 / 256 (1 + 2^-40) < 2^-8.52. th - k step_1 is exact (k
+// step_1 is, and the two are within a factor of 2 of each other or k is 0); k step_2 is
+// rounded (2^-78.5, as |k step_2| < 2^-25.5), tl - k step_2 too (2^-78.5), and their sum
+// with th - k step_1 is the exact pair rh + rl, |rl| <= 2^-62. The step's own error times
+// k is below 2^-81.
+//
+// e^r - 1 = rh + rl + q, q = rh^2 (1/2 + rh/6 + ... + rh^4/720): the series cut after rh^6
+// leaves below 2^-71.9; rl rh is dropped (2^-70.5); q, at most 2^-18.06, is computed to
+// 3.5 units of its last place (2^-69.3). Then 2^(j/128) (1 + e^r - 1) = Th + Th rh + Th
+// (rl + q) + Tl (1 + rh), with Th rh the exact pair ph + pl, Th + ph the exact pair hi +
+// e, and lo = e + pl + Tl (1 + rh) + Th (rl + q): three roundings of a sum near 2^-17
+// (2^-70 each, 2^-71 for rl + q) and those of the terms below 2^-52 (2^-104). Beside Th
+// < 2 the errors of q and of rl + q count twice. In all below 2^-67.3 beside hi >= 0.99.
+scaled_pair exp_kernel(double th, double tl) {
+    const double shifted = th * inverse_step + shifter;
+    const std::int64_t k = std::bit_cast<std::int64_t>(shifted) - std::bit_cast<std::int64_t>(shifter);
+    const double kd = shifted - shifter;
+    const double_double r = two_sum(th - kd * step_1, tl - kd * step_2);
+    const double rh = r.hi;
+    const double q =
+        rh * rh *
+        (0.5 + rh * (0x1.5555555555555p-3 +
+                     rh * (0x1.5555555555555p-5 + rh * (0x1.1111111111111p-7 + rh * 0x1.6c16c16c16c17p-10))));
+    const double_double& power = powers_of_two_128[k & 127];
+    const double_double p = two_product(power.hi, rh);
+    const double_double s = quick_two_sum(power.hi, p.hi);
+    const double lo = ((s.lo + p.lo) + power.lo * (1 + rh)) + power.hi * (r.lo + q);
+    return {s.hi, lo, static_cast<int>(k >> 7)};
+}
+
+// The magnitudes of t whose e^t exp_kernel() takes and leaves in the normal range.
+bool exp_takes(double th) { return within(th, -708, 709.78); }
+
+// 2^m (hi + lo) rounded, once err settles it: m is within the normal exponents, and so
+// the scaling is exact.
+std::optional<double> scaled_result(const scaled_pair& e, double err) {
+    const std::optional<double> r = settled(e.hi, e.lo, err);
+    if (!r) return r;
+    return *r * power_of_two(e.m);
+}
+
+// ---- ln x ----
+
+// For the x whose top 8 bits after the leading one (rounded) are i: c, within 2^-13 of
+// the reciprocal of 1 + i/256 and a multiple of 2^-12, and -ln c = hi + lo, hi a multiple
+// of 2^-42.
+struct reciprocal {
+    double c, log_hi, log_lo;
+};
+constexpr reciprocal reciprocals[256] = {
+    {0x1.0000000000000p+0, 0.0, 0.0},
+    {0x1.fe00000000000p-1, 0x1.0080559580000p-8, 0x1.166afcb31c67bp-45},
+    {0x1.fc00000000000p-1, 0x1.0101575880000p-7, 0x1.bce251998b506p-44},
+    {0x1.fa20000000000p-1, 0x1.7a2c82e220000p-7, -0x1.a736e8e4ab98bp-44},
+    {0x1.f820000000000p-1, 0x1.fbea8b13c0000p-7, 0x1.ec927b17e4e13p-50},
+    {0x1.f640000000000p-1, 0x1.3b024b78c0000p-6, 0x1.59a5e23a02f83p-44},
+    {0x1.f440000000000p-1, 0x1.7c61b1cf60000p-6, -0x1.08fc8f849a447p-45},
+    {0x1.f260000000000p-1, 0x1.b9e8027e20000p-6, -0x1.b9c9bb4f4fcfcp-44},
+    {0x1.f080000000000p-1, 0x1.f7a9b16780000p-6, 0x1.42ad9271be7d7p-45},
+    {0x1.eea0000000000p-1, 0x1.1ad398c6d0000p-5, -0x1.53c3692e2dde5p-44},
+    {0x1.ecc0000000000p-1, 0x1.39f07ba0e8000p-5, 0x1.eb129d642e577p-44},
+    {0x1.eae0000000000p-1, 0x1.592bbc1520000p-5, 0x1.5c8f0d4e58c9fp-45},
+    {0x1.e920000000000p-1, 0x1.766d923c20000p-5, 0x1.ff0a82f1c24c1p-46},
+    {0x1.e740000000000p-1, 0x1.95e430f8d0000p-5, -0x1.ba22cf76874ddp-45},
+    {0x1.e580000000000p-1, 0x1.b35dd9b588000p-5, 0x1.d5674d6cf558ep-44},
+    {0x1.e3a0000000000p-1, 0x1.d310ba2048000p-5, -0x1.52f56484a2ce1p-44},
+    {0x1.e1e0000000000p-1, 0x1.f0c30c1118000p-5, -0x1.caef3588b7d80p-45},
+    {0x1.e020000000000p-1, 0x1.0748836298000p-4, -0x1.bf52a3dd04986p-44},
+    {0x1.de60000000000p-1, 0x1.163d6ef958000p-4, -0x1.7f3b038d8e6ebp-46},
+    {0x1.dca0000000000p-1, 0x1.254062f0a8000p-4, 0x1.416fe50bf3c56p-44},
+    {0x1.dae0000000000p-1, 0x1.345179b63c000p-4, 0x1.d4203d36150d0p-44},
+    {0x1.d920000000000p-1, 0x1.4370ce02b8000p-4, -0x1.0c1308315b2d0p-47},
+    {0x1.d780000000000p-1, 0x1.5188742260000p-4, 0x1.30a1d96258b3ep-44},
+    {0x1.d5c0000000000p-1, 0x1.60c38ba798000p-4, 0x1.45cb10ebb04a5p-44},
+    {0x1.d420000000000p-1, 0x1.6ef528c058000p-4, -0x1.5d462d767cadep-44},
+    {0x1.d280000000000p-1, 0x1.7d33687c28000p-4, 0x1.3c88c3e706706p-44},
+    {0x1.d0c0000000000p-1, 0x1.8c985e9ba0000p-4, -0x1.37c377e430036p-44},
+    {0x1.cf20000000000p-1, 0x1.9af124d64c000p-4, 0x1.897585039dcc9p-46},
+    {0x1.cd80000000000p-1, 0x1.a956d3ecac000p-4, 0x1.e63794c02c4afp-44},
+    {0x1.cbe0000000000p-1, 0x1.b7c9832f58000p-4, 0x1.a026b11277c2dp-52},
+    {0x1.ca40000000000p-1, 0x1.c6494a2e40000p-4, 0x1.8a5e8ab20c4e6p-44},
+    {0x1.c8c0000000000p-1, 0x1.d3b73f37e0000p-4, 0x1.f9a8099ed2804p-44},
+    {0x1.c720000000000p-1, 0x1.e2507702b0000p-4, -0x1.f897980522249p-45},
+    {0x1.c580000000000p-1, 0x1.f0f70cdd98000p-4, 0x1.2e31f6c272c1ep-44},
+    {0x1.c400000000000p-1, 0x1.fe89139dbc000p-4, 0x1.56594d82f7a82p-44},
+    {0x1.c260000000000p-1, 0x1.06a4d1d26c000p-3, 0x1.7964dd105c4b2p-45},
+    {0x1.c0e0000000000p-1, 0x1.0d79e7cd48000p-3, 0x1.cb422847849e4p-44},
+    {0x1.bf60000000000p-1, 0x1.1454d89538000p-3, -0x1.7c74877e09501p-44},
+    {0x1.bde0000000000p-1, 0x1.1b35ae3b82000p-3, -0x1.20a2e76016a9dp-46},
+    {0x1.bc40000000000p-1, 0x1.22aff2ddbe000p-3, -0x1.a3c2a6b069620p-45},
+    {0x1.bac0000000000p-1, 0x1.299d30c606000p-3, 0x1.d4d0079dc08d9p-44},
+    {0x1.b960000000000p-1, 0x1.2ffbf29a66000p-3, 0x1.16e4b9de5d43bp-45},
+    {0x1.b7e0000000000p-1, 0x1.36f4c27578000p-3, -0x1.4d9e2683a54edp-44},
+    {0x1.b660000000000p-1, 0x1.3df3ab1350000p-3, 0x1.7da75b0836142p-45},
+    {0x1.b4e0000000000p-1, 0x1.44f8b726f8000p-3, 0x1.df6a4432b9bb4p-44},
+    {0x1.b380000000000p-1, 0x1.4b6d6fefe2000p-3, 0x1.522ecf56e7952p-46},
+    {0x1.b200000000000p-1, 0x1.527e5e4a1c000p-3, -0x1.4e60b8d4b411dp-44},
+    {0x1.b0a0000000000p-1, 0x1.58fe0e4c62000p-3, 0x1.d5bdfddc3fdafp-44},
+    {0x1.af20000000000p-1, 0x1.601b076e7a000p-3, 0x1.152d7d4dfc8e5p-44},
+    {0x1.adc0000000000p-1, 0x1.66a5d42a3a000p-3, 0x1.a68933aa00298p-44},
+    {0x1.ac60000000000p-1, 0x1.6d35fee52c000p-3, -0x1.f127eb4f64e1fp-45},
+    {0x1.ab00000000000p-1, 0x1.73cb9074fe000p-3, -0x1.d66a90d0005a6p-44},
+    {0x1.a980000000000p-1, 0x1.7b00916516000p-3, -0x1.ae75fcb067e57p-44},
+    {0x1.a820000000000p-1, 0x1.81a18b4220000p-3, 0x1.4d345155726adp-45},
+    {0x1.a6e0000000000p-1, 0x1.87ad07c494000p-3, -0x1.70f53c386330ap-44},
+    {0x1.a580000000000p-1, 0x1.8e588ebac2000p-3, 0x1.b7d5cab2d1140p-44},
+    {0x1.a420000000000p-1, 0x1.9509aa0044000p-3, 0x1.f1e675b4d35c6p-44},
+    {0x1.a2c0000000000p-1, 0x1.9bc062f270000p-3, -0x1.e2c9f9fd864adp-46},
+    {0x1.a160000000000p-1, 0x1.a27cc30640000p-3, 0x1.d954963274bb8p-44},
+    {0x1.a020000000000p-1, 0x1.a8a14ffee6000p-3, 0x1.af5f2ba95e8bbp-45},
+    {0x1.9ec0000000000p-1, 0x1.af6895610e000p-3, -0x1.148288bf7a937p-45},
+    {0x1.9d80000000000p-1, 0x1.b5971a213a000p-3, 0x1.9b50e83aa91dfp-44},
+    {0x1.9c20000000000p-1, 0x1.bc69684aee000p-3, 0x1.8f6d5d141f9bdp-45},
+    {0x1.9ae0000000000p-1, 0x1.c2a2056106000p-3, -0x1.b027c66fb405bp-45},
+    {0x1.99a0000000000p-1, 0x1.c8df7cb9a8000p-3, 0x1.eee42f58e1e6ep-44},
+    {0x1.9860000000000p-1, 0x1.cf21d5ecba000p-3, 0x1.4c9ba732fcff7p-44},
+    {0x1.9700000000000p-1, 0x1.d60a17f904000p-3, -0x1.5d6e06fc20d39p-44},
+    {0x1.95c0000000000p-1, 0x1.dc56cae452000p-3, 0x1.eb37aa24e1817p-44},
+    {0x1.9480000000000p-1, 0x1.e2a877a6b2000p-3, 0x1.823817787081ap-44},
+    {0x1.9340000000000p-1, 0x1.e8ff2622ba000p-3, 0x1.78e13d33981e5p-44},
+    {0x1.9200000000000p-1, 0x1.ef5ade4dd0000p-3, -0x1.a211565bb8e11p-51},
+    {0x1.90e0000000000p-1, 0x1.f518262c38000p-3, 0x1.04217142ba112p-48},
+    {0x1.8fa0000000000p-1, 0x1.fb7d86eee4000p-3, -0x1.1c061cdb8097bp-45},
+    {0x1.8e60000000000p-1, 0x1.00f40470c7000p-2, 0x1.921a5f3a45f05p-45},
+    {0x1.8d40000000000p-1, 0x1.03d95a1d67000p-2, 0x1.a17880f236109p-44},
+    {0x1.8c00000000000p-1, 0x1.07138604d6000p-2, -0x1.e76324e912b17p-44},
+    {0x1.8ac0000000000p-1, 0x1.0a504e97bb000p-2, 0x1.03094e6690c44p-44},
+    {0x1.89a0000000000p-1, 0x1.0d3c7586cd000p-2, 0x1.790b213085e60p-44},
+    {0x1.8860000000000p-1, 0x1.107e404ab1000p-2, -0x1.fb921823aafdap-48},
+    {0x1.8740000000000p-1, 0x1.136ef02e83000p-2, -0x1.bd05830e58250p-44},
+    {0x1.8620000000000p-1, 0x1.1661caecba000p-2, -0x1.171fff9fc4abbp-44},
+    {0x1.8500000000000p-1, 0x1.1956d3b9bc000p-2, 0x1.7d2f73ad1aa14p-45},
+    {0x1.83c0000000000p-1, 0x1.1ca28c64bb000p-2, -0x1.ac4f842f5566bp-46},
+    {0x1.82a0000000000p-1, 0x1.1f9c39f74c000p-2, 0x1.55d515541d5d7p-44},
+    {0x1.8180000000000p-1, 0x1.22981fbef8000p-2, -0x1.a1421609580dap-44},
+    {0x1.8060000000000p-1, 0x1.2596410df9000p-2, 0x1.8e7c177a43938p-44},
+    {0x1.7f40000000000p-1, 0x1.2896a13e08000p-2, 0x1.a8ed027e16952p-44},
+    {0x1.7e20000000000p-1, 0x1.2b9943b06c000p-2, -0x1.450053120cc49p-45},
+    {0x1.7d00000000000p-1, 0x1.2e9e2bce12000p-2, 0x1.4300c128d1dc2p-45},
+    {0x1.7be0000000000p-1, 0x1.31a55d07a8000p-2, 0x1.642a204b4eee8p-44},
+    {0x1.7ae0000000000p-1, 0x1.34585a594c000p-2, -0x1.d4d9bf230f411p-44},
+    {0x1.79c0000000000p-1, 0x1.3763e64645000p-2, 0x1.18b1f291dcb56p-44},
+    {0x1.78a0000000000p-1, 0x1.3a71c56bb5000p-2, -0x1.ce772094aef70p-44},
+    {0x1.77a0000000000p-1, 0x1.3d2abb3b3b000p-2, 0x1.37bbee1a39cd8p-44},
+    {0x1.7680000000000p-1, 0x1.403d086cea000p-2, 0x1.e6ef574487308p-44},
+    {0x1.7560000000000p-1, 0x1.4351b33744000p-2, -0x1.474d03d2d95b8p-46},
+    {0x1.7460000000000p-1, 0x1.4610bc29c6000p-2, -0x1.e82c9f310c8e6p-46},
+    {0x1.7340000000000p-1, 0x1.4929e8db4e000p-2, 0x1.b9056556c70dep-44},
+    {0x1.7240000000000p-1, 0x1.4becf95d98000p-2, -0x1.bb33b20023a70p-44},
+    {0x1.7140000000000p-1, 0x1.4eb1f36b07000p-2, 0x1.8404746e5797bp-46},
+    {0x1.7020000000000p-1, 0x1.51d1d93104000p-2, 0x1.5b0faa20d9c8ep-44},
+    {0x1.6f20000000000p-1, 0x1.549aec5df0000p-2, -0x1.dfa8e9950d499p-44},
+    {0x1.6e20000000000p-1, 0x1.5765f1749e000p-2, -0x1.6532d93e0d82bp-44},
+    {0x1.6d20000000000p-1, 0x1.5a32eb2e4f000p-2, -0x1.4d2a2a5b4e74dp-44},
+    {0x1.6c20000000000p-1, 0x1.5d01dc49ff000p-2, 0x1.740ab8cfa5ed3p-45},
+    {0x1.6b20000000000p-1, 0x1.5fd2c78c79000p-2, -0x1.f5f6dea9486b7p-44},
+    {0x1.6a20000000000p-1, 0x1.62a5afc061000p-2, 0x1.0f54a2beeff32p-45},
+    {0x1.6920000000000p-1, 0x1.657a97b64d000p-2, 0x1.0db301257c908p-44},
+    {0x1.6820000000000p-1, 0x1.68518244d0000p-2, -0x1.3c6e803ba0773p-44},
+    {0x1.6720000000000p-1, 0x1.6b2a72488b000p-2, -0x1.38ae81d75b441p-45},
+    {0x1.6620000000000p-1, 0x1.6e056aa442000p-2, 0x1.d5417249679bcp-46},
+    {0x1.6520000000000p-1, 0x1.70e26e40eb000p-2, 0x1.7e9aedeca7617p-44},
+    {0x1.6420000000000p-1, 0x1.73c1800dc1000p-2, -0x1.9be4811571280p-45},
+    {0x1.6340000000000p-1, 0x1.76466197e3000p-2, 0x1.b7826eb8babdfp-44},
+    {0x1.6240000000000p-1, 0x1.792955fdf4000p-2, 0x1.e889b0253ca88p-44},
+    {0x1.6140000000000p-1, 0x1.7c0e612786000p-2, -0x1.c64e11d8f5a7ep-45},
+    {0x1.6060000000000p-1, 0x1.7e9883fa4a000p-2, -0x1.401a62f035dd6p-50},
+    {0x1.5f60000000000p-1, 0x1.81818203b0000p-2, -0x1.c006ef082029fp-45},
+    {0x1.5e80000000000p-1, 0x1.840f1e1266000p-2, 0x1.fc03bddc7f361p-44},
+    {0x1.5d80000000000p-1, 0x1.86fc19d051000p-2, 0x1.239fc8edbd99ap-44},
+    {0x1.5ca0000000000p-1, 0x1.898d38a893000p-2, 0x1.1f666071e2f57p-44},
+    {0x1.5ba0000000000p-1, 0x1.8c7e3d1c81000p-2, -0x1.341eb27842f62p-44},
+    {0x1.5ac0000000000p-1, 0x1.8f12e87386000p-2, 0x1.63e9b66795610p-45},
+    {0x1.59e0000000000p-1, 0x1.91a93f1f4a000p-2, 0x1.ea1f9e3c8bcf9p-44},
+    {0x1.58e0000000000p-1, 0x1.94a0428036000p-2, 0x1.0e7bcb08c6b44p-44},
+    {0x1.5800000000000p-1, 0x1.973a343135000p-2, 0x1.ab73b16bf4984p-44},
+    {0x1.5720000000000p-1, 0x1.99d5d81306000p-2, 0x1.f2041f94ec30bp-48},
+    {0x1.5640000000000p-1, 0x1.9c73305d48000p-2, -0x1.44e11363841bfp-46},
+    {0x1.5560000000000p-1, 0x1.9f123f4bf7000p-2, -0x1.2edbfd41b7fc2p-45},
+    {0x1.5480000000000p-1, 0x1.a1b3071f76000p-2, -0x1.2ca6d08a922a3p-49},
+    {0x1.53a0000000000p-1, 0x1.a4558a1c9c000p-2, -0x1.f70faf3f84ff8p-44},
+    {0x1.52a0000000000p-1, 0x1.a75a8a89c9000p-2, -0x1.e6de4d96464cap-45},
+    {0x1.51e0000000000p-1, 0x1.a99fcabdb8000p-2, 0x1.1e89c5f87a311p-46},
+    {0x1.5100000000000p-1, 0x1.ac478d0205000p-2, 0x1.bc0e8cc8a54afp-48},
+    {0x1.5020000000000p-1, 0x1.aef113b0bc000p-2, 0x1.de1e7f07adbd4p-44},
+    {0x1.4f40000000000p-1, 0x1.b19c6125a7000p-2, -0x1.2a5adde8eb833p-47},
+    {0x1.4e60000000000p-1, 0x1.b44977c149000p-2, -0x1.cae5e0256c925p-47},
+    {0x1.4d80000000000p-1, 0x1.b6f859e8ef000p-2, 0x1.8e7e65e11079ap-44},
+    {0x1.4ca0000000000p-1, 0x1.b9a90a06bd000p-2, -0x1.308b53f5c09fdp-44},
+    {0x1.4be0000000000p-1, 0x1.bbf8c95e49000p-2, -0x1.90338c483d84fp-44},
+    {0x1.4b00000000000p-1, 0x1.beacd9e272000p-2, -0x1.4bac8923c3257p-44},
+    {0x1.4a20000000000p-1, 0x1.c162bf5df2000p-2, 0x1.f256375226e3fp-45},
+    {0x1.4960000000000p-1, 0x1.c3b6fb361e000p-2, 0x1.80ab596d9efcap-45},
+    {0x1.4880000000000p-1, 0x1.c6704e4017000p-2, -0x1.f0b4f8740cb80p-52},
+    {0x1.47a0000000000p-1, 0x1.c92b7d6bb1000p-2, -0x1.bc058001e24cfp-44},
+    {0x1.46e0000000000p-1, 0x1.cb844750ba000p-2, -0x1.9abd17115c662p-44},
+    {0x1.4600000000000p-1, 0x1.ce42f18064000p-2, 0x1.d0d0798270b2ap-44},
+    {0x1.4540000000000p-1, 0x1.d09ebaee2a000p-2, -0x1.143cf05203239p-45},
+    {0x1.4460000000000p-1, 0x1.d360e90c38000p-2, 0x1.42cdb58440fd6p-44},
+    {0x1.43a0000000000p-1, 0x1.d5bfb9b5ae000p-2, 0x1.c7bd4fbfb48f1p-44},
+    {0x1.42e0000000000p-1, 0x1.d81ff2cce9000p-2, -0x1.6c99c641aa0c0p-44},
+    {0x1.4200000000000p-1, 0x1.dae75484c9000p-2, 0x1.856f4a7c8e7a6p-44},
+    {0x1.4140000000000p-1, 0x1.dd4aa04e1c000p-2, 0x1.2d8512df01afdp-44},
+    {0x1.4080000000000p-1, 0x1.dfaf59de8c000p-2, 0x1.5d4a7f2c45f39p-46},
+    {0x1.3fc0000000000p-1, 0x1.e21582ecdc000p-2, -0x1.18dfb659ddea2p-47},
+    {0x1.3ee0000000000p-1, 0x1.e4e3daeddb000p-2, 0x1.7d833d2483c15p-44},
+    {0x1.3e20000000000p-1, 0x1.e74d262789000p-2, -0x1.e146ba126ba84p-44},
+    {0x1.3d60000000000p-1, 0x1.e9b7e66108000p-2, 0x1.5a3bfae07ca25p-46},
+    {0x1.3ca0000000000p-1, 0x1.ec241d5e30000p-2, -0x1.83f91f5d1fb7bp-49},
+    {0x1.3be0000000000p-1, 0x1.ee91cce60d000p-2, 0x1.2448cc2e41ee9p-45},
+    {0x1.3b20000000000p-1, 0x1.f100f6c2eb000p-2, 0x1.cce779d37f3d8p-45},
+    {0x1.3a60000000000p-1, 0x1.f3719cc25d000p-2, -0x1.93fbaeda7c14fp-44},
+    {0x1.39a0000000000p-1, 0x1.f5e3c0b542000p-2, 0x1.717da2f1dc6a9p-44},
+    {0x1.38e0000000000p-1, 0x1.f857646fd4000p-2, 0x1.88869e4e4381fp-44},
+    {0x1.3820000000000p-1, 0x1.facc89c9aa000p-2, -0x1.a707cbbfc4e25p-44},
+    {0x1.3760000000000p-1, 0x1.fd43329dc0000p-2, 0x1.b24982834edf0p-45},
+    {0x1.36a0000000000p-1, 0x1.ffbb60ca86000p-2, 0x1.d9555b2ef9e1dp-45},
+    {0x1.35e0000000000p-1, 0x1.011a8b18f1000p-1, -0x1.2961eb89cfec6p-45},
+    {0x1.3520000000000p-1, 0x1.02582a5c9d000p-1, 0x1.22c6c4e98e18cp-45},
+    {0x1.3460000000000p-1, 0x1.03968f24c0000p-1, -0x1.24bf7023f131fp-44},
+    {0x1.33a0000000000p-1, 0x1.04d5ba679b000p-1, -0x1.b298eb21bad44p-44},
+    {0x1.3300000000000p-1, 0x1.05e04c1aa3000p-1, -0x1.fcfe79d1ac1c7p-44},
+    {0x1.3240000000000p-1, 0x1.0720e5c40e000p-1, -0x1.c762ffd3f0109p-46},
+    {0x1.3180000000000p-1, 0x1.086248abc5000p-1, -0x1.8a931eaa58575p-46},
+    {0x1.30e0000000000p-1, 0x1.096eb58872800p-1, 0x1.6eab8ed791a8ap-44},
+    {0x1.3020000000000p-1, 0x1.0ab18bf582000p-1, 0x1.e1b1a85e682f0p-44},
+    {0x1.2f60000000000p-1, 0x1.0bf52e7353800p-1, 0x1.9b5899cd387d3p-46},
+    {0x1.2ec0000000000p-1, 0x1.0d037d237f800p-1, -0x1.ce1f0e4a30826p-44},
+    {0x1.2e00000000000p-1, 0x1.0e4898611d000p-1, -0x1.8f599fe1ffa30p-44},
+    {0x1.2d60000000000p-1, 0x1.0f58227450000p-1, -0x1.aeb783ce33e16p-44},
+    {0x1.2ca0000000000p-1, 0x1.109eb9e2e5000p-1, -0x1.b496635b07d06p-44},
+    {0x1.2be0000000000p-1, 0x1.11e62229bc000p-1, -0x1.6c97942a2fdd6p-46},
+    {0x1.2b40000000000p-1, 0x1.12f799594f000p-1, -0x1.0e0950a8ee2fbp-47},
+    {0x1.2aa0000000000p-1, 0x1.1409a2e6c8000p-1, 0x1.da11f2d833317p-45},
+    {0x1.29e0000000000p-1, 0x1.15533d3b8d800p-1, -0x1.33f1aba7961e6p-47},
+    {0x1.2940000000000p-1, 0x1.16668af4dd000p-1, 0x1.cad3f3cb57f16p-44},
+    {0x1.2880000000000p-1, 0x1.17b1ac17cc000p-1, -0x1.52762a46c5b48p-44},
+    {0x1.27e0000000000p-1, 0x1.18c640ff76000p-1, -0x1.f48f456f6e880p-46},
+    {0x1.2740000000000p-1, 0x1.19db6ba0ba800p-1, -0x1.24c53bd2daeccp-44},
+    {0x1.2680000000000p-1, 0x1.1b28cbb6ec800p-1, 0x1.3e8a5db7bb4e8p-45},
+    {0x1.25e0000000000p-1, 0x1.1c3f41fa98000p-1, -0x1.ca798412ff675p-44},
+    {0x1.2540000000000p-1, 0x1.1d5650035a800p-1, 0x1.8abd0e3f709a1p-45},
+    {0x1.24a0000000000p-1, 0x1.1e6df676ff800p-1, 0x1.a58ba81b983aap-46},
+    {0x1.23e0000000000p-1, 0x1.1fbe551db4000p-1, 0x1.e09be70ca49a9p-44},
+    {0x1.2340000000000p-1, 0x1.20d74d2fbb000p-1, -0x1.b321c53d151e2p-49},
+    {0x1.22a0000000000p-1, 0x1.21f0dfc65d000p-1, -0x1.141d7a46166ddp-45},
+    {0x1.2200000000000p-1, 0x1.230b0d8bec000p-1, -0x1.b40fe646de661p-44},
+    {0x1.2160000000000p-1, 0x1.2425d72bd3800p-1, 0x1.fa4b7ebfbd28cp-50},
+    {0x1.20c0000000000p-1, 0x1.25413d529c800p-1, 0x1.76dfca70af4b9p-44},
+    {0x1.2020000000000p-1, 0x1.265d40adef000p-1, 0x1.70a85d1c172b6p-46},
+    {0x1.1f80000000000p-1, 0x1.2779e1ec94000p-1, -0x1.35b991994c90fp-45},
+    {0x1.1ec0000000000p-1, 0x1.28d041990b000p-1, 0x1.d552f272431fap-46},
+    {0x1.1e20000000000p-1, 0x1.29ee409f15800p-1, -0x1.dfca5febcc6f0p-44},
+    {0x1.1d80000000000p-1, 0x1.2b0cdfbf7b000p-1, -0x1.7eadb7f3d2d11p-44},
+    {0x1.1d00000000000p-1, 0x1.2bf29f9842000p-1, -0x1.e275c79e2c481p-44},
+    {0x1.1c60000000000p-1, 0x1.2d1260ad9a000p-1, -0x1.c4e6a0e9154f0p-44},
+    {0x1.1bc0000000000p-1, 0x1.2e32c3d74d800p-1, -0x1.3a9e0d9bfad3ep-44},
+    {0x1.1b20000000000p-1, 0x1.2f53c9cc59800p-1, -0x1.eef115a225e3bp-44},
+    {0x1.1a80000000000p-1, 0x1.30757344f1000p-1, -0x1.ec82f533a1f99p-45},
+    {0x1.19e0000000000p-1, 0x1.3197c0fa81000p-1, -0x1.95e1f20c51be4p-45},
+    {0x1.1940000000000p-1, 0x1.32bab3a7b2000p-1, 0x1.e86c98c5d5b38p-45},
+    {0x1.18a0000000000p-1, 0x1.33de4c086c800p-1, -0x1.fb06116ccb53cp-44},
+    {0x1.1820000000000p-1, 0x1.34c80a8958000p-1, 0x1.d4093fcac34bdp-46},
+    {0x1.1780000000000p-1, 0x1.35eccf0ac6000p-1, 0x1.cfc32dd28719fp-45},
+    {0x1.16e0000000000p-1, 0x1.37123b5498800p-1, -0x1.26a88b54debbfp-47},
+    {0x1.1640000000000p-1, 0x1.383850278d000p-1, -0x1.3aebc2a2da8b5p-48},
+    {0x1.15c0000000000p-1, 0x1.39240dde5d000p-1, -0x1.6d8482a914e99p-45},
+    {0x1.1520000000000p-1, 0x1.3a4b53f86c800p-1, 0x1.9734e4dc99253p-44},
+    {0x1.1480000000000p-1, 0x1.3b7344be40000p-1, 0x1.88bb6943a0521p-44},
+    {0x1.1400000000000p-1, 0x1.3c6080c36c000p-1, -0x1.2b7367cfe13c2p-47},
+    {0x1.1360000000000p-1, 0x1.3d89a6b1a5800p-1, -0x1.39c19502bf0e1p-44},
+    {0x1.12c0000000000p-1, 0x1.3eb37978b8800p-1, -0x1.254ca3d292964p-44},
+    {0x1.1240000000000p-1, 0x1.3fa238ac24800p-1, 0x1.49eb5a15b20a8p-46},
+    {0x1.11a0000000000p-1, 0x1.40cd448ff7000p-1, -0x1.14c6b692aa587p-44},
+    {0x1.1120000000000p-1, 0x1.41bcff4860000p-1, 0x1.76fd6b90e2a84p-47},
+    {0x1.1080000000000p-1, 0x1.42e946de08000p-1, 0x1.7e040a2c943b9p-46},
+    {0x1.0fe0000000000p-1, 0x1.44163ef728000p-1, 0x1.ec58a3f8fb594p-44},
+    {0x1.0f60000000000p-1, 0x1.450785145c800p-1, 0x1.7ec27a335f5b1p-44},
+    {0x1.0ec0000000000p-1, 0x1.4635bcf40e000p-1, -0x1.18b9515f69aa9p-44},
+    {0x1.0e40000000000p-1, 0x1.472803f35e800p-1, 0x1.56e0d6e341304p-44},
+    {0x1.0dc0000000000p-1, 0x1.481abdce32800p-1, -0x1.33ceb89775f8bp-50},
+    {0x1.0d20000000000p-1, 0x1.494ac84ab1000p-1, -0x1.2d50e471e6de4p-45},
+    {0x1.0ca0000000000p-1, 0x1.4a3e862342800p-1, -0x1.6d82b36043dcep-44},
+    {0x1.0c00000000000p-1, 0x1.4b6fd6f971000p-1, -0x1.f047750959d5fp-44},
+    {0x1.0b80000000000p-1, 0x1.4c649aff0f000p-1, -0x1.ea4e6e935367dp-45},
+    {0x1.0b00000000000p-1, 0x1.4d59d43fda800p-1, 0x1.d0f65949c0a34p-44},
+    {0x1.0a60000000000p-1, 0x1.4e8d015787000p-1, -0x1.d38fcbf3f2776p-46},
+    {0x1.09e0000000000p-1, 0x1.4f8343f9cb800p-1, -0x1.8720d0cad4d82p-45},
+    {0x1.0960000000000p-1, 0x1.5079fd4736800p-1, -0x1.07e991980a7afp-45},
+    {0x1.08c0000000000p-1, 0x1.51af0c774a000p-1, 0x1.6805cb7ab9cffp-44},
+    {0x1.0840000000000p-1, 0x1.52a6d269bc800p-1, -0x1.ffbbb2e12ec6dp-45},
+    {0x1.07c0000000000p-1, 0x1.539f107e1d000p-1, 0x1.84ea8e8d65018p-44},
+    {0x1.0740000000000p-1, 0x1.5497c72923000p-1, 0x1.d74b64ca8a320p-44},
+    {0x1.06a0000000000p-1, 0x1.55cf55c5a5800p-1, -0x1.e41cb3ee128bbp-44},
+    {0x1.0620000000000p-1, 0x1.56c91d71cf800p-1, 0x1.07bafd1366e9ep-49},
+    {0x1.05a0000000000p-1, 0x1.57c35f3490000p-1, 0x1.83ba5ff3bade2p-45},
+    {0x1.0520000000000p-1, 0x1.58be1b857b000p-1, -0x1.422bd0cc58b53p-45},
+    {0x1.04a0000000000p-1, 0x1.59b952dcd4000p-1, -0x1.d7e69735a31bap-45},
+    {0x1.0420000000000p-1, 0x1.5ab505b390800p-1, -0x1.faa7614266a70p-44},
+    {0x1.0380000000000p-1, 0x1.5bf053a486800p-1, 0x1.0e06747e89b78p-45},
+    {0x1.0300000000000p-1, 0x1.5ced1e17c3800p-1, -0x1.1d52fdabeaa73p-44},
+    {0x1.0280000000000p-1, 0x1.5dea65985a000p-1, 0x1.a7e8cc9788422p-44},
+    {0x1.0200000000000p-1, 0x1.5ee82aa241800p-1, 0x1.202380cda46bep-45},
+    {0x1.0180000000000p-1, 0x1.5fe66db228800p-1, 0x1.920e2a312d8aep-45},
+    {0x1.0100000000000p-1, 0x1.60e52f4578800p-1, 0x1.c6ea5e681638dp-46},
+    {0x1.0080000000000p-1, 0x1.61e46fda56800p-1, -0x1.cc9ee18ba867dp-44},
+};
+
+// ln 2 = log2_hi + log2_lo to within 2^-97, log2_hi a multiple of 2^-42.
+constexpr double log2_hi = 0x1.62e42fefa3800p-1, log2_lo = 0x1.ef35793c76730p-45;
+
+// ln x = hi + lo to within err.
+struct log_pair {
+    double hi, lo, err;
+};
+
+// ln x for a normal positive x.
+//
+// x = 2^e m with m within [1 - 2^-10, 2 - 2^-9) so that the top 8 bits of m - 1 are its
+// index i rounded, and ln x = e ln 2 - ln c + ln(1 + z), z = c m - 1 with |z| < 2^-8.93.
+// z is exact: with m = mh + ml, mh of 41 bits, c mh (53 bits) - 1 and c ml are exact, and
+// their quick sum is exact too (when c mh - 1 is the smaller, z is below 2^-39 and a
+// multiple of 2^-64, one double). A = e log2_hi - log c hi is exact (a multiple of 2^-42
+// below 2^10), and 0 only for x within [1 - 2^-10, 1 + 2^-9), so that |ln x| >= 2^-10
+// wherever it is not.
+//
+// ln(1 + z) = zh + zl - Z/2 + zh^3 P(zh), Z = zh^2 rounded, P the series 1/3 - zh/4 + ...
+// + zh^4/7, cut where it leaves below Z 2^-56.4. Relative to Z the errors are: Z's
+// rounding halved (2^-54), zh zl dropped (2^-53), P's own (2^-61) and the roundings of
+// the three sums it meets (2^-53.97 each): below Z 2^-51.35. Where A is not 0, the tables'
+// ln 2 and ln c, B = e log2_lo + log_lo and its sum add below 2^-83 <= |ln x| 2^-73, and
+// the roundings at hi's scale 2^-106 |hi|. err = Z 2^-50 + |hi| 2^-72 keeps above them
+// with room for the rounding test's own roundings.
+log_pair log_kernel(double x) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t rounded = bits + (std::uint64_t{1} << 43);
+    const int e = static_cast<int>(rounded >> 52) - 1023;
+    const reciprocal& t = reciprocals[(rounded >> 44) & 255];
+    const std::uint64_t m = bits - (static_cast<std::uint64_t>(e) << 52);
+    const double mh = std::bit_cast<double>(m & ~std::uint64_t{0xfff});
+    const double ml = std::bit_cast<double>(m) - mh;
+    const double_double z = quick_two_sum(t.c * mh - 1, t.c * ml);
+    const double zh = z.hi, zz = zh * zh;
+    const double series =
+        zh * zz *
+        (0x1.5555555555555p-2 +
+         zh * (-0x1p-2 + zh * (0x1.999999999999ap-3 + zh * (-0x1.5555555555555p-3 + zh * 0x1.2492492492492p-3))));
+    const double ed = e;
+    const double_double s = two_sum(ed * log2_hi + t.log_hi, zh);
+    const double lo = s.lo + ((z.lo + (ed * log2_lo + t.log_lo)) + (series - 0.5 * zz));
+    return {s.hi, lo, zz * 0x1p-50 + std::fabs(s.hi) * 0x1p-72};
+}
+
+// The x that log_kernel() takes: positive, normal and finite.
+bool log_takes(double x) { return within(x, DBL_MIN, DBL_MAX); }
+
+// 1 / ln 10 as a pair, to within 2^-110.
+constexpr double_double inverse_log10{0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-57};
+
+// x^y = e^(y ln x) for a normal positive x and 2^-60 <= |y| <= 2^64 (no product of the
+// two overflows or leaves the normal range). ln x = n.hi + n.lo, the pair made exactly
+// of l (|l.lo| < |l.hi| or both are 0), and y ln x = th + tl: y n.hi is the exact pair,
+// y n.lo is rounded (2^-105 |t|), and so is their sum (2^-105 |t|): the argument is off
+// by at most |y| l.err + 2^-100 |th|, and e^t then by that much relative to e^t (the
+// bound's factor 2^-66 for exp_kernel() has room for the square of that error).
+std::optional<double> power(double x, double y) {
+    const double a = std::fabs(y);
+    if (!log_takes(x) || !within(a, 0x1p-60, 0x1p64)) return std::nullopt;
+    const log_pair l = log_kernel(x);
+    const double_double n = quick_two_sum(l.hi, l.lo);
+    const double_double t = two_product(y, n.hi);
+    if (!exp_takes(t.hi)) return std::nullopt;
+    const scaled_pair e = exp_kernel(t.hi, t.lo + y * n.lo);
+    return scaled_result(e, e.hi * (exp_error + (a * l.err + std::fabs(t.hi) * 0x1p-100)));
+}
+
+} // namespace
+
+std::optional<double> fast_sqrt(double x) {
+    if (!within(x, DBL_TRUE_MIN, DBL_MAX)) return std::nullopt;
+    return std::sqrt(x);
+}
+
+// Below 2^-54, e^x rounds to 1, and its series's terms would leave the normal range.
+std::optional<double> fast_exp(double x) {
+    if (!exp_takes(x) || std::fabs(x) < 0x1p-54) return std::nullopt;
+    const scaled_pair e = exp_kernel(x, 0);
+    return scaled_result(e, e.hi * exp_error);
+}
+
+std::optional<double> fast_log(double x) {
+    if (!log_takes(x)) return std::nullopt;
+    const log_pair l = log_kernel(x);
+    return settled(l.hi, l.lo, l.err);
+}
+
+// log10 x = ln x / ln 10: hi times the pair exactly, the rest rounded (below 2^-104 of
+// the product), and the bound of ln x times 1 / ln 10 < 1/2.
+std::optional<double> fast_log10(double x) {
+    if (!log_takes(x)) return std::nullopt;
+    const log_pair l = log_kernel(x);
+    const double_double p = two_product(l.hi, inverse_log10.hi);
+    const double lo = p.lo + (l.hi * inverse_log10.lo + l.lo * inverse_log10.hi);
+    return settled(p.hi, lo, 0.5 * l.err + std::fabs(p.hi) * 0x1p-100);
+}
+
+std::optional<double> fast_pow(double x, double y) { return power(x, y); }
+
+// x^0 is 1 for every x but a NaN; a negative x takes the sign of its odd powers.
+std::optional<double> fast_pow(double x, std::int32_t n) {
+    if (n == 0) return std::isnan(x) ? std::nullopt : std::optional<double>(1);
+    const std::optional<double> r = power(std::fabs(x), n);
+    if (r && x < 0 && n % 2 != 0) return -*r;
+    return r;
+}
+
+} // namespace textio
