@@ -60,6 +60,15 @@ constexpr target targets[] = {
     {"read_field/strtod", "read_field/from_chars", 0},
     {"numeric/store", "numeric/rounding", 0},
     {"numeric/EXP", "numeric/exp", 0},
+    {"Exponential intrinsics beside the C library's, uniform arguments; then hard ones", nullptr, 0},
+    {"exponential/EXP", "exponential/exp", 1.5},
+    {"exponential/LOG", "exponential/log", 1.5},
+    {"exponential/LOG10", "exponential/log10", 1.5},
+    {"exponential/SQRT", "exponential/sqrt", 1.5},
+    {"exponential/POW", "exponential/pow", 1.5},
+    {"exponential/POW n", "exponential/pow n", 1.5},
+    {"exponential/EXP near overflow", "exponential/exp near overflow", 0},
+    {"exponential/LOG near 1", "exponential/log near 1", 0},
 };
 
 // The console report as usual, and the median time per item of every benchmark kept

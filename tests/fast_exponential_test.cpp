@@ -10,7 +10,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <random>
 #include <string_view>
 
@@ -46,17 +45,17 @@ void expect_exact_results(const char* name, Draw draw) {
     for (int i = 0; i < sweep; ++i) {
         const auto [fast, exact, is_common, arguments] = draw(i);
         common += is_common;
-        if (!fast) {
+        if (!answered(fast)) {
             left += is_common;
             continue;
         }
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(*fast), std::bit_cast<std::uint64_t>(exact)) << arguments;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(exact)) << arguments;
     }
     EXPECT_LE(left, common / 1000) << left << " of " << common;
 }
 
 struct drawn {
-    std::optional<double> fast;
+    double fast; // no_answer where the fast path leaves the call
     double exact;
     bool common;
     std::string arguments;
@@ -70,7 +69,7 @@ std::string text(double x) {
 
 // Half of the arguments are common (uniform over the range a program meets most), half
 // spread over the domain; near 1 for LOG, all are hard.
-template <std::optional<double> (*fast)(double), double (*exact)(double)>
+template <double (*fast)(double), double (*exact)(double)>
 drawn unary(double x, bool common) {
     return {fast(x), exact(x), common, text(x)};
 }

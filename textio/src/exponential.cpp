@@ -143,7 +143,7 @@ double exact::EXP(double x) {
 // results it leaves.
 double EXP(double x) {
     fpenv::check_raised();
-    if (const auto r = fast_exp(x)) return *r;
+    if (const double r = fast_exp(x); answered(r)) return r;
     return exact::EXP(x);
 }
 

@@ -22,9 +22,9 @@ using detail::two_sum;
 // hi + lo rounded once to double, when every value within err of it rounds alike, so
 // that the value it approximates to within err does too; nothing when one does not.
 // Rounding is monotonic, so the two ends of the interval decide it.
-std::optional<double> settled(double hi, double lo, double err) {
+[[gnu::always_inline]] inline double settled(double hi, double lo, double err) {
     const double below = hi + (lo - err), above = hi + (lo + err);
-    if (below != above) return std::nullopt;
+    if (below != above) return no_answer;
     return below;
 }
 
@@ -34,142 +34,149 @@ bool within(double x, double low, double high) { return std::isgreaterequal(x, l
 
 // ---- e^t ----
 
-// 2^(j/128), j from 0 to 127, as a pair: hi + lo within 2^-106 of it.
-constexpr double_double powers_of_two_128[128] = {
-    {0x1.0000000000000p+0, 0.0},
-    {0x1.0163da9fb3335p+0, 0x1.b61299ab8cdb7p-54},
-    {0x1.02c9a3e778061p+0, -0x1.19083535b085dp-56},
-    {0x1.04315e86e7f85p+0, -0x1.0a31c1977c96ep-54},
-    {0x1.059b0d3158574p+0, 0x1.d73e2a475b465p-55},
-    {0x1.0706b29ddf6dep+0, -0x1.c91dfe2b13c27p-55},
-    {0x1.0874518759bc8p+0, 0x1.186be4bb284ffp-57},
-    {0x1.09e3ecac6f383p+0, 0x1.1487818316136p-54},
-    {0x1.0b5586cf9890fp+0, 0x1.8a62e4adc610bp-54},
-    {0x1.0cc922b7247f7p+0, 0x1.01edc16e24f71p-54},
-    {0x1.0e3ec32d3d1a2p+0, 0x1.03a1727c57b53p-59},
-    {0x1.0fb66affed31bp+0, -0x1.b9bedc44ebd7bp-57},
-    {0x1.11301d0125b51p+0, -0x1.6c51039449b3ap-54},
-    {0x1.12abdc06c31ccp+0, -0x1.1b514b36ca5c7p-58},
-    {0x1.1429aaea92de0p+0, -0x1.32fbf9af1369ep-54},
-    {0x1.15a98c8a58e51p+0, 0x1.2406ab9eeab0ap-55},
-    {0x1.172b83c7d517bp+0, -0x1.19041b9d78a76p-55},
-    {0x1.18af9388c8deap+0, -0x1.11023d1970f6cp-54},
-    {0x1.1a35beb6fcb75p+0, 0x1.e5b4c7b4968e4p-55},
-    {0x1.1bbe084045cd4p+0, -0x1.95386352ef607p-54},
-    {0x1.1d4873168b9aap+0, 0x1.e016e00a2643cp-54},
-    {0x1.1ed5022fcd91dp+0, -0x1.1df98027bb78cp-54},
-    {0x1.2063b88628cd6p+0, 0x1.dc775814a8495p-55},
-    {0x1.21f49917ddc96p+0, 0x1.2a97e9494a5eep-55},
-    {0x1.2387a6e756238p+0, 0x1.9b07eb6c70573p-54},
-    {0x1.251ce4fb2a63fp+0, 0x1.ac155bef4f4a4p-55},
-    {0x1.26b4565e27cddp+0, 0x1.2bd339940e9d9p-55},
-    {0x1.284dfe1f56381p+0, -0x1.a4c3a8c3f0d7ep-54},
-    {0x1.29e9df51fdee1p+0, 0x1.612e8afad1255p-55},
-    {0x1.2b87fd0dad990p+0, -0x1.10adcd6381aa4p-59},
-    {0x1.2d285a6e4030bp+0, 0x1.0024754db41d5p-54},
-    {0x1.2ecafa93e2f56p+0, 0x1.1ca0f45d52383p-56},
-    {0x1.306fe0a31b715p+0, 0x1.6f46ad23182e4p-55},
-    {0x1.32170fc4cd831p+0, 0x1.a9ce78e18047cp-55},
-    {0x1.33c08b26416ffp+0, 0x1.32721843659a6p-54},
-    {0x1.356c55f929ff1p+0, -0x1.b5cee5c4e4628p-55},
-    {0x1.371a7373aa9cbp+0, -0x1.63aeabf42eae2p-54},
-    {0x1.38cae6d05d866p+0, -0x1.e958d3c9904bdp-54},
-    {0x1.3a7db34e59ff7p+0, -0x1.5e436d661f5e3p-56},
-    {0x1.3c32dc313a8e5p+0, -0x1.efff8375d29c3p-54},
-    {0x1.3dea64c123422p+0, 0x1.ada0911f09ebcp-55},
-    {0x1.3fa4504ac801cp+0, -0x1.7d023f956f9f3p-54},
-    {0x1.4160a21f72e2ap+0, -0x1.ef3691c309278p-58},
-    {0x1.431f5d950a897p+0, -0x1.1c7dde35f7999p-55},
-    {0x1.44e086061892dp+0, 0x1.89b7a04ef80d0p-59},
-    {0x1.46a41ed1d0057p+0, 0x1.c944bd1648a76p-54},
-    {0x1.486a2b5c13cd0p+0, 0x1.3c1a3b69062f0p-56},
-    {0x1.4a32af0d7d3dep+0, 0x1.9cb62f3d1be56p-54},
-    {0x1.4bfdad5362a27p+0, 0x1.d4397afec42e2p-56},
-    {0x1.4dcb299fddd0dp+0, 0x1.8ecdbbc6a7833p-54},
-    {0x1.4f9b2769d2ca7p+0, -0x1.4b309d25957e3p-54},
-    {0x1.516daa2cf6642p+0, -0x1.f768569bd93efp-55},
-    {0x1.5342b569d4f82p+0, -0x1.07abe1db13cadp-55},
-    {0x1.551a4ca5d920fp+0, -0x1.d689cefede59bp-55},
-    {0x1.56f4736b527dap+0, 0x1.9bb2c011d93adp-54},
-    {0x1.58d12d497c7fdp+0, 0x1.295e15b9a1de8p-55},
-    {0x1.5ab07dd485429p+0, 0x1.6324c054647adp-54},
-    {0x1.5c9268a5946b7p+0, 0x1.c4b1b816986a2p-60},
-    {0x1.5e76f15ad2148p+0, 0x1.ba6f93080e65ep-54},
-    {0x1.605e1b976dc09p+0, -0x1.3e2429b56de47p-54},
-    {0x1.6247eb03a5585p+0, -0x1.383c17e40b497p-54},
-    {0x1.6434634ccc320p+0, -0x1.c483c759d8933p-55},
-    {0x1.6623882552225p+0, -0x1.bb60987591c34p-54},
-    {0x1.68155d44ca973p+0, 0x1.038ae44f73e65p-57},
-    {0x1.6a09e667f3bcdp+0, -0x1.bdd3413b26456p-54},
-    {0x1.6c012750bdabfp+0, -0x1.2895667ff0b0dp-56},
-    {0x1.6dfb23c651a2fp+0, -0x1.bbe3a683c88abp-57},
-    {0x1.6ff7df9519484p+0, -0x1.83c0f25860ef6p-55},
-    {0x1.71f75e8ec5f74p+0, -0x1.16e4786887a99p-55},
-    {0x1.73f9a48a58174p+0, -0x1.0a8d96c65d53cp-54},
-    {0x1.75feb564267c9p+0, -0x1.0245957316dd3p-54},
-    {0x1.780694fde5d3fp+0, 0x1.866b80a02162dp-54},
-    {0x1.7a11473eb0187p+0, -0x1.41577ee04992fp-55},
-    {0x1.7c1ed0130c132p+0, 0x1.f124cd1164dd6p-54},
-    {0x1.7e2f336cf4e62p+0, 0x1.05d02ba15797ep-56},
-    {0x1.80427543e1a12p+0, -0x1.27c86626d972bp-54},
-    {0x1.82589994cce13p+0, -0x1.d4c1dd41532d8p-54},
-    {0x1.8471a4623c7adp+0, -0x1.8d684a341cdfbp-55},
-    {0x1.868d99b4492edp+0, -0x1.fc6f89bd4f6bap-54},
-    {0x1.88ac7d98a6699p+0, 0x1.994c2f37cb53ap-54},
-    {0x1.8ace5422aa0dbp+0, 0x1.6e9f156864b27p-54},
-    {0x1.8cf3216b5448cp+0, -0x1.0d55e32e9e3aap-56},
-    {0x1.8f1ae99157736p+0, 0x1.5cc13a2e3976cp-55},
-    {0x1.9145b0b91ffc6p+0, -0x1.dd6792e582524p-54},
-    {0x1.93737b0cdc5e5p+0, -0x1.75fc781b57ebcp-57},
-    {0x1.95a44cbc8520fp+0, -0x1.64b7c96a5f039p-56},
-    {0x1.97d829fde4e50p+0, -0x1.d185b7c1b85d1p-54},
-    {0x1.9a0f170ca07bap+0, -0x1.173bd91cee632p-54},
-    {0x1.9c49182a3f090p+0, 0x1.c7c46b071f2bep-56},
-    {0x1.9e86319e32323p+0, 0x1.824ca78e64c6ep-56},
-    {0x1.a0c667b5de565p+0, -0x1.359495d1cd533p-54},
-    {0x1.a309bec4a2d33p+0, 0x1.6305c7ddc36abp-54},
-    {0x1.a5503b23e255dp+0, -0x1.d2f6edb8d41e1p-54},
-    {0x1.a799e1330b358p+0, 0x1.bcb7ecac563c7p-54},
-    {0x1.a9e6b5579fdbfp+0, 0x1.0fac90ef7fd31p-54},
-    {0x1.ac36bbfd3f37ap+0, -0x1.f9234cae76cd0p-55},
-    {0x1.ae89f995ad3adp+0, 0x1.7a1cd345dcc81p-54},
-    {0x1.b0e07298db666p+0, -0x1.bdef54c80e425p-54},
-    {0x1.b33a2b84f15fbp+0, -0x1.2805e3084d708p-57},
-    {0x1.b59728de5593ap+0, -0x1.c71dfbbba6de3p-54},
-    {0x1.b7f76f2fb5e47p+0, -0x1.5584f7e54ac3bp-56},
-    {0x1.ba5b030a1064ap+0, -0x1.efcd30e54292ep-54},
-    {0x1.bcc1e904bc1d2p+0, 0x1.23dd07a2d9e84p-55},
-    {0x1.bf2c25bd71e09p+0, -0x1.efdca3f6b9c73p-54},
-    {0x1.c199bdd85529cp+0, 0x1.11065895048ddp-55},
-    {0x1.c40ab5fffd07ap+0, 0x1.b4537e083c60ap-54},
-    {0x1.c67f12e57d14bp+0, 0x1.2884dff483cadp-54},
-    {0x1.c8f6d9406e7b5p+0, 0x1.1acbc48805c44p-56},
-    {0x1.cb720dcef9069p+0, 0x1.503cbd1e949dbp-56},
-    {0x1.cdf0b555dc3fap+0, -0x1.dd83b53829d72p-55},
-    {0x1.d072d4a07897cp+0, -0x1.cbc3743797a9cp-54},
-    {0x1.d2f87080d89f2p+0, -0x1.d487b719d8578p-54},
-    {0x1.d5818dcfba487p+0, 0x1.2ed02d75b3707p-55},
-    {0x1.d80e316c98398p+0, -0x1.11ec18beddfe8p-54},
-    {0x1.da9e603db3285p+0, 0x1.c2300696db532p-54},
-    {0x1.dd321f301b460p+0, 0x1.2da5778f018c3p-54},
-    {0x1.dfc97337b9b5fp+0, -0x1.1a5cd4f184b5cp-54},
-    {0x1.e264614f5a129p+0, -0x1.7b627817a1496p-54},
-    {0x1.e502ee78b3ff6p+0, 0x1.39e8980a9cc8fp-55},
-    {0x1.e7a51fbc74c83p+0, 0x1.2d522ca0c8de2p-54},
-    {0x1.ea4afa2a490dap+0, -0x1.e9c23179c2893p-54},
-    {0x1.ecf482d8e67f1p+0, -0x1.c93f3b411ad8cp-54},
-    {0x1.efa1bee615a27p+0, 0x1.dc7f486a4b6b0p-54},
-    {0x1.f252b376bba97p+0, 0x1.3a1a5bf0d8e43p-54},
-    {0x1.f50765b6e4540p+0, 0x1.9d3e12dd8a18bp-54},
-    {0x1.f7bfdad9cbe14p+0, -0x1.dbb12d006350ap-54},
-    {0x1.fa7c1819e90d8p+0, 0x1.74853f3a5931ep-55},
-    {0x1.fd3c22b8f71f1p+0, 0x1.2eb74966579e7p-57},
+// 2^(j/128), j from 0 to 127: upper + middle within 2^-80 of it, upper of 26 bits so that
+// its products with the halves of a double are exact, and the double nearest it.
+struct power_of_two_128 {
+    double upper, middle, nearest;
+};
+constexpr power_of_two_128 powers_of_two_128[128] = {
+    {0x1.0000000000000p+0, 0.0, 0x1.0000000000000p+0},
+    {0x1.0163da8000000p+0, 0x1.fb33356d84a67p-28, 0x1.0163da9fb3335p+0},
+    {0x1.02c9a40000000p+0, -0x1.887f9f1190835p-28, 0x1.02c9a3e778061p+0},
+    {0x1.04315e8000000p+0, 0x1.b9fe12f5ce3e7p-30, 0x1.04315e86e7f85p+0},
+    {0x1.059b0d0000000p+0, 0x1.8ac2ba1d73e2ap-27, 0x1.059b0d3158574p+0},
+    {0x1.0706b28000000p+0, 0x1.ddf6ddc6dc404p-28, 0x1.0706b29ddf6dep+0},
+    {0x1.0874518000000p+0, 0x1.d66f20230d7c9p-30, 0x1.0874518759bc8p+0},
+    {0x1.09e3ec8000000p+0, 0x1.6379c1a290f03p-27, 0x1.09e3ecac6f383p+0},
+    {0x1.0b55870000000p+0, -0x1.833b784eb3a37p-27, 0x1.0b5586cf9890fp+0},
+    {0x1.0cc9228000000p+0, 0x1.b923fba03db83p-27, 0x1.0cc922b7247f7p+0},
+    {0x1.0e3ec30000000p+0, 0x1.69e8d10103a17p-27, 0x1.0e3ec32d3d1a2p+0},
+    {0x1.0fb66b0000000p+0, -0x1.2ce50dcdf6e22p-36, 0x1.0fb66affed31bp+0},
+    {0x1.11301d0000000p+0, 0x1.25b50a4ebbf1bp-32, 0x1.11301d0125b51p+0},
+    {0x1.12abdc0000000p+0, 0x1.b0c72fee4aeb5p-30, 0x1.12abdc06c31ccp+0},
+    {0x1.1429ab0000000p+0, -0x1.56d2204cbefe7p-28, 0x1.1429aaea92de0p+0},
+    {0x1.15a98c8000000p+0, 0x1.4b1ca24901aaep-29, 0x1.15a98c8a58e51p+0},
+    {0x1.172b840000000p+0, -0x1.c15742919041cp-27, 0x1.172b83c7d517bp+0},
+    {0x1.18af938000000p+0, 0x1.191bd3777ee17p-29, 0x1.18af9388c8deap+0},
+    {0x1.1a35be8000000p+0, 0x1.b7e5ba9e5b4c8p-27, 0x1.1a35beb6fcb75p+0},
+    {0x1.1bbe088000000p+0, -0x1.fdd19632a70c7p-27, 0x1.1bbe084045cd4p+0},
+    {0x1.1d48730000000p+0, 0x1.68b9aa7805b80p-28, 0x1.1d4873168b9aap+0},
+    {0x1.1ed5020000000p+0, 0x1.7e6c8e5c40d00p-27, 0x1.1ed5022fcd91dp+0},
+    {0x1.2063b88000000p+0, 0x1.8a3358ee3bac1p-30, 0x1.2063b88628cd6p+0},
+    {0x1.21f4990000000p+0, 0x1.7ddc962552fd3p-28, 0x1.21f49917ddc96p+0},
+    {0x1.2387a70000000p+0, -0x1.8a9dc7993e052p-28, 0x1.2387a6e756238p+0},
+    {0x1.251ce50000000p+0, -0x1.35670329f5521p-30, 0x1.251ce4fb2a63fp+0},
+    {0x1.26b4568000000p+0, -0x1.0ec1916d42cc6p-27, 0x1.26b4565e27cddp+0},
+    {0x1.284dfe0000000p+0, 0x1.f5638096cf15dp-28, 0x1.284dfe1f56381p+0},
+    {0x1.29e9df8000000p+0, -0x1.70108f69ed175p-27, 0x1.29e9df51fdee1p+0},
+    {0x1.2b87fd0000000p+0, 0x1.b5b31ffbbd48dp-29, 0x1.2b87fd0dad990p+0},
+    {0x1.2d285a8000000p+0, -0x1.1bfcf4bff6e2bp-28, 0x1.2d285a6e4030bp+0},
+    {0x1.2ecafa8000000p+0, 0x1.3e2f5611ca0f4p-28, 0x1.2ecafa93e2f56p+0},
+    {0x1.306fe08000000p+0, 0x1.18db8a96f46adp-27, 0x1.306fe0a31b715p+0},
+    {0x1.3217100000000p+0, -0x1.d993e76563187p-27, 0x1.32170fc4cd831p+0},
+    {0x1.33c08b0000000p+0, 0x1.320b7fa64e431p-27, 0x1.33c08b26416ffp+0},
+    {0x1.356c560000000p+0, -0x1.b5803cdae772ep-30, 0x1.356c55f929ff1p+0},
+    {0x1.371a738000000p+0, -0x1.8aac6ab1d7560p-29, 0x1.371a7373aa9cbp+0},
+    {0x1.38cae70000000p+0, -0x1.7d13cd3d2b1a8p-27, 0x1.38cae6d05d866p+0},
+    {0x1.3a7db38000000p+0, -0x1.8d30048af21b7p-27, 0x1.3a7db34e59ff7p+0},
+    {0x1.3c32dc0000000p+0, 0x1.89d47242000f9p-27, 0x1.3c32dc313a8e5p+0},
+    {0x1.3dea650000000p+0, -0x1.f6e5eee525f6fp-27, 0x1.3dea64c123422p+0},
+    {0x1.3fa4508000000p+0, -0x1.a9bff22fa047fp-27, 0x1.3fa4504ac801cp+0},
+    {0x1.4160a20000000p+0, 0x1.f72e29f84325cp-28, 0x1.4160a21f72e2ap+0},
+    {0x1.431f5d8000000p+0, 0x1.50a896dc70444p-28, 0x1.431f5d950a897p+0},
+    {0x1.44e0860000000p+0, 0x1.8624b40c4dbd0p-30, 0x1.44e086061892dp+0},
+    {0x1.46a41f0000000p+0, -0x1.717fd446d7686p-27, 0x1.46a41ed1d0057p+0},
+    {0x1.486a2b8000000p+0, -0x1.1f6197f61f2e2p-27, 0x1.486a2b5c13cd0p+0},
+    {0x1.4a32af0000000p+0, 0x1.afa7bcce5b17ap-29, 0x1.4a32af0d7d3dep+0},
+    {0x1.4bfdad8000000p+0, -0x1.64eaec715e343p-27, 0x1.4bfdad5362a27p+0},
+    {0x1.4dcb298000000p+0, 0x1.fddd0d63b36efp-28, 0x1.4dcb299fddd0dp+0},
+    {0x1.4f9b278000000p+0, -0x1.62d35952cc275p-28, 0x1.4f9b2769d2ca7p+0},
+    {0x1.516daa0000000p+0, 0x1.67b320e0897a9p-27, 0x1.516daa2cf6642p+0},
+    {0x1.5342b58000000p+0, -0x1.62b07e20f57c4p-28, 0x1.5342b569d4f82p+0},
+    {0x1.551a4c8000000p+0, 0x1.2ec9076297631p-27, 0x1.551a4ca5d920fp+0},
+    {0x1.56f4738000000p+0, -0x1.4ad8259913500p-28, 0x1.56f4736b527dap+0},
+    {0x1.58d12d8000000p+0, -0x1.b41c016d6a1eap-27, 0x1.58d12d497c7fdp+0},
+    {0x1.5ab07e0000000p+0, -0x1.5bd5eb539b67fp-27, 0x1.5ab07dd485429p+0},
+    {0x1.5c92688000000p+0, 0x1.2ca35b80e258ep-27, 0x1.5c9268a5946b7p+0},
+    {0x1.5e76f18000000p+0, -0x1.296f5bc8b20dap-27, 0x1.5e76f15ad2148p+0},
+    {0x1.605e1b8000000p+0, 0x1.76dc08b076f59p-28, 0x1.605e1b976dc09p+0},
+    {0x1.6247eb0000000p+0, 0x1.d2ac258f87d03p-31, 0x1.6247eb03a5585p+0},
+    {0x1.6434638000000p+0, -0x1.999e701c483c7p-27, 0x1.6434634ccc320p+0},
+    {0x1.6623880000000p+0, 0x1.2a91124893ecfp-27, 0x1.6623882552225p+0},
+    {0x1.68155d8000000p+0, -0x1.d9ab467bf1d47p-27, 0x1.68155d44ca973p+0},
+    {0x1.6a09e68000000p+0, -0x1.80c4336f74d05p-28, 0x1.6a09e667f3bcdp+0},
+    {0x1.6c01278000000p+0, -0x1.7a12a08944ab3p-27, 0x1.6c012750bdabfp+0},
+    {0x1.6dfb240000000p+0, -0x1.cd72e886ef8eap-27, 0x1.6dfb23c651a2fp+0},
+    {0x1.6ff7df8000000p+0, 0x1.519483cf87e1bp-28, 0x1.6ff7df9519484p+0},
+    {0x1.71f75e8000000p+0, 0x1.d8bee7ba46e1ep-29, 0x1.71f75e8ec5f74p+0},
+    {0x1.73f9a48000000p+0, 0x1.4b02e77ab934ap-29, 0x1.73f9a48a58174p+0},
+    {0x1.75feb58000000p+0, -0x1.bd98374091656p-28, 0x1.75feb564267c9p+0},
+    {0x1.7806950000000p+0, -0x1.0d1604f328fecp-31, 0x1.780694fde5d3fp+0},
+    {0x1.7a11470000000p+0, 0x1.f580c36bea881p-27, 0x1.7a11473eb0187p+0},
+    {0x1.7c1ed00000000p+0, 0x1.30c1327c49334p-28, 0x1.7c1ed0130c132p+0},
+    {0x1.7e2f338000000p+0, -0x1.30b19defa2fd4p-28, 0x1.7e2f336cf4e62p+0},
+    {0x1.8042758000000p+0, -0x1.e0f2f724f90ccp-27, 0x1.80427543e1a12p+0},
+    {0x1.8258998000000p+0, 0x1.4cce128acf88bp-28, 0x1.82589994cce13p+0},
+    {0x1.8471a48000000p+0, -0x1.dc385331ad094p-28, 0x1.8471a4623c7adp+0},
+    {0x1.868d998000000p+0, 0x1.a2497640720edp-27, 0x1.868d99b4492edp+0},
+    {0x1.88ac7d8000000p+0, 0x1.8a669966530bdp-28, 0x1.88ac7d98a6699p+0},
+    {0x1.8ace540000000p+0, 0x1.15506dadd3e2bp-27, 0x1.8ace5422aa0dbp+0},
+    {0x1.8cf3218000000p+0, -0x1.4abb7410d55e3p-28, 0x1.8cf3216b5448cp+0},
+    {0x1.8f1ae98000000p+0, 0x1.1577362b98274p-28, 0x1.8f1ae99157736p+0},
+    {0x1.9145b08000000p+0, 0x1.c8ffe2c4530dap-27, 0x1.9145b0b91ffc6p+0},
+    {0x1.93737b0000000p+0, 0x1.9b8bc9e8a0388p-29, 0x1.93737b0cdc5e5p+0},
+    {0x1.95a44c8000000p+0, 0x1.e4290774da41bp-27, 0x1.95a44cbc8520fp+0},
+    {0x1.97d82a0000000p+0, -0x1.0d8d83a30b6f8p-31, 0x1.97d829fde4e50p+0},
+    {0x1.9a0f170000000p+0, 0x1.940f737462137p-29, 0x1.9a0f170ca07bap+0},
+    {0x1.9c49180000000p+0, 0x1.51f8480e3e236p-27, 0x1.9c49182a3f090p+0},
+    {0x1.9e86318000000p+0, 0x1.e323231824ca8p-28, 0x1.9e86319e32323p+0},
+    {0x1.a0c6678000000p+0, 0x1.aef2b2594d6d4p-27, 0x1.a0c667b5de565p+0},
+    {0x1.a309bf0000000p+0, -0x1.dae966539f470p-27, 0x1.a309bec4a2d33p+0},
+    {0x1.a5503b0000000p+0, 0x1.1f12ae45a1225p-27, 0x1.a5503b23e255dp+0},
+    {0x1.a799e10000000p+0, 0x1.9859ac3796fd9p-27, 0x1.a799e1330b358p+0},
+    {0x1.a9e6b58000000p+0, -0x1.4301205e0a6dep-27, 0x1.a9e6b5579fdbfp+0},
+    {0x1.ac36bc0000000p+0, -0x1.606431f9234cbp-31, 0x1.ac36bbfd3f37ap+0},
+    {0x1.ae89f98000000p+0, 0x1.5ad3ad5e8734dp-28, 0x1.ae89f995ad3adp+0},
+    {0x1.b0e0728000000p+0, 0x1.8db66590842adp-28, 0x1.b0e07298db666p+0},
+    {0x1.b33a2b8000000p+0, 0x1.3c57ebdaff43ap-30, 0x1.b33a2b84f15fbp+0},
+    {0x1.b597290000000p+0, -0x1.0d536338e3bf7p-27, 0x1.b59728de5593ap+0},
+    {0x1.b7f76f0000000p+0, 0x1.7daf237553d84p-27, 0x1.b7f76f2fb5e47p+0},
+    {0x1.ba5b030000000p+0, 0x1.420c930819679p-29, 0x1.ba5b030a1064ap+0},
+    {0x1.bcc1e90000000p+0, 0x1.2f074891ee83dp-30, 0x1.bcc1e904bc1d2p+0},
+    {0x1.bf2c258000000p+0, 0x1.eb8f0442046b8p-27, 0x1.bf2c25bd71e09p+0},
+    {0x1.c199be0000000p+0, -0x1.3d56b1eeef9a7p-27, 0x1.c199bdd85529cp+0},
+    {0x1.c40ab60000000p+0, -0x1.7c2c975903ef8p-39, 0x1.c40ab5fffd07ap+0},
+    {0x1.c67f130000000p+0, -0x1.a82eb4b5dec80p-28, 0x1.c67f12e57d14bp+0},
+    {0x1.c8f6d98000000p+0, -0x1.fc8c257729a1ep-27, 0x1.c8f6d9406e7b5p+0},
+    {0x1.cb720e0000000p+0, -0x1.8837cb757e1a1p-27, 0x1.cb720dcef9069p+0},
+    {0x1.cdf0b58000000p+0, -0x1.511e031dd83b5p-27, 0x1.cdf0b555dc3fap+0},
+    {0x1.d072d48000000p+0, 0x1.03c4bdc687918p-27, 0x1.d072d4a07897cp+0},
+    {0x1.d2f8708000000p+0, 0x1.b13e315bc2473p-33, 0x1.d2f87080d89f2p+0},
+    {0x1.d5818e0000000p+0, -0x1.822dbc6d12fd3p-27, 0x1.d5818dcfba487p+0},
+    {0x1.d80e318000000p+0, -0x1.367c68447b063p-28, 0x1.d80e316c98398p+0},
+    {0x1.da9e600000000p+0, 0x1.ed9942b84600dp-27, 0x1.da9e603db3285p+0},
+    {0x1.dd321f0000000p+0, 0x1.80da3025b4aefp-27, 0x1.dd321f301b460p+0},
+    {0x1.dfc9730000000p+0, 0x1.bdcdaf5cb4656p-27, 0x1.dfc97337b9b5fp+0},
+    {0x1.e264618000000p+0, -0x1.852f6baf6c4f0p-27, 0x1.e264614f5a129p+0},
+    {0x1.e502ee8000000p+0, -0x1.d30027630bb40p-30, 0x1.e502ee78b3ff6p+0},
+    {0x1.e7a51f8000000p+0, 0x1.e3a641a5aa459p-27, 0x1.e7a51fbc74c83p+0},
+    {0x1.ea4afa0000000p+0, 0x1.52486cc2c7b9dp-27, 0x1.ea4afa2a490dap+0},
+    {0x1.ecf4830000000p+0, -0x1.38cc07b927e77p-27, 0x1.ecf482d8e67f1p+0},
+    {0x1.efa1bf0000000p+0, -0x1.9ea5d888e02dep-28, 0x1.efa1bee615a27p+0},
+    {0x1.f252b38000000p+0, -0x1.288ad162f2d20p-29, 0x1.f252b376bba97p+0},
+    {0x1.f507658000000p+0, 0x1.b722a033a7c26p-27, 0x1.f50765b6e4540p+0},
+    {0x1.f7bfdb0000000p+0, -0x1.31a0f63b7625ap-27, 0x1.f7bfdad9cbe14p+0},
+    {0x1.fa7c180000000p+0, 0x1.9e90d82e90a7ep-28, 0x1.fa7c1819e90d8p+0},
+    {0x1.fd3c228000000p+0, 0x1.c7b8f884badd2p-27, 0x1.fd3c22b8f71f1p+0},
 };
 
 // ln 2 / 128 = step_1 + step_2 to within 2^-98: step_1 has 35 bits, so that its product
 // with any k below 2^17 in magnitude is exact.
 constexpr double step_1 = 0x1.62e42fefc0000p-8, step_2 = -0x1.c610ca86c3899p-44;
 constexpr double inverse_step = 0x1.71547652b82fep+7; // 128 / ln 2
+// Its product with a double, less the difference of the two, is the double's upper 26
+// bits.
+constexpr double splitter = 134217729.0; // 2^27 + 1
 // Added to a value below 2^51 in magnitude, it leaves that value rounded to an integer in
 // its last bits.
 constexpr double shifter = 0x1.8p52;
@@ -195,25 +202,26 @@ constexpr double exp_error = 0x1p-66;
 //
 // e^r - 1 = rh + rl + q, q = rh^2 (1/2 + rh/6 + ... + rh^4/720): the series cut after rh^6
 // leaves below 2^-71.9; rl rh is dropped (2^-70.5); q, at most 2^-18.06, is computed to
-// 3.5 units of its last place (2^-69.3). Then 2^(j/128) (1 + e^r - 1) = Th + Th rh + Th
-// (rl + q) + Tl (1 + rh), with Th rh the exact pair ph + pl, Th + ph the exact pair hi +
-// e, and lo = e + pl + Tl (1 + rh) + Th (rl + q): three roundings of a sum near 2^-17
-// (2^-70 each, 2^-71 for rl + q) and those of the terms below 2^-52 (2^-104). Beside Th
-// < 2 the errors of q and of rl + q count twice. In all below 2^-67.3 beside hi >= 0.99.
-scaled_pair exp_kernel(double th, double tl) {
+// 3.5 units of its last place (2^-69.3). With 2^(j/128) = U + M (to 2^-80) and rh = ru +
+// rd, halves of 26 bits: 2^(j/128) e^r = U + U ru + U rd + M (1 + rh) + N (rl + q), N the
+// double nearest 2^(j/128) (off by 2^-53 N, 2^-71 in the product). U + U ru is the exact
+// pair hi + e, U rd is exact, and lo sums the rest: the roundings of the terms below 2^-25
+// are below 2^-77, those of N (rl + q), rl + q and the last sum, near 2^-17, 2^-70, 2^-71
+// and 2^-70. Beside N < 2 the error of q counts twice. In all below 2^-67.2 beside hi >=
+// 0.99, and exp_error leaves room for the rounding test's own roundings.
+[[gnu::always_inline]] inline scaled_pair exp_kernel(double th, double tl) {
     const double shifted = th * inverse_step + shifter;
     const std::int64_t k = std::bit_cast<std::int64_t>(shifted) - std::bit_cast<std::int64_t>(shifter);
     const double kd = shifted - shifter;
-    const double_double r = two_sum(th - kd * step_1, tl - kd * step_2);
-    const double rh = r.hi;
-    const double q =
-        rh * rh *
-        (0.5 + rh * (0x1.5555555555555p-3 +
-                     rh * (0x1.5555555555555p-5 + rh * (0x1.1111111111111p-7 + rh * 0x1.6c16c16c16c17p-10))));
-    const double_double& power = powers_of_two_128[k & 127];
-    const double_double p = two_product(power.hi, rh);
-    const double_double s = quick_two_sum(power.hi, p.hi);
-    const double lo = ((s.lo + p.lo) + power.lo * (1 + rh)) + power.hi * (r.lo + q);
+    const double_double r = quick_two_sum(th - kd * step_1, tl - kd * step_2);
+    const double rh = r.hi, r2 = rh * rh;
+    const double q = r2 * ((0.5 + rh * 0x1.5555555555555p-3) +
+                           r2 * ((0x1.5555555555555p-5 + rh * 0x1.1111111111111p-7) + r2 * 0x1.6c16c16c16c17p-10));
+    const double split = splitter * rh, r_upper = split - (split - rh), r_lower = rh - r_upper;
+    const power_of_two_128& power = powers_of_two_128[k & 127];
+    const double_double s = quick_two_sum(power.upper, power.upper * r_upper);
+    const double lo =
+        ((s.lo + power.upper * r_lower) + power.middle * (1 + rh)) + power.nearest * (r.lo + q);
     return {s.hi, lo, static_cast<int>(k >> 7)};
 }
 
@@ -222,10 +230,10 @@ bool exp_takes(double th) { return within(th, -708, 709.78); }
 
 // 2^m (hi + lo) rounded, once err settles it: m is within the normal exponents, and so
 // the scaling is exact.
-std::optional<double> scaled_result(const scaled_pair& e, double err) {
-    const std::optional<double> r = settled(e.hi, e.lo, err);
-    if (!r) return r;
-    return *r * power_of_two(e.m);
+[[gnu::always_inline]] inline double scaled_result(const scaled_pair& e, double err) {
+    const double below = e.hi + (e.lo - err), above = e.hi + (e.lo + err);
+    if (below != above) return no_answer;
+    return below * power_of_two(e.m);
 }
 
 // ---- ln x ----
@@ -520,7 +528,7 @@ struct log_pair {
 // ln 2 and ln c, B = e log2_lo + log_lo and its sum add below 2^-83 <= |ln x| 2^-73, and
 // the roundings at hi's scale 2^-106 |hi|. err = Z 2^-50 + |hi| 2^-72 keeps above them
 // with room for the rounding test's own roundings.
-log_pair log_kernel(double x) {
+[[gnu::always_inline]] inline log_pair log_kernel(double x) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
     const std::uint64_t rounded = bits + (std::uint64_t{1} << 43);
     const int e = static_cast<int>(rounded >> 52) - 1023;
@@ -530,12 +538,11 @@ log_pair log_kernel(double x) {
     const double ml = std::bit_cast<double>(m) - mh;
     const double_double z = quick_two_sum(t.c * mh - 1, t.c * ml);
     const double zh = z.hi, zz = zh * zh;
-    const double series =
-        zh * zz *
-        (0x1.5555555555555p-2 +
-         zh * (-0x1p-2 + zh * (0x1.999999999999ap-3 + zh * (-0x1.5555555555555p-3 + zh * 0x1.2492492492492p-3))));
+    const double series = zh * zz *
+                          ((0x1.5555555555555p-2 - zh * 0x1p-2) +
+                           zz * ((0x1.999999999999ap-3 - zh * 0x1.5555555555555p-3) + zz * 0x1.2492492492492p-3));
     const double ed = e;
-    const double_double s = two_sum(ed * log2_hi + t.log_hi, zh);
+    const double_double s = quick_two_sum(ed * log2_hi + t.log_hi, zh);
     const double lo = s.lo + ((z.lo + (ed * log2_lo + t.log_lo)) + (series - 0.5 * zz));
     return {s.hi, lo, zz * 0x1p-50 + std::fabs(s.hi) * 0x1p-72};
 }
@@ -552,55 +559,54 @@ constexpr double_double inverse_log10{0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-5
 // y n.lo is rounded (2^-105 |t|), and so is their sum (2^-105 |t|): the argument is off
 // by at most |y| l.err + 2^-100 |th|, and e^t then by that much relative to e^t (the
 // bound's factor 2^-66 for exp_kernel() has room for the square of that error).
-std::optional<double> power(double x, double y) {
+double power(double x, double y) {
     const double a = std::fabs(y);
-    if (!log_takes(x) || !within(a, 0x1p-60, 0x1p64)) return std::nullopt;
+    if (!log_takes(x) || !within(a, 0x1p-60, 0x1p64)) return no_answer;
     const log_pair l = log_kernel(x);
     const double_double n = quick_two_sum(l.hi, l.lo);
     const double_double t = two_product(y, n.hi);
-    if (!exp_takes(t.hi)) return std::nullopt;
+    if (!exp_takes(t.hi)) return no_answer;
     const scaled_pair e = exp_kernel(t.hi, t.lo + y * n.lo);
     return scaled_result(e, e.hi * (exp_error + (a * l.err + std::fabs(t.hi) * 0x1p-100)));
 }
 
 } // namespace
 
-std::optional<double> fast_sqrt(double x) {
-    if (!within(x, DBL_TRUE_MIN, DBL_MAX)) return std::nullopt;
+double fast_sqrt(double x) {
+    if (!within(x, DBL_TRUE_MIN, DBL_MAX)) return no_answer;
     return std::sqrt(x);
 }
 
 // Below 2^-54, e^x rounds to 1, and its series's terms would leave the normal range.
-std::optional<double> fast_exp(double x) {
-    if (!exp_takes(x) || std::fabs(x) < 0x1p-54) return std::nullopt;
+double fast_exp(double x) {
+    if (!exp_takes(x) || std::fabs(x) < 0x1p-54) return no_answer;
     const scaled_pair e = exp_kernel(x, 0);
     return scaled_result(e, e.hi * exp_error);
 }
 
-std::optional<double> fast_log(double x) {
-    if (!log_takes(x)) return std::nullopt;
+double fast_log(double x) {
+    if (!log_takes(x)) return no_answer;
     const log_pair l = log_kernel(x);
     return settled(l.hi, l.lo, l.err);
 }
 
 // log10 x = ln x / ln 10: hi times the pair exactly, the rest rounded (below 2^-104 of
 // the product), and the bound of ln x times 1 / ln 10 < 1/2.
-std::optional<double> fast_log10(double x) {
-    if (!log_takes(x)) return std::nullopt;
+double fast_log10(double x) {
+    if (!log_takes(x)) return no_answer;
     const log_pair l = log_kernel(x);
     const double_double p = two_product(l.hi, inverse_log10.hi);
     const double lo = p.lo + (l.hi * inverse_log10.lo + l.lo * inverse_log10.hi);
     return settled(p.hi, lo, 0.5 * l.err + std::fabs(p.hi) * 0x1p-100);
 }
 
-std::optional<double> fast_pow(double x, double y) { return power(x, y); }
+double fast_pow(double x, double y) { return power(x, y); }
 
 // x^0 is 1 for every x but a NaN; a negative x takes the sign of its odd powers.
-std::optional<double> fast_pow(double x, std::int32_t n) {
-    if (n == 0) return std::isnan(x) ? std::nullopt : std::optional<double>(1);
-    const std::optional<double> r = power(std::fabs(x), n);
-    if (r && x < 0 && n % 2 != 0) return -*r;
-    return r;
+double fast_pow(double x, std::int32_t n) {
+    if (n == 0) return std::isnan(x) ? no_answer : 1;
+    const double r = power(std::fabs(x), n);
+    return x < 0 && n % 2 != 0 ? -r : r;
 }
 
 } // namespace textio

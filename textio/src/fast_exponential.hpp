@@ -9,16 +9,23 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <limits>
 
 namespace textio {
 
-std::optional<double> fast_sqrt(double x);
-std::optional<double> fast_exp(double x);
-std::optional<double> fast_log(double x);
-std::optional<double> fast_log10(double x);
-std::optional<double> fast_pow(double x, double y);
-std::optional<double> fast_pow(double x, std::int32_t n);
+// What a fast path gives where it leaves the call to the exact path: a NaN, which no
+// function gives where its fast path answers, and which travels in a register, as an
+// optional's flag does not.
+inline constexpr double no_answer = std::numeric_limits<double>::quiet_NaN();
+// A quiet comparison: it raises nothing on the NaN.
+inline bool answered(double r) { return r == r; }
+
+double fast_sqrt(double x);
+double fast_exp(double x);
+double fast_log(double x);
+double fast_log10(double x);
+double fast_pow(double x, double y);
+double fast_pow(double x, std::int32_t n);
 
 // The exact paths the public functions fall back on, for the tests that hold the fast
 // paths to them.

@@ -316,23 +316,23 @@ double exact::POW(double x, double y) {
 // Each function first tries its fast path (fast_exponential.hpp), which takes no
 // argument that needs a check.
 double SQRT(double x) {
-    if (const auto r = fast_sqrt(x)) return *r;
+    if (const double r = fast_sqrt(x); answered(r)) return r;
     return exact::SQRT(x);
 }
 double LOG(double x) {
-    if (const auto r = fast_log(x)) return *r;
+    if (const double r = fast_log(x); answered(r)) return r;
     return exact::LOG(x);
 }
 double LOG10(double x) {
-    if (const auto r = fast_log10(x)) return *r;
+    if (const double r = fast_log10(x); answered(r)) return r;
     return exact::LOG10(x);
 }
 double POW(double x, std::int32_t n) {
-    if (const auto r = fast_pow(x, n)) return *r;
+    if (const double r = fast_pow(x, n); answered(r)) return r;
     return exact::POW(x, n);
 }
 double POW(double x, double y) {
-    if (const auto r = fast_pow(x, y)) return *r;
+    if (const double r = fast_pow(x, y); answered(r)) return r;
     return exact::POW(x, y);
 }
 
