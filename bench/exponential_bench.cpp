@@ -1,8 +1,9 @@
 // The exponential intrinsics beside the C library's functions on the same arguments:
 // uniform over each function's common range, and the hard ones of the tests (EXP near
-// its overflow, LOG near 1). Each textio benchmark also shows `exact`, the share of 2^20
-// common arguments that its fast path leaves to the exact one.
+// its overflow, LOG near 1). Each textio benchmark's label is the share of 2^20 common
+// arguments that its fast path leaves to the exact one.
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -86,7 +87,13 @@ double exact_share(Draw draw, Fast fast) {
     for (int i = 0; i < n; ++i) left += !textio::answered(fast(draw(random)));
     return static_cast<double>(left) / n;
 }
-void show_share(benchmark::State& state, double share) { state.counters["exact"] = share; }
+// As the benchmark's label: a counter would be averaged over the repetitions, and its
+// spread divided by a mean of 0.
+void show_share(benchmark::State& state, double share) {
+    char label[32];
+    std::snprintf(label, sizeof label, "exact path %.1e", share);
+    state.SetLabel(label);
+}
 
 const int registered = [] {
     using namespace textio;

@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "fast_exponential.hpp"
-#include "fpenv.hpp"
 #include "report.hpp"
 #include "textio/numeric.hpp"
 
@@ -137,14 +136,6 @@ double exact::EXP(double x) {
     const double result = exp_of(x).value();
     if (std::isinf(result)) report(math_error::result_overflow, "exp");
     return result;
-}
-
-// The fast path first (fast_exponential.hpp), the exact one for the arguments and
-// results it leaves.
-double EXP(double x) {
-    fpenv::check_raised();
-    if (const double r = fast_exp(x); answered(r)) return r;
-    return exact::EXP(x);
 }
 
 } // namespace textio

@@ -11,6 +11,9 @@
 
 #include "double_double.hpp"
 #include "exponential.hpp"
+#include "fpenv.hpp"
+#include "textio/intrinsics.hpp"
+#include "textio/numeric.hpp"
 
 namespace textio {
 namespace {
@@ -537,14 +540,15 @@ struct log_pair {
     const double mh = std::bit_cast<double>(m & ~std::uint64_t{0xfff});
     const double ml = std::bit_cast<double>(m) - mh;
     const double_double z = quick_two_sum(t.c * mh - 1, t.c * ml);
-    const double zh = z.hi, zz = zh * zh;
+    const double zh = z.hi, zz = zh * zh, z4 = zz * zz;
     const double series = zh * zz *
-                          ((0x1.5555555555555p-2 - zh * 0x1p-2) +
-                           zz * ((0x1.999999999999ap-3 - zh * 0x1.5555555555555p-3) + zz * 0x1.2492492492492p-3));
+                          (((0x1.5555555555555p-2 - zh * 0x1p-2) + zz * (0x1.999999999999ap-3 - zh * 0x1.5555555555555p-3)) +
+                           z4 * 0x1.2492492492492p-3);
     const double ed = e;
-    const double_double s = quick_two_sum(ed * log2_hi + t.log_hi, zh);
-    const double lo = s.lo + ((z.lo + (ed * log2_lo + t.log_lo)) + (series - 0.5 * zz));
-    return {s.hi, lo, zz * 0x1p-50 + std::fabs(s.hi) * 0x1p-72};
+    const double a = ed * log2_hi + t.log_hi;
+    const double_double s = quick_two_sum(a, zh);
+    const double lo = series + ((s.lo + (z.lo + (ed * log2_lo + t.log_lo))) - 0.5 * zz);
+    return {s.hi, lo, zz * 0x1p-50 + std::fabs(a) * 0x1p-72};
 }
 
 // The x that log_kernel() takes: positive, normal and finite.
@@ -607,6 +611,34 @@ double fast_pow(double x, std::int32_t n) {
     if (n == 0) return std::isnan(x) ? no_answer : 1;
     const double r = power(std::fabs(x), n);
     return x < 0 && n % 2 != 0 ? -r : r;
+}
+
+// The public functions: the fast path first, here where it can be inlined, and the
+// exact one for the arguments and results it leaves.
+double EXP(double x) {
+    fpenv::check_raised();
+    if (const double r = fast_exp(x); answered(r)) return r;
+    return exact::EXP(x);
+}
+double SQRT(double x) {
+    if (const double r = fast_sqrt(x); answered(r)) return r;
+    return exact::SQRT(x);
+}
+double LOG(double x) {
+    if (const double r = fast_log(x); answered(r)) return r;
+    return exact::LOG(x);
+}
+double LOG10(double x) {
+    if (const double r = fast_log10(x); answered(r)) return r;
+    return exact::LOG10(x);
+}
+double POW(double x, std::int32_t n) {
+    if (const double r = fast_pow(x, n); answered(r)) return r;
+    return exact::POW(x, n);
+}
+double POW(double x, double y) {
+    if (const double r = fast_pow(x, y); answered(r)) return r;
+    return exact::POW(x, y);
 }
 
 } // namespace textio

@@ -313,29 +313,6 @@ double exact::POW(double x, double y) {
     return evaluate("pow", {x, y}, [x, y](double& r) { return raise(x, y, false, r); });
 }
 
-// Each function first tries its fast path (fast_exponential.hpp), which takes no
-// argument that needs a check.
-double SQRT(double x) {
-    if (const double r = fast_sqrt(x); answered(r)) return r;
-    return exact::SQRT(x);
-}
-double LOG(double x) {
-    if (const double r = fast_log(x); answered(r)) return r;
-    return exact::LOG(x);
-}
-double LOG10(double x) {
-    if (const double r = fast_log10(x); answered(r)) return r;
-    return exact::LOG10(x);
-}
-double POW(double x, std::int32_t n) {
-    if (const double r = fast_pow(x, n); answered(r)) return r;
-    return exact::POW(x, n);
-}
-double POW(double x, double y) {
-    if (const double r = fast_pow(x, y); answered(r)) return r;
-    return exact::POW(x, y);
-}
-
 double ABS(double x) { return std::fabs(x); }
 
 double MOD(double x, double p) {
