@@ -47,6 +47,7 @@ std::string_view carriage_control(char first, bool wrote_last) {
 
 error write_bytes(const char* data, std::size_t size) {
     if (size == 0) return error::none;
+    platform::flush_c_standard_output();
     return written(platform::write(platform::standard_output, data, size));
 }
 
