@@ -122,6 +122,7 @@ TEST(Console, OutputThroughCStdioKeepsItsOrderAndIsNeverLost) {
         {"stdio_around_records", "printf Acout \r\nBlast\r\n", "", 0},
         {"stdio_then_stop", "printf\ncout\nStop - Program terminated.\r\n", "", 0},
         {"stdio_then_report", "printf\ncout\n", "\r\nrun-time error F6416: OPEN(missing.txt)\r\n- file not found\r\n", 1},
+        {"stdio_then_report_on_one_stream", "printf\n\r\nrun-time error F6416: OPEN(missing.txt)\r\n- file not found\r\n", "", 1},
         {"stdio_then_trap", "printf\ncout\n", trap, 1},
         // run() ends the process at once: exit handlers and static destructors never run.
         {"exit_handlers", "A\r\n", "", 0},

@@ -9,6 +9,13 @@
 
 #include "textio/textio.hpp"
 
+#if defined(_WIN32)
+#include <io.h>
+#define dup2 _dup2
+#else
+#include <unistd.h>
+#endif
+
 using textio::CON;
 using textio::WRITE;
 
@@ -136,6 +143,12 @@ void PROGRAM() {
     if (is("stdio_then_report")) {
         std::printf("printf\n");
         std::cout << "cout\n";
+        textio::OPEN(20, {.FILE = "missing.txt", .STATUS = "OLD"});
+    }
+    // Standard error on standard output's file, as on a terminal: the report follows.
+    if (is("stdio_then_report_on_one_stream")) {
+        std::printf("printf\n");
+        dup2(1, 2);
         textio::OPEN(20, {.FILE = "missing.txt", .STATUS = "OLD"});
     }
     if (is("stdio_then_trap")) {
