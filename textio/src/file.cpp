@@ -411,7 +411,20 @@ error connect_unopened(std::int32_t unit, statement_kind kind, bool must_exist) 
     return open_named(unit, name, r);
 }
 
+namespace {
+
+// Units and the console belong to a run: before run() has connected the console, a
+// statement's output would stay in buffers that no program end ever writes.
+error check_run_begun(std::int32_t unit) {
+    if (console_output().connected) return error::none;
+    if (unit == console_unit) begin_statement(current_statement(), "CON");
+    return error::before_run;
+}
+
+} // namespace
+
 error connection_for_transfer(std::int32_t unit, bool for_input, connection*& out) {
+    if (error e = check_run_begun(unit); e != error::none) return e;
     connection* c = find_unit(unit);
     if (c == nullptr) {
         const statement_kind kind = for_input ? statement_kind::READ : statement_kind::WRITE;
@@ -432,6 +445,7 @@ namespace {
 
 error open_statement(std::int32_t unit, const open_options& options) {
     begin_statement(statement_kind::OPEN, file_name(options.FILE));
+    if (error e = check_run_begun(unit); e != error::none) return e;
     return open_unit(unit, options);
 }
 

@@ -58,6 +58,7 @@ enum class error : std::uint16_t {
     file_not_found = 6416,
     no_more_handles = 6417,
     too_many_units = 6418,
+    before_run = 6419, // OPEN, READ or WRITE on a unit or the console before run() began the run
     write_refused = 6421,
     device_full = 6422,
     read_failed = 6500,
