@@ -248,10 +248,14 @@ TEST(Intrinsics, NaNArgumentsAreDomainErrorsOrPassedOn) {
 TEST(Intrinsics, InfiniteAndZeroArgumentsGiveTheirLimits) {
     const std::string inf = "7ff0000000000000\n", minus_inf = "fff0000000000000\n", zero = "0000000000000000\n",
                       minus_zero = "8000000000000000\n", one = "3ff0000000000000\n", minus_one = "bff0000000000000\n",
-                      half_pi = "3ff921fb54442d18\n", minus_half_pi = "bff921fb54442d18\n",
-                      pi = "400921fb54442d18\n", minus_pi = "c00921fb54442d18\n";
-    const auto domain = [](const char* name) { return math_report("6201", (name + std::string(": DOMAIN error")).c_str()); };
-    const auto sing = [](const char* name) { return math_report("6202", (name + std::string(": SING error")).c_str()); };
+                      half_pi = "3ff921fb54442d18\n", minus_half_pi = "bff921fb54442d18\n", pi = "400921fb54442d18\n",
+                      minus_pi = "c00921fb54442d18\n";
+    const auto domain = [](const char* name) {
+        return math_report("6201", (name + std::string(": DOMAIN error")).c_str());
+    };
+    const auto sing = [](const char* name) {
+        return math_report("6202", (name + std::string(": SING error")).c_str());
+    };
     const std::string overflow = math_report("6104", "floating-point error: overflow");
     const struct {
         std::vector<std::string> call;
