@@ -49,6 +49,7 @@ TEST(Memory, WriteFillsEachRecordItReachesAndNothingBeyond) {
         // F with its width is edited straight into the record, E and G by the exact step.
         {"EveryRealDescriptorInOneRecord", 1, 36, format<"(F8.3,E14.4,G14.4)">, {2.5f, 2.5f, 2.5f},
          "   2.500     .2500E+01     2.500    "},
+        {"ExponentOfTwentyDigits", 1, 40, format<"(E40.1E20)">, {2.5f}, "                .3E+00000000000000000001"},
         {"NoCarriageControl", 1, 5, format<"(F5.1)">, {-12.5f}, "-12.5"},
         {"SlashTakesTheNextRecord", 3, 5, format<"(F5.1/F5.1)">, {1, 2}, "  1.0|  2.0|#####"},
         {"ReversionTakesTheNextRecord", 2, 12, format<"(2F5.1)">, {1, 2, 3}, "  1.0  2.0  |  3.0       "},
