@@ -63,6 +63,19 @@ TEST(Memory, WriteFillsEachRecordItReachesAndNothingBeyond) {
         {"FieldInARecordOfLengthZero", 1, 0, format<"(F5.1)">, {1}, "", error::record_overflow},
         {"NoRecordAtAll", 0, 5, format<"(F5.1)">, {1}, "", error::record_overflow},
         {"ItemWithoutDescriptor", 1, 5, format<"(I5)">, {1}, "     ", error::real_needs_defg},
+        // Columns are ints: one past the last is as a device that is full.
+        {"ColumnBeyondTheLast", 1, 4, format<"(3(32767(32767X)),'Q')">, {}, "    ", error::device_full},
+        {"TextEndingAtTheLastColumn", 1, 4, format<"(2(32767(32767X)),4(32767X),TL4,'abcde')">, {}, "    ",
+         error::record_overflow},
+        {"TextEndingBeyondTheLastColumn", 1, 4, format<"(2(32767(32767X)),4(32767X),TL3,'abcde')">, {}, "    ",
+         error::device_full},
+        // At most 2^24 steps between two items; the end step walks to the end.
+        {"LongestWalkBetweenItems", 1, 2, format<"(F2.0,8191(1023(TL1)),1023(TL1),F2.0)">, {1, 2}, "2."},
+        {"WalkBeyondTheBound", 1, 2, format<"(F2.0,8191(1023(TL1)),1023(TL1),TL1,F2.0)">, {1, 2}, "1.",
+         error::format_without_progress},
+        {"EndStepBeyondTheBound", 1, 2, format<"(F2.0,32767(32767(32767(TL1))))">, {1}, "1.",
+         error::format_without_progress},
+        {"ColonBeforeTheWalk", 1, 2, format<"(F2.0,:,32767(32767(32767(TL1))))">, {1}, "1."},
     };
     // The statement's own real items and end, and the same through the items every
     // output statement has, which choose the kind under way.
@@ -147,6 +160,11 @@ TEST(Memory, ReadTakesTheRecordsInOrderAndEndsAtTheLast) {
         {"RecordOfLengthZero", {""}, format<"(F5.1)">, {0}},
         {"NoRecordAtAll", {}, format<"(F5.1)">, {-1}, error::end_of_file},
         {"BadField", {"  1.5  x.5  3.5"}, format<"(3F5.1)">, {1.5f, -1, -1}, error::input_bad_character},
+        // Columns are ints: a field may end at the last, not beyond it.
+        {"ColumnBeyondTheLast", {"  1.5"}, format<"(3(32767(32767X)),F5.1)">, {-1}, error::input_record_too_long},
+        {"FieldEndingAtTheLastColumn", {"  1.5"}, format<"(2(32767(32767X)),4(32767X),TL4,F5.1)">, {0}},
+        {"FieldEndingBeyondTheLastColumn", {"  1.5"}, format<"(2(32767(32767X)),4(32767X),TL3,F5.1)">, {-1},
+         error::input_record_too_long},
     };
     for (const read_case& c : cases) {
         std::string bytes;
