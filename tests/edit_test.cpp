@@ -326,8 +326,8 @@ TEST(OtherOutput, DefaultWidthsByDescriptorAndItemSize) {
         std::size_t size;
         int width;
     } cases[] = {
-        {'A', 7, 7}, {'L', 4, 2},  {'I', 1, 5},  {'I', 2, 7},  {'I', 4, 12}, {'I', 8, 21},
-        {'Z', 4, 9}, {'F', 4, 15}, {'E', 8, 24}, {'D', 8, 24}, {'G', 4, 15},
+        {'A', 7, 7}, {'L', 4, 2},  {'I', 1, 5},  {'I', 2, 7},  {'I', 4, 12}, {'I', 8, 21}, {'Z', 1, 3},
+        {'Z', 2, 5}, {'Z', 4, 9}, {'F', 4, 15}, {'E', 8, 24}, {'D', 8, 24}, {'G', 4, 15},
     };
     for (auto [descriptor, size, width] : cases)
         EXPECT_EQ(textio::default_width(descriptor, size), width) << descriptor << size;

@@ -268,6 +268,15 @@ TEST(RuntimeFormat, MalformedTextTellsTheParsersErrorAndOffset) {
         EXPECT_EQ(f.error(), c.error);
         EXPECT_EQ(f.error_offset(), c.offset);
         EXPECT_EQ(f.view().size, 0u);
+        // Copied, moved and assigned, the format keeps its error and offset.
+        textio::runtime_format copy(f), moved(std::move(copy)), assigned("(I1)");
+        assigned = moved;
+        for (const textio::runtime_format* g : {&moved, &assigned}) {
+            EXPECT_FALSE(*g);
+            EXPECT_EQ(g->error(), c.error);
+            EXPECT_EQ(g->error_offset(), c.offset);
+            EXPECT_EQ(g->text(), c.text);
+        }
     }
     EXPECT_EQ(textio::format_error_name(format_error::expected_separator), "expected_separator");
     EXPECT_EQ(textio::format_error_name(format_error::text_too_long), "text_too_long");

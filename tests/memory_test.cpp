@@ -51,6 +51,7 @@ TEST(Memory, WriteFillsEachRecordItReachesAndNothingBeyond) {
          "   2.500     .2500E+01     2.500    "},
         {"ExponentOfTwentyDigits", 1, 40, format<"(E40.1E20)">, {2.5f}, "                .3E+00000000000000000001"},
         {"NoCarriageControl", 1, 5, format<"(F5.1)">, {-12.5f}, "-12.5"},
+        {"SignAndScaleWithinARecord", 1, 19, format<"(SP,F8.2,1X,2PF10.2)">, {1.5f, 1.5f}, "   +1.50    +150.00"},
         {"SlashTakesTheNextRecord", 3, 5, format<"(F5.1/F5.1)">, {1, 2}, "  1.0|  2.0|#####"},
         {"ReversionTakesTheNextRecord", 2, 12, format<"(2F5.1)">, {1, 2, 3}, "  1.0  2.0  |  3.0       "},
         {"PositioningOverwrites", 1, 6, format<"('abcdef',T2,'X',TR2,'Y')">, {}, "aXcdYf"},
@@ -115,12 +116,31 @@ TEST(Memory, ListDirectedWriteLaysItemsOutInTheRecordsLength) {
     EXPECT_TRUE(status.ok());
     EXPECT_EQ(s.shown(), " X =       1.500000 |           2        |    2.500000E-01    ");
 
+    // Two integers after the first blank take exactly the room of the record: the
+    // second goes to the next.
+    static char WRAP[2][24];
+    EXPECT_TRUE(textio::WRITE(WRAP, IOSTAT).item(1).item(2).end().ok());
+    EXPECT_EQ(std::string_view(WRAP[0], 24), "           1            ");
+    EXPECT_EQ(std::string_view(WRAP[1], 24), "           2            ");
+
     // An item wider than the whole record, and an empty text in a record of length 0.
     storage narrow(1, 10);
     EXPECT_EQ(textio::WRITE(narrow.records(), IOSTAT).item(1.5f).end(), error::item_too_wide);
     storage none(1, 0);
     EXPECT_TRUE(textio::WRITE(none.records(), IOSTAT).item("").end().ok());
     EXPECT_EQ(textio::WRITE(none.records(), IOSTAT).item("x").end(), error::record_overflow);
+}
+
+// I and Z without a width take the width of the item's size.
+TEST(Memory, IntegerItemsOfOneAndTwoBytesTakeTheirDefaultWidths) {
+    static char LINE[20];
+    textio::WRITE(LINE, format<"(I,Z,I,Z)">)
+        .item(std::int8_t{-128})
+        .item(std::int8_t{-1})
+        .item(std::int16_t{-32768})
+        .item(std::int16_t{-1})
+        .end();
+    EXPECT_EQ(std::string_view(LINE, 20), " -128 FF -32768 FFFF");
 }
 
 TEST(Memory, ArraysAndStringsAreRecords) {
