@@ -138,7 +138,7 @@ void PROGRAM() {
         constexpr textio::format_view output = format<"(3(32767(32767X)),'Q')">;
         constexpr textio::format_view input = format<"(3(32767(32767X)),I1)">;
         static char LINE[4];
-        std::int32_t status[5], i = -1;
+        std::int32_t status[6], i = -1;
         textio::OPEN(30, {.FILE = "out.txt", .STATUS = "NEW"});
         textio::OPEN(31, {.FILE = "in.txt", .STATUS = "OLD"});
         status[0] = WRITE(CON, output, textio::IOSTAT).end().number();
@@ -147,7 +147,10 @@ void PROGRAM() {
         status[3] = READ(31, input, textio::IOSTAT).item(i).end().number();
         status[4] = READ("1", input, textio::IOSTAT).item(i).end().number();
         textio::CLOSE(30);
-        WRITE(CON, format<"(6I5)">).item(status[0]).item(status[1]).item(status[2]).item(status[3]).item(status[4]).item(i).end();
+        status[5] = i;
+        auto& w = WRITE(CON, format<"(6I5)">);
+        for (std::int32_t s : status) w.item(s);
+        w.end();
     }
 }
 

@@ -420,8 +420,8 @@ private:
     std::size_t size_ = 0;
     std::int32_t top_group_ = 0; // the last group standing directly in the format, else 0
     bool data_since_top_group_ = false;
-    bool leading_ = true;              // no data edit descriptor, colon or "/" yet
-    std::int64_t leading_steps_ = 0;   // the scanner's steps up to here, while leading_
+    bool leading_ = true;            // no data edit descriptor, colon or "/" yet
+    std::int64_t leading_steps_ = 0; // the scanner's steps up to here, while leading_
     parse_result result_;
 };
 
