@@ -44,6 +44,8 @@ TEST(FInput, FieldsReadAsTheSyntaxAndTheDescriptorSay) {
         {"\t15", 1, 0x3FC00000},
         {"0.1", 1, 0x3DCCCCCD}, // correctly rounded
         {"0000000000000000000000000123.45", 1, 0x42F6E666},
+        // 2^64 + 1: twenty digits do not wrap.
+        {"18446744073709551617", 0, 0x5F800000},
         {"1.0000000596046447753906251", 0, 0x3F800000}, // to double first, which lands on a tie
         {"3.402823466385289E38", 0, 0x7F7FFFFF},
         {"1E-40", 0, 0x000116C2}, // subnormal, no error

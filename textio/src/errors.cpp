@@ -33,6 +33,7 @@ constexpr entry_text messages[] = {
     {6208, "logical item needs an L edit descriptor"},
     {6209, "unit already connected to this file with another kind"},
     {6210, "malformed format"},
+    {6211, "format takes too many steps without an item"},
     {6300, "a scratch file cannot be kept"},
     {6301, "a scratch file cannot have a name"},
     {6304, "invalid STATUS value"},

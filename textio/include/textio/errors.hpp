@@ -31,6 +31,7 @@ enum class error : std::uint16_t {
     logical_needs_l = 6208,          // logical item edited by a descriptor other than L
     other_kind_same_file = 6209,     // OPEN of a connected unit on the same file with another kind
     malformed_format = 6210,         // a run-time format whose text is not a format
+    format_without_progress = 6211,  // a format walks more than max_idle_steps elements without an item
 
     // OPEN and CLOSE options.
     keep_scratch = 6300,      // CLOSE with STATUS="KEEP" on a scratch file

@@ -37,6 +37,9 @@ struct input_record {
     int column() const { return col; }
     void set_column(int x) { col = std::max(0, x); }
     error literal(std::string_view) { return error::literal_in_input; }
+    error beyond_last_column() const { return error::input_record_too_long; }
+    // A field of w characters at the column ends within the columns a record has.
+    error fits(int w) const { return w > max_column - col ? beyond_last_column() : error::none; }
     error next_record() {
         col = 0;
         if (c == nullptr) return memory.next_record(data, length);
@@ -92,6 +95,7 @@ error read_formatted(Real& v) {
     if (error e = next_input_edit(error::real_needs_defg, el); e != error::none) return e;
     if (!is_real_edit(el->kind)) return error::real_needs_defg;
     const int w = input_width(*el, 'F', sizeof(Real));
+    if (error e = fr.record.fits(w); e != error::none) return e;
     // A plain field, the most common, has no comma to end it early.
     if (double plain = 0; read_plain(fr.record.ahead(w), el->digits, fr.scan->state().scale, plain)) {
         fr.record.col += w;
@@ -107,7 +111,9 @@ error read_formatted(Integer& v) {
     const element* el = nullptr;
     if (error e = next_input_edit(error::integer_needs_i, el); e != error::none) return e;
     if (el->kind != edit_kind::I && el->kind != edit_kind::Z) return error::integer_needs_i;
-    const std::string_view f = fr.record.field(input_width(*el, letter(el->kind), sizeof(Integer)), true);
+    const int w = input_width(*el, letter(el->kind), sizeof(Integer));
+    if (error e = fr.record.fits(w); e != error::none) return e;
+    const std::string_view f = fr.record.field(w, true);
     if (el->kind == edit_kind::Z) return read_hex(f, fr.scan->state(), &v, sizeof v);
     std::int64_t value = 0;
     if (error e = read_integer(f, fr.scan->state(), std::numeric_limits<Integer>::min(),
@@ -123,9 +129,10 @@ error read_formatted(logical<T>& v) {
     const element* el = nullptr;
     if (error e = next_input_edit(error::logical_needs_l, el); e != error::none) return e;
     if (el->kind != edit_kind::L) return error::logical_needs_l;
+    const int w = input_width(*el, 'L', sizeof(T));
+    if (error e = fr.record.fits(w); e != error::none) return e;
     bool value = false;
-    if (error e = read_logical(fr.record.field(input_width(*el, 'L', sizeof(T)), true), value); e != error::none)
-        return e;
+    if (error e = read_logical(fr.record.field(w, true), value); e != error::none) return e;
     v.value = value ? T{1} : T{0};
     return error::none;
 }
@@ -138,6 +145,7 @@ inline error read_formatted(std::span<char>& text) {
     if (el->kind != edit_kind::A) return error::character_needs_a;
     const int length = static_cast<int>(text.size());
     const int w = el->width > 0 ? el->width : length;
+    if (error e = fr.record.fits(w); e != error::none) return e;
     std::string_view f = fr.record.field(w, false);
     const int skip = std::max(0, w - length);
     f.remove_prefix(std::min(f.size(), static_cast<std::size_t>(skip)));
