@@ -32,10 +32,10 @@ std::vector<std::string> directory_names() {
 }
 
 std::string next_record(connection& c, error& e) {
-    char record[300];
+    record_buffer record;
     int length = 0;
-    e = read_record(c, record, sizeof record, length);
-    return {record, static_cast<std::size_t>(length)};
+    e = read_record(c, record, 300, length);
+    return {record.data(), static_cast<std::size_t>(length)};
 }
 
 void write_record(connection& c, const std::string& text) {

@@ -208,7 +208,7 @@ TEST(ListRead, AMegabyteRecordIsReadAsFarAsItIsKept) {
 
     const run_result past = run_case("many", {.files = {{"in.txt", ones + "\n"}}});
     EXPECT_EQ(past.status, 1);
-    EXPECT_EQ(past.err, "\r\nrun-time error F6408: READ(in.txt)\r\n- input record too long for list-directed input\r\n");
+    EXPECT_EQ(past.err, "\r\nrun-time error F6408: READ(in.txt)\r\n- input record too long\r\n");
 }
 
 } // namespace
