@@ -710,7 +710,8 @@ TEST_F(Files, OpenReadAndCloseLeaveTheInputUntouched) {
     ASSERT_EQ(::stat("in.txt", &before), 0);
     ASSERT_EQ(open_unit(20, {.FILE = "in.txt", .STATUS = "OLD"}), error::none);
     error e = error::none;
-    while (e == error::none) next_record(unit(20), e);
+    // A file of n bytes holds at most n records: a reader that goes on past them fails.
+    for (std::size_t n = 0; e == error::none && n <= bytes.size(); ++n) next_record(unit(20), e);
     EXPECT_EQ(e, error::end_of_file);
     ASSERT_EQ(close_unit(20, {}), error::none);
     struct stat after;
