@@ -60,7 +60,7 @@ struct input_record {
     }
 };
 
-// The scanner before the record's buffer: a short record and the scanner share a page.
+// The statement under way: its scanner and its record.
 struct formatted_read {
     std::optional<scanner<input_record>> scan;
     input_record record;
