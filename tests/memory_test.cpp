@@ -212,6 +212,7 @@ TEST(Memory, ListDirectedReadTakesTheRecordsInOrderAsAFileTakesItsLines) {
         {"TheRestOfTheLastRecordIsSkipped", {"1 2 3"}, {1, 2}},
         {"NullsRepeatsAndSlash", {"2*4,,5 / 6"}, {4, 4, -1, 5, -1, -1}},
         {"RecordEndsAtItsFirstNul", {std::string("1 2\0 3", 7), "4      "}, {1, 2, 4}},
+        {"AValueAtTheRecordsEndHasNoRepeatCountAfterIt", {"12", "*5"}, {12, -1}, error::input_bad_character},
         {"PastTheLastRecord", {"1 "}, {1, -1}, error::end_of_file},
         {"QuotedValuePastTheLastRecord", {"1 '2"}, {1, -1}, error::end_of_file},
         {"RecordsOfLengthZero", {"", ""}, {-1}, error::end_of_file},

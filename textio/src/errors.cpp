@@ -49,7 +49,7 @@ constexpr entry_text messages[] = {
     {6404, "file cannot be deleted"},
     {6405, "transfer after end of file"},
     {6407, "console line longer than 132 characters"},
-    {6408, "input record too long for list-directed input"},
+    {6408, "input record too long"},
     {6412, "invalid file name"},
     {6413, "file already connected to another unit"},
     {6414, "permission denied"},

@@ -330,7 +330,12 @@ error ask_file_name(std::int32_t unit, char (&reply)[max_name_length + 1], int& 
     *end++ = ' ';
     if (error e = end_console_line(); e != error::none) return e;
     if (error e = write_console_text({text, static_cast<std::size_t>(end - text)}); e != error::none) return e;
-    return read_record(console_input(), reply, max_name_length, length);
+    // A longer reply is cut, as a FILE value is.
+    record_buffer typed;
+    const error e = read_record(console_input(), typed, max_name_length, length);
+    if (e != error::none && e != error::input_record_too_long) return e;
+    std::copy_n(typed.data(), length, reply);
+    return error::none;
 }
 
 // The file name of a unit used without one: the next command-line argument not yet

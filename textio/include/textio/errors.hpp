@@ -51,7 +51,7 @@ enum class error : std::uint16_t {
     delete_refused = 6404,
     after_end_of_file = 6405,     // READ or WRITE on a unit whose end-of-file flag is set
     console_line_too_long = 6407, // a typed console line longer than 132 characters
-    input_record_too_long = 6408, // list-directed input needs a record past the data kept of it
+    input_record_too_long = 6408, // a line past what formatted READ takes, or past the data list input keeps
     bad_file_name = 6412,
     connected_elsewhere = 6413, // the file is connected to another unit
     permission_denied = 6414,

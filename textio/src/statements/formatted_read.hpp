@@ -20,19 +20,20 @@
 
 namespace textio::statements {
 
-// The longest record data a formatted READ keeps.
-inline constexpr int max_input_record = 4096;
+// The longest record data a formatted READ takes from a unit: as many characters as
+// columns have numbers. A longer line is error::input_record_too_long.
+inline constexpr int max_input_record = std::numeric_limits<int>::max();
 
 // The record of a formatted READ: the data of the current line, up to its CR or LF,
-// read from the unit into `buffer`; or, for in-memory records (no unit), the record
-// itself in the program's storage.
+// taken from the unit in place or copied into `buffer`; or, for in-memory records (no
+// unit), the record itself in the program's storage.
 struct input_record {
     connection* c = nullptr;
     memory_input memory;
     const char* data = nullptr; // the buffer, or the memory record, once begun
     int length = 0;
     int col = 0;
-    char buffer[max_input_record] = {};
+    record_buffer buffer;
 
     int column() const { return col; }
     void set_column(int x) { col = std::max(0, x); }
@@ -48,13 +49,13 @@ struct input_record {
     // The next w characters, or fewer at the end of the data; the column stays.
     std::string_view ahead(int w) const {
         const int start = std::min(col, length);
-        return {data + start, static_cast<std::size_t>(std::min(length, start + w) - start)};
+        return {data + start, static_cast<std::size_t>(std::min(w, length - start))};
     }
     // The next field of at most w characters; it ends early at the end of the data, or
     // at a comma, which is consumed.
     std::string_view field(int w, bool comma_ends) {
         const int start = std::min(col, length);
-        const int stop = std::min(length, start + w);
+        const int stop = start + std::min(w, length - start);
         int end = start;
         while (end < stop && !(comma_ends && data[end] == ',')) ++end;
         col = end < stop ? end + 1 : col + w;
@@ -62,7 +63,7 @@ struct input_record {
     }
 };
 
-// The scanner before the record's buffer: a short record and the scanner share a page.
+// The statement under way: its scanner and its record.
 struct formatted_read {
     std::optional<scanner<input_record>> scan;
     input_record record;
