@@ -563,7 +563,7 @@ constexpr double_double inverse_log10{0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-5
 // y n.lo is rounded (2^-105 |t|), and so is their sum (2^-105 |t|): the argument is off
 // by at most |y| l.err + 2^-100 |th|, and e^t then by that much relative to e^t (the
 // bound's factor 2^-66 for exp_kernel() has room for the square of that error).
-double power(double x, double y) {
+[[gnu::always_inline]] inline double power(double x, double y) {
     const double a = std::fabs(y);
     if (!log_takes(x) || !within(a, 0x1p-60, 0x1p64)) return no_answer;
     const log_pair l = log_kernel(x);
