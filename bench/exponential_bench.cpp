@@ -45,6 +45,7 @@ auto uniform_power(double xl, double xh, int nl, int nh) {
 // The common ranges.
 const std::vector<double> exp_arguments = drawn(1024, uniform(-20, 20));
 const std::vector<double> log_arguments = drawn(1024, uniform(1e-3, 1e3));
+const std::vector<double> hyperbolic_arguments = drawn(1024, uniform(-10, 10));
 const std::vector<double> sqrt_arguments = drawn(1024, uniform(0, 1e6));
 const std::vector<pair> pow_arguments = drawn(1024, uniform_pair(0.1, 10, -5, 5));
 const std::vector<pair> integer_pow_arguments = drawn(1024, uniform_power(0.1, 10, -10, 10));
@@ -116,6 +117,9 @@ const int registered = [] {
     static const double log_share = exact_share(uniform(1e-3, 1e3), fast_log);
     static const double log10_share = exact_share(uniform(1e-3, 1e3), fast_log10);
     static const double sqrt_share = exact_share(uniform(0, 1e6), fast_sqrt);
+    static const double sinh_share = exact_share(uniform(-10, 10), fast_sinh);
+    static const double cosh_share = exact_share(uniform(-10, 10), fast_cosh);
+    static const double tanh_share = exact_share(uniform(-10, 10), fast_tanh);
     static const double pow_share =
         exact_share(uniform_pair(0.1, 10, -5, 5), [](pair p) { return fast_pow(p.x, p.y); });
     static const double integer_pow_share = exact_share(uniform_power(0.1, 10, -10, 10), [](pair p) {
@@ -130,6 +134,12 @@ const int registered = [] {
     measured("exponential/LOG10", log_arguments, LOG10, log10_share);
     unary("exponential/sqrt", sqrt_arguments, [](double x) { return std::sqrt(x); });
     measured("exponential/SQRT", sqrt_arguments, SQRT, sqrt_share);
+    unary("exponential/sinh", hyperbolic_arguments, [](double x) { return std::sinh(x); });
+    measured("exponential/SINH", hyperbolic_arguments, SINH, sinh_share);
+    unary("exponential/cosh", hyperbolic_arguments, [](double x) { return std::cosh(x); });
+    measured("exponential/COSH", hyperbolic_arguments, COSH, cosh_share);
+    unary("exponential/tanh", hyperbolic_arguments, [](double x) { return std::tanh(x); });
+    measured("exponential/TANH", hyperbolic_arguments, TANH, tanh_share);
     binary("exponential/pow", pow_arguments, [](double x, double y) { return std::pow(x, y); }, -1);
     binary("exponential/POW", pow_arguments, [](double x, double y) { return POW(x, y); }, pow_share);
     binary("exponential/pow n", integer_pow_arguments, [](double x, double n) { return std::pow(x, n); }, -1);

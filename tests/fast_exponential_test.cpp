@@ -88,6 +88,15 @@ TEST(FastExponential, GivesTheExactPathsResultOrNothing) {
     expect_exact_results("LOG10", [](int i) {
         return unary<fast_log10, exact::LOG10>(i % 2 ? spread(DBL_MIN, DBL_MAX) : uniform(1e-3, 1e3), i % 2 == 0);
     });
+    expect_exact_results("SINH", [](int i) {
+        return unary<fast_sinh, exact::SINH>(i % 2 ? spread(0x1p-30, 709.5, true) : uniform(-10, 10), i % 2 == 0);
+    });
+    expect_exact_results("COSH", [](int i) {
+        return unary<fast_cosh, exact::COSH>(i % 2 ? spread(0x1p-30, 709.5, true) : uniform(-10, 10), i % 2 == 0);
+    });
+    expect_exact_results("TANH", [](int i) {
+        return unary<fast_tanh, exact::TANH>(i % 2 ? spread(0x1p-30, 50, true) : uniform(-10, 10), i % 2 == 0);
+    });
     // Spread: y such that x^y stays within about 2^-1000 to 2^1000.
     expect_exact_results("POW(x, y)", [](int i) {
         const bool common = i % 2 == 0;

@@ -1,4 +1,4 @@
-// The fast paths of SQRT, EXP, LOG, LOG10 and POW: double arithmetic
+// The fast paths of SQRT, EXP, LOG, LOG10, POW, SINH, COSH and TANH: double arithmetic
 // with a table and a short polynomial, and a rounding test that hands back the result
 // only when the error bound of that arithmetic settles its correct rounding. Each takes
 // only the arguments on which none of its operations can raise an exception; for any
@@ -26,6 +26,9 @@ double fast_log(double x);
 double fast_log10(double x);
 double fast_pow(double x, double y);
 double fast_pow(double x, std::int32_t n);
+double fast_sinh(double x);
+double fast_cosh(double x);
+double fast_tanh(double x);
 
 // The exact paths the public functions fall back on, for the tests that hold the fast
 // paths to them.
@@ -36,6 +39,9 @@ double LOG(double x);
 double LOG10(double x);
 double POW(double x, double y);
 double POW(double x, std::int32_t n);
+double SINH(double x);
+double COSH(double x);
+double TANH(double x);
 } // namespace exact
 
 } // namespace textio

@@ -306,7 +306,7 @@ double ATAN2(double y, double x) {
     });
 }
 
-double SINH(double x) {
+double exact::SINH(double x) {
     return evaluate("sinh", {x}, [x](double& r) {
         r = std::fabs(x) < 0.5 ? rounded(sinh_series(std::fabs(x))) : sinh_cosh(x, false);
         r = std::copysign(r, x);
@@ -314,7 +314,7 @@ double SINH(double x) {
     });
 }
 
-double COSH(double x) {
+double exact::COSH(double x) {
     return evaluate("cosh", {x}, [x](double& r) {
         r = sinh_cosh(x, true);
         return no_error;
@@ -322,7 +322,7 @@ double COSH(double x) {
 }
 
 // tanh from sinh and cosh near 0, else (e^2|x| - 1) / (e^2|x| + 1); beyond 40 it is 1.
-double TANH(double x) {
+double exact::TANH(double x) {
     return evaluate("tanh", {x}, [x](double& r) {
         const double a = std::fabs(x);
         if (a < 0.5) {
