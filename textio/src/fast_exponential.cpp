@@ -205,27 +205,48 @@ constexpr double exp_error = 0x1p-66;
 //
 // e^r - 1 = rh + rl + q, q = rh^2 (1/2 + rh/6 + ... + rh^4/720): the series cut after rh^6
 // leaves below 2^-71.9; rl rh is dropped (2^-70.5); q, at most 2^-18.06, is computed to
-// 3.5 units of its last place (2^-69.3). With 2^(j/128) = U + M (to 2^-80) and rh = ru +
+// 3.5 units of its last place (2^-69.3), as the sum of its even and odd terms. With 2^(j/128) = U + M (to 2^-80) and rh = ru +
 // rd, halves of 26 bits: 2^(j/128) e^r = U + U ru + U rd + M (1 + rh) + N (rl + q), N the
 // double nearest 2^(j/128) (off by 2^-53 N, 2^-71 in the product). U + U ru is the exact
 // pair hi + e, U rd is exact, and lo sums the rest: the roundings of the terms below 2^-25
 // are below 2^-77, those of N (rl + q), rl + q and the last sum, near 2^-17, 2^-70, 2^-71
 // and 2^-70. Beside N < 2 the error of q counts twice. In all below 2^-67.2 beside hi >=
 // 0.99, and exp_error leaves room for the rounding test's own roundings.
-[[gnu::always_inline]] inline scaled_pair exp_kernel(double th, double tl) {
+struct reduced {
+    std::int64_t k;
+    double rh, rl;
+};
+[[gnu::always_inline]] inline reduced reduce(double th, double tl) {
     const double shifted = th * inverse_step + shifter;
-    const std::int64_t k = std::bit_cast<std::int64_t>(shifted) - std::bit_cast<std::int64_t>(shifter);
     const double kd = shifted - shifter;
     const double_double r = quick_two_sum(th - kd * step_1, tl - kd * step_2);
-    const double rh = r.hi, r2 = rh * rh;
-    const double q = r2 * ((0.5 + rh * 0x1.5555555555555p-3) +
-                           r2 * ((0x1.5555555555555p-5 + rh * 0x1.1111111111111p-7) + r2 * 0x1.6c16c16c16c17p-10));
+    return {std::bit_cast<std::int64_t>(shifted) - std::bit_cast<std::int64_t>(shifter), r.hi, r.lo};
+}
+
+// e^r - 1 - r, q in the text above, split into its even and odd terms, so that e^-r
+// takes them too.
+struct series_parts {
+    double even, odd;
+};
+[[gnu::always_inline]] inline series_parts exp_series(double rh) {
+    const double r2 = rh * rh;
+    return {r2 * (0.5 + r2 * (0x1.5555555555555p-5 + r2 * 0x1.6c16c16c16c17p-10)),
+            r2 * rh * (0x1.5555555555555p-3 + r2 * 0x1.1111111111111p-7)};
+}
+
+// 2^(k/128) e^(rh + rl), given q.
+[[gnu::always_inline]] inline scaled_pair scaled_exp(std::int64_t k, double rh, double rl, double q) {
     const double split = splitter * rh, r_upper = split - (split - rh), r_lower = rh - r_upper;
     const power_of_two_128& power = powers_of_two_128[k & 127];
     const double_double s = quick_two_sum(power.upper, power.upper * r_upper);
-    const double lo =
-        ((s.lo + power.upper * r_lower) + power.middle * (1 + rh)) + power.nearest * (r.lo + q);
+    const double lo = ((s.lo + power.upper * r_lower) + power.middle * (1 + rh)) + power.nearest * (rl + q);
     return {s.hi, lo, static_cast<int>(k >> 7)};
+}
+
+[[gnu::always_inline]] inline scaled_pair exp_kernel(double th, double tl) {
+    const reduced r = reduce(th, tl);
+    const series_parts q = exp_series(r.rh);
+    return scaled_exp(r.k, r.rh, r.rl, q.even + q.odd);
 }
 
 // The magnitudes of t whose e^t exp_kernel() takes and leaves in the normal range.
@@ -577,12 +598,16 @@ constexpr double_double inverse_log10{0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-5
 // ---- sinh, cosh, tanh ----
 
 // e^a and e^-a for 2^-7 <= a <= 40, each as a pair at its own scale (the scalings are
-// exact, as both stay within the normal range), each to within exp_error of its hi.
+// exact, as both stay within the normal range), each to within exp_error of its hi: -a
+// reduces to -k and -r, and e^-r takes the series' terms with the odd ones negated.
 struct exponentials {
     double_double up, down;
 };
 [[gnu::always_inline]] inline exponentials both_exponentials(double a) {
-    const scaled_pair e = exp_kernel(a, 0), f = exp_kernel(-a, 0);
+    const reduced r = reduce(a, 0);
+    const series_parts q = exp_series(r.rh);
+    const scaled_pair e = scaled_exp(r.k, r.rh, r.rl, q.even + q.odd);
+    const scaled_pair f = scaled_exp(-r.k, -r.rh, -r.rl, q.even - q.odd);
     const double se = power_of_two(e.m), sf = power_of_two(f.m);
     return {{e.hi * se, e.lo * se}, {f.hi * sf, f.lo * sf}};
 }
@@ -633,15 +658,31 @@ double sinh_of(double a) {
     return 0.5 * settled(d.hi, d.lo, pair_error(sum_of(e)));
 }
 
-// tanh a: the series below 2^-7 (its terms to a^9, -1/3, 2/15, -17/315, 62/2835); then
-// (e^a - e^-a) / (e^a + e^-a): the quotient of the pairs q + r, q = d.hi / s.hi rounded
+// tanh a = 1 - u, u = 2 / (e^2a + 1), for 0.55 <= a <= 20, where u <= 1/2 takes no
+// digit from the difference. w = e^2a + 1 as a pair whose lo is below half a unit of its
+// hi, u = q + r from the exact remainder of q w.hi, and 1 - q the exact pair. e^2a is
+// off by at most exp_error of it, which moves u by 2 e^2a / (e^2a + 1)^2 <= 1/2 as much;
+// the other roundings are below 2^-100.
+double complement_of_tanh(double a) {
+    const scaled_pair e = exp_kernel(2 * a, 0);
+    const double scale = power_of_two(e.m);
+    const double_double w1 = quick_two_sum(e.hi * scale, 1), w = quick_two_sum(w1.hi, w1.lo + e.lo * scale);
+    const double q = 2 / w.hi;
+    const double_double p = two_product(q, w.hi);
+    const double r = (((2 - p.hi) - p.lo) - q * w.lo) / w.hi;
+    const double_double t = quick_two_sum(1, -q);
+    return settled(t.hi, t.lo - r, exp_error);
+}
+
+// tanh a: the series below 2^-7 (its terms to a^9, -1/3, 2/15, -17/315, 62/2835); below
+// 0.55 (e^a - e^-a) / (e^a + e^-a), the quotient of the pairs q + r, q = d.hi / s.hi rounded
 // and r from the exact remainder of q s.hi, with s made a pair whose lo is below half a
-// unit of its hi (the quotient's own roundings are below 2^-100 q).
-// Each pair is off by at most exp_error s, which moves the quotient by exp_error (1 + q).
+// unit of its hi (the quotient's own roundings are below 2^-100 q). Each pair is off by at most exp_error s, which moves the quotient by exp_error (1 + q).
 double tanh_of(double a) {
     static constexpr double coefficients[] = {-0x1.5555555555555p-2, 0x1.1111111111111p-3, -0x1.ba1ba1ba1ba1cp-5,
                                               0x1.664f4882c10fap-6};
     if (a < series_limit) return odd_series(a, coefficients);
+    if (a >= 0.55) return complement_of_tanh(a);
     const exponentials e = both_exponentials(a);
     const double_double d = difference_of(e), s_pair = sum_of(e), s = quick_two_sum(s_pair.hi, s_pair.lo);
     const double q = d.hi / s.hi;
