@@ -3,8 +3,8 @@
 // its overflow, LOG near 1). Each textio benchmark's label is the share of 2^20 common
 // arguments that its fast path leaves to the exact one.
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -32,7 +32,8 @@ auto uniform(double low, double high) {
 }
 auto uniform_pair(double xl, double xh, double yl, double yh) {
     return [=](std::mt19937_64& r) {
-        return pair{std::uniform_real_distribution<double>(xl, xh)(r), std::uniform_real_distribution<double>(yl, yh)(r)};
+        return pair{std::uniform_real_distribution<double>(xl, xh)(r),
+                    std::uniform_real_distribution<double>(yl, yh)(r)};
     };
 }
 auto uniform_power(double xl, double xh, int nl, int nh) {
@@ -122,9 +123,8 @@ const int registered = [] {
     static const double tanh_share = exact_share(uniform(-10, 10), fast_tanh);
     static const double pow_share =
         exact_share(uniform_pair(0.1, 10, -5, 5), [](pair p) { return fast_pow(p.x, p.y); });
-    static const double integer_pow_share = exact_share(uniform_power(0.1, 10, -10, 10), [](pair p) {
-        return fast_pow(p.x, static_cast<std::int32_t>(p.y));
-    });
+    static const double integer_pow_share = exact_share(
+        uniform_power(0.1, 10, -10, 10), [](pair p) { return fast_pow(p.x, static_cast<std::int32_t>(p.y)); });
 
     unary("exponential/exp", exp_arguments, [](double x) { return std::exp(x); });
     measured("exponential/EXP", exp_arguments, EXP, exp_share);
@@ -140,11 +140,15 @@ const int registered = [] {
     measured("exponential/COSH", hyperbolic_arguments, COSH, cosh_share);
     unary("exponential/tanh", hyperbolic_arguments, [](double x) { return std::tanh(x); });
     measured("exponential/TANH", hyperbolic_arguments, TANH, tanh_share);
-    binary("exponential/pow", pow_arguments, [](double x, double y) { return std::pow(x, y); }, -1);
-    binary("exponential/POW", pow_arguments, [](double x, double y) { return POW(x, y); }, pow_share);
-    binary("exponential/pow n", integer_pow_arguments, [](double x, double n) { return std::pow(x, n); }, -1);
-    binary("exponential/POW n", integer_pow_arguments,
-           [](double x, double n) { return POW(x, static_cast<std::int32_t>(n)); }, integer_pow_share);
+    binary(
+        "exponential/pow", pow_arguments, [](double x, double y) { return std::pow(x, y); }, -1);
+    binary(
+        "exponential/POW", pow_arguments, [](double x, double y) { return POW(x, y); }, pow_share);
+    binary(
+        "exponential/pow n", integer_pow_arguments, [](double x, double n) { return std::pow(x, n); }, -1);
+    binary(
+        "exponential/POW n", integer_pow_arguments,
+        [](double x, double n) { return POW(x, static_cast<std::int32_t>(n)); }, integer_pow_share);
     unary("exponential/exp near overflow", exp_overflow_arguments, [](double x) { return std::exp(x); });
     unary("exponential/EXP near overflow", exp_overflow_arguments, EXP);
     unary("exponential/log near 1", log_one_arguments, [](double x) { return std::log(x); });

@@ -84,7 +84,8 @@ TEST(FastExponential, GivesTheExactPathsResultOrNothing) {
     expect_exact_results("LOG", [](int i) {
         return unary<fast_log, exact::LOG>(i % 2 ? spread(DBL_MIN, DBL_MAX) : uniform(1e-3, 1e3), i % 2 == 0);
     });
-    expect_exact_results("LOG near 1", [](int) { return unary<fast_log, exact::LOG>(1 + spread(0x1p-52, 0x1p-8, true), false); });
+    expect_exact_results("LOG near 1",
+                         [](int) { return unary<fast_log, exact::LOG>(1 + spread(0x1p-52, 0x1p-8, true), false); });
     expect_exact_results("LOG10", [](int i) {
         return unary<fast_log10, exact::LOG10>(i % 2 ? spread(DBL_MIN, DBL_MAX) : uniform(1e-3, 1e3), i % 2 == 0);
     });

@@ -20,7 +20,6 @@ namespace {
 
 using detail::quick_two_sum;
 using detail::two_product;
-using detail::two_sum;
 
 // hi + lo rounded once to double, when every value within err of it rounds alike, so
 // that the value it approximates to within err does too; nothing when one does not.
@@ -199,19 +198,21 @@ constexpr double exp_error = 0x1p-66;
 // The reduction: k = th 128 / ln 2 rounded, j = k mod 128, m = k div 128, and r = th +
 // tl - k ln 2 / 128, |r| <= ln 2 / 256 (1 + 2^-40) < 2^-8.52. th - k step_1 is exact (k
 // step_1 is, and the two are within a factor of 2 of each other or k is 0); k step_2 is
-// rounded (2^-78.5, as |k step_2| < 2^-25.5), tl - k step_2 too (2^-78.5), and their sum
-// with th - k step_1 is the exact pair rh + rl, |rl| <= 2^-62. The step's own error times
-// k is below 2^-81.
+// rounded (2^-78.5, as |k step_2| < 2^-25.5), tl - k step_2 too (2^-78.5), and their
+// quick sum is the exact pair rh + rl, |rl| <= 2^-62, where th - k step_1 is the larger;
+// where it is not, |r| < 2^-24.5 and the pair is off by 2^-76 at most. The step's own
+// error times k is below 2^-81.
 //
 // e^r - 1 = rh + rl + q, q = rh^2 (1/2 + rh/6 + ... + rh^4/720): the series cut after rh^6
 // leaves below 2^-71.9; rl rh is dropped (2^-70.5); q, at most 2^-18.06, is computed to
-// 3.5 units of its last place (2^-69.3), as the sum of its even and odd terms. With 2^(j/128) = U + M (to 2^-80) and rh = ru +
-// rd, halves of 26 bits: 2^(j/128) e^r = U + U ru + U rd + M (1 + rh) + N (rl + q), N the
-// double nearest 2^(j/128) (off by 2^-53 N, 2^-71 in the product). U + U ru is the exact
-// pair hi + e, U rd is exact, and lo sums the rest: the roundings of the terms below 2^-25
-// are below 2^-77, those of N (rl + q), rl + q and the last sum, near 2^-17, 2^-70, 2^-71
-// and 2^-70. Beside N < 2 the error of q counts twice. In all below 2^-67.2 beside hi >=
-// 0.99, and exp_error leaves room for the rounding test's own roundings.
+// 3.5 units of its last place (2^-69.3), as the sum of its even and odd terms. With
+// 2^(j/128) = U + M (to 2^-80) and rh = ru + rd, halves of 26 bits: 2^(j/128) e^r = U + U
+// ru + U rd + M (1 + rh) + N (rl + q), N the double nearest 2^(j/128) (off by 2^-53 N,
+// 2^-71 in the product). U + U ru is the exact pair hi + e, U rd is exact, and lo sums
+// the rest: the roundings of the terms below 2^-25 are below 2^-77, those of N (rl + q),
+// rl + q and the last sum, near 2^-17, 2^-70, 2^-71 and 2^-70. Beside N < 2 the error of
+// q counts twice. In all below 2^-67.2 beside hi >= 0.99, and exp_error leaves room for
+// the rounding test's own roundings.
 struct reduced {
     std::int64_t k;
     double rh, rl;
@@ -539,19 +540,20 @@ struct log_pair {
 //
 // x = 2^e m with m within [1 - 2^-10, 2 - 2^-9) so that the top 8 bits of m - 1 are its
 // index i rounded, and ln x = e ln 2 - ln c + ln(1 + z), z = c m - 1 with |z| < 2^-8.93.
-// z is exact: with m = mh + ml, mh of 41 bits, c mh (53 bits) - 1 and c ml are exact, and
-// their quick sum is exact too (when c mh - 1 is the smaller, z is below 2^-39 and a
-// multiple of 2^-64, one double). A = e log2_hi - log c hi is exact (a multiple of 2^-42
-// below 2^10), and 0 only for x within [1 - 2^-10, 1 + 2^-9), so that |ln x| >= 2^-10
-// wherever it is not.
+// z is the exact pair zh + zl: with m = mh + ml, mh of 41 bits, c mh (53 bits) - 1 and c
+// ml are exact, and so is their quick sum (when c mh - 1 is the smaller, z is below 2^-39
+// and a multiple of 2^-64, one double). A = e log2_hi - log c hi is exact (a multiple of
+// 2^-42 below 2^10), and 0 only for x within [1 - 2^-10, 1 + 2^-9); elsewhere |A| >=
+// 2^-9.002 and |ln x| >= 2^-10, and A's exponent is at least zh's (for every entry and
+// e; beyond e = 1 or -1, |A| > ln 2), so that A + zh is the exact quick pair hi + t.
 //
 // ln(1 + z) = zh + zl - Z/2 + zh^3 P(zh), Z = zh^2 rounded, P the series 1/3 - zh/4 + ...
 // + zh^4/7, cut where it leaves below Z 2^-56.4. Relative to Z the errors are: Z's
 // rounding halved (2^-54), zh zl dropped (2^-53), P's own (2^-61) and the roundings of
-// the three sums it meets (2^-53.97 each): below Z 2^-51.35. Where A is not 0, the tables'
-// ln 2 and ln c, B = e log2_lo + log_lo and its sum add below 2^-83 <= |ln x| 2^-73, and
-// the roundings at hi's scale 2^-106 |hi|. err = Z 2^-50 + |hi| 2^-72 keeps above them
-// with room for the rounding test's own roundings.
+// the two sums near Z/2 (2^-53.97 each): below Z 2^-51.8. Where A is not 0, the tables'
+// ln 2 and ln c, B = e log2_lo + log_lo and the sums below Z/2 add below 2^-83 < |A|
+// 2^-73. err = Z 2^-50 + |A| 2^-72 keeps above them with room for the rounding test's
+// own roundings.
 [[gnu::always_inline]] inline log_pair log_kernel(double x) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
     const std::uint64_t rounded = bits + (std::uint64_t{1} << 43);
@@ -562,9 +564,10 @@ struct log_pair {
     const double ml = std::bit_cast<double>(m) - mh;
     const double_double z = quick_two_sum(t.c * mh - 1, t.c * ml);
     const double zh = z.hi, zz = zh * zh, z4 = zz * zz;
-    const double series = zh * zz *
-                          (((0x1.5555555555555p-2 - zh * 0x1p-2) + zz * (0x1.999999999999ap-3 - zh * 0x1.5555555555555p-3)) +
-                           z4 * 0x1.2492492492492p-3);
+    const double series =
+        zh * zz *
+        (((0x1.5555555555555p-2 - zh * 0x1p-2) + zz * (0x1.999999999999ap-3 - zh * 0x1.5555555555555p-3)) +
+         z4 * 0x1.2492492492492p-3);
     const double ed = e;
     const double a = ed * log2_hi + t.log_hi;
     const double_double s = quick_two_sum(a, zh);
@@ -677,7 +680,8 @@ double complement_of_tanh(double a) {
 // tanh a: the series below 2^-7 (its terms to a^9, -1/3, 2/15, -17/315, 62/2835); below
 // 0.55 (e^a - e^-a) / (e^a + e^-a), the quotient of the pairs q + r, q = d.hi / s.hi rounded
 // and r from the exact remainder of q s.hi, with s made a pair whose lo is below half a
-// unit of its hi (the quotient's own roundings are below 2^-100 q). Each pair is off by at most exp_error s, which moves the quotient by exp_error (1 + q).
+// unit of its hi (the quotient's own roundings are below 2^-100 q). Each pair is off by at most exp_error s, which
+// moves the quotient by exp_error (1 + q).
 double tanh_of(double a) {
     static constexpr double coefficients[] = {-0x1.5555555555555p-2, 0x1.1111111111111p-3, -0x1.ba1ba1ba1ba1cp-5,
                                               0x1.664f4882c10fap-6};
