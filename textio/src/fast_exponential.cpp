@@ -727,11 +727,12 @@ double fast_log10(double x) {
 
 double fast_pow(double x, double y) { return power(x, y); }
 
-// x^0 is 1 for every x but a NaN; a negative x takes the sign of its odd powers.
+// x^0 is 1 for every x but a NaN; a negative x takes the sign of its odd powers. The
+// sign is read from its bit: x < 0 would raise the invalid exception on a NaN.
 double fast_pow(double x, std::int32_t n) {
     if (n == 0) return std::isnan(x) ? no_answer : 1;
     const double r = power(std::fabs(x), n);
-    return x < 0 && n % 2 != 0 ? -r : r;
+    return std::signbit(x) && n % 2 != 0 ? -r : r;
 }
 
 // Their arguments' sign is the results' (sinh, tanh) or none of theirs (cosh).
