@@ -600,23 +600,25 @@ constexpr double_double inverse_log10{0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-5
 
 // ---- sinh, cosh, tanh ----
 
-// e^a and e^-a for 2^-7 <= a <= 40, each as a pair at its own scale (the scalings are
-// exact, as both stay within the normal range), each to within exp_error of its hi: -a
-// reduces to -k and -r, and e^-r takes the series' terms with the odd ones negated.
+// e^a and e^-a for 2^-7 <= a <= 40 as pairs over 2^m, 0 <= m <= 57 (e^-a scaled by
+// 2^(f.m - m) >= 2^-116, which stays exact in the normal range), each to within exp_error
+// of its hi: -a reduces to -k and -r, and e^-r takes the series' terms with the odd ones
+// negated.
 struct exponentials {
     double_double up, down;
+    int m;
 };
 [[gnu::always_inline]] inline exponentials both_exponentials(double a) {
     const reduced r = reduce(a, 0);
     const series_parts q = exp_series(r.rh);
     const scaled_pair e = scaled_exp(r.k, r.rh, r.rl, q.even + q.odd);
     const scaled_pair f = scaled_exp(-r.k, -r.rh, -r.rl, q.even - q.odd);
-    const double se = power_of_two(e.m), sf = power_of_two(f.m);
-    return {{e.hi * se, e.lo * se}, {f.hi * sf, f.lo * sf}};
+    const double down = power_of_two(f.m - e.m);
+    return {{e.hi, e.lo}, {f.hi * down, f.lo * down}, e.m};
 }
 
-// e^a + e^-a and e^a - e^-a as pairs, to within exp_error (e^a + e^-a) each, but for the
-// roundings of their low parts (2^-105 of the sum).
+// (e^a + e^-a) / 2^m and (e^a - e^-a) / 2^m as pairs, to within exp_error of the first
+// each, but for the roundings of their low parts (2^-105 of the sum).
 [[gnu::always_inline]] inline double_double sum_of(const exponentials& e) {
     const double_double s = quick_two_sum(e.up.hi, e.down.hi);
     return {s.hi, s.lo + (e.up.lo + e.down.lo)};
@@ -658,30 +660,31 @@ double sinh_of(double a) {
     if (a > one_sided) return half_exp(a);
     const exponentials e = both_exponentials(a);
     const double_double d = difference_of(e);
-    return 0.5 * settled(d.hi, d.lo, pair_error(sum_of(e)));
+    return settled(d.hi, d.lo, pair_error(sum_of(e))) * power_of_two(e.m - 1);
 }
 
 // tanh a = 1 - u, u = 2 / (e^2a + 1), for 0.55 <= a <= 20, where u <= 1/2 takes no
 // digit from the difference. w = e^2a + 1 as a pair whose lo is below half a unit of its
-// hi, u = q + r from the exact remainder of q w.hi, and 1 - q the exact pair. e^2a is
-// off by at most exp_error of it, which moves u by 2 e^2a / (e^2a + 1)^2 <= 1/2 as much;
-// the other roundings are below 2^-100.
+// hi, u = q + r from the exact remainder of q w.hi (r times q/2 for a division by w.hi,
+// off by 2^-52 of r), and 1 - q the exact pair. e^2a is off by at most exp_error of it,
+// which moves u by 2 e^2a / (e^2a + 1)^2 <= 1/2 as much; the other roundings are below
+// 2^-100.
 double complement_of_tanh(double a) {
     const scaled_pair e = exp_kernel(2 * a, 0);
     const double scale = power_of_two(e.m);
     const double_double w1 = quick_two_sum(e.hi * scale, 1), w = quick_two_sum(w1.hi, w1.lo + e.lo * scale);
     const double q = 2 / w.hi;
     const double_double p = two_product(q, w.hi);
-    const double r = (((2 - p.hi) - p.lo) - q * w.lo) / w.hi;
+    const double r = (((2 - p.hi) - p.lo) - q * w.lo) * (0.5 * q);
     const double_double t = quick_two_sum(1, -q);
     return settled(t.hi, t.lo - r, exp_error);
 }
 
 // tanh a: the series below 2^-7 (its terms to a^9, -1/3, 2/15, -17/315, 62/2835); below
-// 0.55 (e^a - e^-a) / (e^a + e^-a), the quotient of the pairs q + r, q = d.hi / s.hi rounded
-// and r from the exact remainder of q s.hi, with s made a pair whose lo is below half a
-// unit of its hi (the quotient's own roundings are below 2^-100 q). Each pair is off by at most exp_error s, which
-// moves the quotient by exp_error (1 + q).
+// 0.55 (e^a - e^-a) / (e^a + e^-a), the quotient of the pairs q + r, q = d.hi / s.hi
+// rounded and r from the exact remainder of q s.hi, with s made a pair whose lo is below
+// half a unit of its hi (the quotient's own roundings are below 2^-100 q). Each pair is
+// off by at most exp_error s, which moves the quotient by exp_error (1 + q).
 double tanh_of(double a) {
     static constexpr double coefficients[] = {-0x1.5555555555555p-2, 0x1.1111111111111p-3, -0x1.ba1ba1ba1ba1cp-5,
                                               0x1.664f4882c10fap-6};
@@ -749,7 +752,7 @@ double fast_cosh(double x) {
     if (a > one_sided) return half_exp(a);
     const exponentials e = both_exponentials(a);
     const double_double c = sum_of(e);
-    return 0.5 * settled(c.hi, c.lo, pair_error(c));
+    return settled(c.hi, c.lo, pair_error(c)) * power_of_two(e.m - 1);
 }
 
 // Beyond 20, tanh a is within 2^-56 of 1 and rounds to it.
