@@ -12,7 +12,7 @@
 
 namespace textio {
 
-// For 2^-26 <= |x| < 2^20.
+// For 2^-26 <= |x| < 2^16.
 std::optional<double> fast_sin(double x);
 std::optional<double> fast_cos(double x);
 std::optional<double> fast_tan(double x);

@@ -232,7 +232,7 @@ double LOG10(double x) {
     });
 }
 
-// The fast path first: it takes no argument beyond 2^20, below the threshold of TLOSS.
+// The fast path first: it takes no argument beyond 2^16, below the threshold of TLOSS.
 double SIN(float x) {
     if (const std::optional<double> r = fast_sin(x)) return *r;
     return trigonometric("sin", x, sine);
