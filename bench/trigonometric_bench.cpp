@@ -1,5 +1,5 @@
 // The trigonometric intrinsics beside the C library's functions on the same arguments:
-// uniform over each function's common range, and the hard arguments the tests hold
+// uniform over each function's common range (ATAN2 over a square), and the hard arguments the tests hold
 // (next to multiples of pi/2, where the fast path hands over to the exact one). Each
 // uniform set also counts how often the fast path gives up, over a million arguments,
 // in the counter "exact_path" (the fraction of calls).
@@ -30,7 +30,8 @@ std::vector<pair> uniform(double low, double high, std::size_t n) {
     return v;
 }
 
-// The arguments near multiples of pi/2 of the tests: below 2^20 and beyond.
+// The arguments near multiples of pi/2 of the tests, below 2^16 and beyond (as y, with
+// x = 1 for ATAN2).
 const std::vector<pair> hard = {
     {3.141592653589793, 1},    {1.5707963267948966, 1}, {4.71238898038469, 1},     {7.853981633974483, 1},
     {1.0E15, 1},               {0x1p53 - 1, 1},         {139755218526789.0, 1},    {6134899525417045.0, 1},
@@ -55,6 +56,11 @@ const function functions[] = {
      [](double y, double) { return textio::fast_cos(y); }, -10, 10},
     {"TAN", "tan", [](double y, double) { return textio::TAN(y); }, [](double y, double) { return std::tan(y); },
      [](double y, double) { return textio::fast_tan(y); }, -10, 10},
+    {"ATAN", "atan", [](double y, double) { return textio::ATAN(y); }, [](double y, double) { return std::atan(y); },
+     [](double y, double) { return textio::fast_atan(y); }, -10, 10},
+    {"ATAN2", "atan2", [](double y, double x) { return textio::ATAN2(y, x); },
+     [](double y, double x) { return std::atan2(y, x); }, [](double y, double x) { return textio::fast_atan2(y, x); },
+     -10, 10},
 };
 // clang-format on
 

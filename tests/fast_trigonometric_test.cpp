@@ -75,9 +75,13 @@ TEST_P(FastTrigonometric, GivesTheExactPathsBitsWhereItGivesAResult) {
 std::optional<double> fast_sin_of(double x, double) { return fast_sin(x); }
 std::optional<double> fast_cos_of(double x, double) { return fast_cos(x); }
 std::optional<double> fast_tan_of(double x, double) { return fast_tan(x); }
+std::optional<double> fast_atan_of(double x, double) { return fast_atan(x); }
+std::optional<double> fast_atan2_of(double y, double x) { return fast_atan2(y, x); }
 double exact_sin(double x, double) { return exact::SIN(x); }
 double exact_cos(double x, double) { return exact::COS(x); }
 double exact_tan(double x, double) { return exact::TAN(x); }
+double exact_atan(double x, double) { return exact::ATAN(x); }
+double exact_atan2(double y, double x) { return exact::ATAN2(y, x); }
 
 INSTANTIATE_TEST_SUITE_P(
     Sweeps, FastTrigonometric,
@@ -89,7 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                       sweep_case{"cos_near_quarters", fast_cos_of, exact_cos, spread::near_quarters, 0, 1e5, false},
                       sweep_case{"tan", fast_tan_of, exact_tan, spread::uniform, -10, 10, false},
                       sweep_case{"tan_magnitudes", fast_tan_of, exact_tan, spread::magnitudes, 0x1p-27, 0x1p21, false},
-                      sweep_case{"tan_near_quarters", fast_tan_of, exact_tan, spread::near_quarters, 0, 1e5, false}),
+                      sweep_case{"tan_near_quarters", fast_tan_of, exact_tan, spread::near_quarters, 0, 1e5, false},
+                      sweep_case{"atan", fast_atan_of, exact_atan, spread::uniform, -10, 10, false},
+                      sweep_case{"atan_magnitudes", fast_atan_of, exact_atan, spread::magnitudes, 0x1p-110, 0x1p110, false},
+                      sweep_case{"atan2", fast_atan2_of, exact_atan2, spread::uniform, -10, 10, true},
+                      sweep_case{"atan2_magnitudes", fast_atan2_of, exact_atan2, spread::magnitudes, 0x1p-510, 0x1p510, true}),
     [](const ::testing::TestParamInfo<sweep_case>& info) { return std::string(info.param.name); });
 
 } // namespace

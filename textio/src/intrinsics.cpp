@@ -283,6 +283,17 @@ double ACOS(double x) {
 }
 
 double ATAN(double x) {
+    if (const std::optional<double> r = fast_atan(x)) return *r;
+    return exact::ATAN(x);
+}
+
+double ATAN2(double y, double x) {
+    if (const std::optional<double> r = fast_atan2(y, x)) return *r;
+    return exact::ATAN2(y, x);
+}
+
+namespace exact {
+[[gnu::noinline]] double ATAN(double x) {
     return evaluate("atan", {x}, [x](double& r) {
         r = rounded(arc(std::fabs(x), 1.0));
         if (x < 0) r = -r;
@@ -290,7 +301,7 @@ double ATAN(double x) {
     });
 }
 
-double ATAN2(double y, double x) {
+[[gnu::noinline]] double ATAN2(double y, double x) {
     return evaluate("atan2", {y, x}, [y, x](double& r) {
         if (y == 0 && x == 0) return math_error::domain;
         r = rounded(arc(std::fabs(y), x));
@@ -298,6 +309,7 @@ double ATAN2(double y, double x) {
         return no_error;
     });
 }
+} // namespace exact
 
 double SINH(double x) {
     return evaluate("sinh", {x}, [x](double& r) {
