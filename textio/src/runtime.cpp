@@ -12,10 +12,16 @@ namespace textio {
 namespace {
 
 bool is_ending = false;
-int exit_status = 0;
 
 void check(error e) {
     if (e != error::none) report(e);
+}
+
+// A failure of the program-end steps is reported and they go on: every unit is closed.
+void note(error e, int& status) {
+    if (e == error::none) return;
+    write_report(e);
+    status = 1;
 }
 
 } // namespace
@@ -27,21 +33,20 @@ void start_program() {
 }
 
 bool ending() { return is_ending; }
-int ending_status() { return exit_status; }
 
 void end_program(int status) {
     is_ending = true;
-    exit_status = status;
+    platform::flush_c_streams();
     for (int i = 1; i < table_size; ++i) {
         if (connection* c = connected_entry(i)) {
             begin_statement(statement_kind::CLOSE, c->file_name());
-            check(close_connection(*c, {}));
+            note(close_connection(*c, {}), status);
         }
     }
     connection& console = console_output();
     if (console.wrote_last) {
         begin_statement(statement_kind::CLOSE, console.file_name());
-        check(write_console_text("\r\n"));
+        note(write_console_text("\r\n"), status);
     }
     platform::exit(status);
 }

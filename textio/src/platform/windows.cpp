@@ -360,7 +360,7 @@ void enable_traps(void (*handler)(trap)) {
     _mm_setcsr(_mm_getcsr() & ~((invalid_flag | divide_by_zero_flag | overflow_flag) << mask_shift));
 }
 
-// textio holds no stdio buffers and everything it wrote is already out.
+// Everything is out by now: textio's bytes at once, C stdio's by the program-end steps.
 void exit(int status) { ::ExitProcess(static_cast<UINT>(status)); }
 
 } // namespace textio::platform

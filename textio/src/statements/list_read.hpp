@@ -2,7 +2,6 @@
 // of in-memory records, read by the list reader.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -15,27 +14,21 @@ namespace textio::statements {
 // The longest record data a list-directed READ keeps.
 inline constexpr int max_list_record = 65536;
 
-// The records of a list-directed READ: read from the unit into `data`, a byte more than
-// is kept, to tell a record that was cut; or, for in-memory records (no unit), each
-// record itself in the program's storage.
+// The records of a list-directed READ: taken from the unit in place or copied into
+// `buffer`, at most max_list_record bytes of each, a longer one marked as cut; or, for
+// in-memory records (no unit), each record itself in the program's storage.
 struct list_input_records {
     connection* c = nullptr;
     memory_input memory;
-    char data[max_list_record + 1] = {};
+    record_buffer buffer;
 
     error next_record(std::string_view& out, bool& cut) {
-        int length = 0;
-        cut = false;
-        if (c == nullptr) {
-            const char* record = nullptr;
-            const error e = memory.next_record(record, length);
-            out = {record, static_cast<std::size_t>(length)};
-            return e;
-        }
         const char* record = nullptr;
-        const error e = take_record(*c, data, max_list_record + 1, record, length);
-        cut = length > max_list_record;
-        out = {record, static_cast<std::size_t>(std::min(length, max_list_record))};
+        int length = 0;
+        error e = c ? take_record(*c, buffer, max_list_record, record, length) : memory.next_record(record, length);
+        cut = e == error::input_record_too_long;
+        if (cut) e = error::none;
+        out = {record, static_cast<std::size_t>(length)};
         return e;
     }
 };

@@ -123,8 +123,8 @@ inline void begin_in_memory(statement_kind kind) {
 
 // Takes the next record's data of a READ on a unit, in place or copied into `buffer`;
 // console input clears the owed line end.
-inline error take_record(connection& c, char* buffer, int capacity, const char*& data, int& length) {
-    error e = take_line(c, buffer, capacity, data, length);
+inline error take_record(connection& c, record_buffer& buffer, int limit, const char*& data, int& length) {
+    error e = take_line(c, buffer, limit, data, length);
     if (c.kind == unit_kind::terminal) after_console_input(c);
     return e;
 }
