@@ -1,5 +1,7 @@
 // The intrinsic functions: each computes in double_double with the traps held, checks its
-// argument and its result, and rounds once to double.
+// argument and its result, and rounds once to double. Where a function has a fast path
+// (fast_exponential.cpp, fast_trigonometric.cpp), this is its exact path, for the
+// arguments and results that the fast one leaves.
 #include "textio/intrinsics.hpp"
 
 #include <cmath>
