@@ -589,26 +589,37 @@ dd cofunction(double x) {
     return {r, (((a.hi - q.hi) - q.lo) + a.lo) / (2 * r)};
 }
 
+// tan(t + r) = (a + b tan r) / (b - a tan r) with (a, b) = (sin t, cos t): the sine
+// kernel's sin(t + r) and cos(t + r) over cos r, which need no cos r - 1. tan r = r +
+// tail, the series to r^7 (r^9 and past it are below 2^-72.3 of r), with the low part
+// of r in the tail. Each of the two is normalised; its bound is the sine kernel's
+// without the term of cos r - 1 and its roundings, within 2^-67 of it; the quotient adds
+// their errors, and 2^-103 of its own. Where either is below 2^-20, the reduction's
+// error may be more than 2^-75 of it: such an x is left to the exact path.
+dd tangent_part(dd a, dd b, const reduced& r, double tail) {
+    const dd p = two_product(b.hi, r.hi);
+    const dd s = quick_two_sum(a.hi, p.hi);
+    return quick_two_sum(s.hi, s.lo + ((a.lo + p.lo) + (b.hi * tail + b.lo * r.hi)));
+}
+
 } // namespace
 
 std::optional<double> fast_sin(double x) { return sine(x, 0); }
 
 std::optional<double> fast_cos(double x) { return sine(x, 1); }
 
-// tan x = sin x / cos x, each from its kernel and normalised; the quotient adds their
-// errors, and 2^-103 of its own. Where either is below 2^-20, the reduction's error may
-// be more than 2^-75 of it: such an x is left to the exact path.
 std::optional<double> fast_tan(double x) {
     const std::optional<reduced> r = reduce(x);
     if (!r) return std::nullopt;
     const angle_functions t = functions_of(r->n);
-    const series e = series_of(*r);
-    const dd s = sine_kernel(*r, e, t.sin, t.cos), c = sine_kernel(*r, e, t.cos, -t.sin);
+    const double z = r->hi * r->hi;
+    const double tail =
+        r->lo + (r->hi * z * (0x1.5555555555555p-2 + z * (0x1.1111111111111p-3 + z * 0x1.ba1ba1ba1ba1cp-5)) + r->lo * z);
+    const dd s = tangent_part(t.sin, t.cos, *r, tail), c = tangent_part(t.cos, -t.sin, *r, tail);
     if (!within(s.hi, 0x1p-20, 2) || !within(c.hi, 0x1p-20, 2)) return std::nullopt;
-    const dd v = quotient(quick_two_sum(s.hi, s.lo), quick_two_sum(c.hi, c.lo));
+    const dd v = quotient(s, c);
     return settled(v.hi, v.lo, tangent_error * std::fabs(v.hi));
 }
-
 
 // atan x = pi/2 - atan(1/x) beyond 1.
 std::optional<double> fast_atan(double x) {
