@@ -304,19 +304,13 @@ namespace exact {
 } // namespace exact
 
 double ASIN(double x) {
-    return evaluate("asin", {x}, [x](double& r) {
-        if (!(std::fabs(x) <= 1)) return math_error::domain;
-        r = std::copysign(rounded(arc(std::fabs(x), cofunction(x))), x);
-        return no_error;
-    });
+    if (const std::optional<double> r = fast_asin(x)) return *r;
+    return exact::ASIN(x);
 }
 
 double ACOS(double x) {
-    return evaluate("acos", {x}, [x](double& r) {
-        if (!(std::fabs(x) <= 1)) return math_error::domain;
-        r = rounded(arc(cofunction(x), x));
-        return no_error;
-    });
+    if (const std::optional<double> r = fast_acos(x)) return *r;
+    return exact::ACOS(x);
 }
 
 double ATAN(double x) {
@@ -330,6 +324,22 @@ double ATAN2(double y, double x) {
 }
 
 namespace exact {
+[[gnu::noinline]] double ASIN(double x) {
+    return evaluate("asin", {x}, [x](double& r) {
+        if (!(std::fabs(x) <= 1)) return math_error::domain;
+        r = std::copysign(rounded(arc(std::fabs(x), cofunction(x))), x);
+        return no_error;
+    });
+}
+
+[[gnu::noinline]] double ACOS(double x) {
+    return evaluate("acos", {x}, [x](double& r) {
+        if (!(std::fabs(x) <= 1)) return math_error::domain;
+        r = rounded(arc(cofunction(x), x));
+        return no_error;
+    });
+}
+
 [[gnu::noinline]] double ATAN(double x) {
     return evaluate("atan", {x}, [x](double& r) {
         r = std::copysign(direction(std::fabs(x), 1.0), x);
