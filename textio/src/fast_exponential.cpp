@@ -581,18 +581,29 @@ bool log_takes(double x) { return within(x, DBL_MIN, DBL_MAX); }
 // 1 / ln 10 as a pair, to within 2^-110.
 constexpr double_double inverse_log10{0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-57};
 
+// y b as the exact pair, for an integer y below 2^26 in magnitude: y is its own upper
+// half and has no lower one, so that two of two_product()'s four partial products are 0
+// and the pair is the same, from one split in place of two.
+[[gnu::always_inline]] inline double_double small_integer_product(double y, double b) {
+    const double split = splitter * b, b_upper = split - (split - b), b_lower = b - b_upper;
+    const double p = y * b;
+    return {p, (y * b_upper - p) + y * b_lower};
+}
+
 // x^y = e^(y ln x) for a normal positive x and 2^-60 <= |y| <= 2^64 (no product of the
 // two overflows or leaves the normal range). ln x = n.hi + n.lo, the pair made exactly
 // of l (|l.lo| < |l.hi| or both are 0), and y ln x = th + tl: y n.hi is the exact pair,
 // y n.lo is rounded (2^-105 |t|), and so is their sum (2^-105 |t|): the argument is off
 // by at most |y| l.err + 2^-100 |th|, and e^t then by that much relative to e^t (the
 // bound's factor 2^-66 for exp_kernel() has room for the square of that error).
+// small_integer says that y is an integer below 2^26 in magnitude.
+template <bool small_integer>
 [[gnu::always_inline]] inline double power(double x, double y) {
     const double a = std::fabs(y);
     if (!log_takes(x) || !within(a, 0x1p-60, 0x1p64)) return no_answer;
     const log_pair l = log_kernel(x);
     const double_double n = quick_two_sum(l.hi, l.lo);
-    const double_double t = two_product(y, n.hi);
+    const double_double t = small_integer ? small_integer_product(y, n.hi) : two_product(y, n.hi);
     if (!exp_takes(t.hi)) return no_answer;
     const scaled_pair e = exp_kernel(t.hi, t.lo + y * n.lo);
     return scaled_result(e, e.hi * (exp_error + (a * l.err + std::fabs(t.hi) * 0x1p-100)));
@@ -728,13 +739,14 @@ double fast_log10(double x) {
     return settled(p.hi, lo, 0.5 * l.err + std::fabs(p.hi) * 0x1p-100);
 }
 
-double fast_pow(double x, double y) { return power(x, y); }
+double fast_pow(double x, double y) { return power<false>(x, y); }
 
 // x^0 is 1 for every x but a NaN; a negative x takes the sign of its odd powers. The
 // sign is read from its bit: x < 0 would raise the invalid exception on a NaN.
 double fast_pow(double x, std::int32_t n) {
     if (n == 0) return std::isnan(x) ? no_answer : 1;
-    const double r = power(std::fabs(x), n);
+    const double a = std::fabs(x);
+    const double r = n > -(1 << 26) && n < (1 << 26) ? power<true>(a, n) : power<false>(a, n);
     return std::signbit(x) && n % 2 != 0 ? -r : r;
 }
 
