@@ -37,9 +37,10 @@ std::string shortest(T v) {
 // Reads one item per letter of `kinds` (r float, d double, i int32, b int8, l logical,
 // c char[4], x complex) and shows them: "1500 [ab  ] T (1,2)". Stops at the first error.
 std::string read(fake_records& records, std::string_view kinds, error& e) {
+    static char held[textio::max_list_value];
     textio::list_reader<fake_records> reader;
     std::string shown;
-    e = reader.begin(records);
+    e = reader.begin(records, held);
     for (char k : kinds) {
         if (e != error::none) break;
         items v;

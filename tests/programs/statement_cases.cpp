@@ -18,7 +18,7 @@ bool is(const char* name) { return std::strcmp(which, name) == 0; }
 float V[10];
 
 void show(int n) {
-    auto& w = WRITE(CON, format<"(10(F5.1))">);
+    auto w = WRITE(CON, format<"(10(F5.1))">);
     for (int i = 0; i < n; ++i) w.item(V[i]);
     w.end();
 }
@@ -30,7 +30,7 @@ void write_both_ways() {
     static const textio::format_view formats[] = {format<"(F15.10)">, format<"(5(F7.2))">, format<"(E12.4,F5.1)">,
                                                   format<"(SP,F9.3,'x',2PF8.2)">};
     const float values[] = {0.0f, -0.0f, 1.0f / 3, -2.5f, 1e10f, 123.456f, 1e-9f};
-    const auto items = [&](auto& w) {
+    const auto items = [&](auto&& w) {
         for (float v : values) w.item(v).item(double{v});
         w.end();
     };
@@ -39,7 +39,8 @@ void write_both_ways() {
     for (int pass = 0; pass < 50; ++pass) {
         for (const textio::format_view& f : formats) {
             items(WRITE(31, f));
-            textio::output_statement& any = WRITE(32, f);
+            auto w = WRITE(32, f);
+            textio::output_statement& any = w;
             items(any);
         }
     }
@@ -51,7 +52,7 @@ void PROGRAM() {
     if (is("write_both_ways")) write_both_ways();
     if (is("file_write")) {
         textio::OPEN(30, {.FILE = "out.txt", .STATUS = "NEW"});
-        auto& w = WRITE(30, format<"(5(F7.2))">);
+        auto w = WRITE(30, format<"(5(F7.2))">);
         for (int i = 1; i <= 7; ++i) w.item(float(i));
         w.end();
         WRITE(30).item("x").item(1.5f).end();
@@ -65,7 +66,7 @@ void PROGRAM() {
     }
     if (is("read_ten")) {
         textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD"});
-        auto& r = READ(30, format<"(F5.1,7(F6.1))">);
+        auto r = READ(30, format<"(F5.1,7(F6.1))">);
         for (float& v : V) r.item(v);
         r.end();
         show(10);
@@ -73,7 +74,7 @@ void PROGRAM() {
     if (is("read_skips_the_rest")) {
         textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD"});
         for (int line = 0; line < 2; ++line) {
-            auto& r = READ(30, format<"(F5.1,7(F6.1))">);
+            auto r = READ(30, format<"(F5.1,7(F6.1))">);
             for (int i = 0; i < 7; ++i) r.item(V[i]);
             r.end();
             show(7);

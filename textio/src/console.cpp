@@ -62,6 +62,7 @@ void connect_console() {
         input = &entry(0);
     } else {
         input = std::construct_at(reinterpret_cast<connection*>(separate_input));
+        input->lock = entry(0).lock;
         make_console(*input, platform::standard_input);
     }
 }

@@ -4,8 +4,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 32)
+#include <sys/single_threaded.h>
+#endif
 
 namespace textio::platform {
+
+// Whether the process has never had a second thread: the C library keeps the flag.
+// Where it keeps none, every process counts as threaded.
+inline bool single_threaded() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 32)
+    return __libc_single_threaded;
+#else
+    return false;
+#endif
+}
 
 #if defined(_WIN32)
 // A Windows handle, held as its bits. The standard ones are the numbers that name them

@@ -14,6 +14,8 @@ namespace {
 // statement would write 150 KB that most runs never touch.
 alignas(connection) unsigned char storage[table_size][sizeof(connection)];
 bool made[table_size];
+// Each entry's lock, which stays when its connection is made afresh.
+unit_lock locks[table_size];
 
 connection& made_entry(int i) { return *std::launder(reinterpret_cast<connection*>(storage[i])); }
 
@@ -22,7 +24,7 @@ connection& made_entry(int i) { return *std::launder(reinterpret_cast<connection
 connection& entry(int i) {
     TEXTIO_CHECK(i >= 0 && i < table_size);
     if (!made[i]) {
-        std::construct_at(reinterpret_cast<connection*>(storage[i]));
+        std::construct_at(reinterpret_cast<connection*>(storage[i]))->lock = &locks[i];
         made[i] = true;
     }
     return made_entry(i);
@@ -35,13 +37,16 @@ connection* connected_entry(int i) {
 
 connection* find_unit(std::int32_t unit) {
     if (unit == console_unit) return &console_output();
-    // Statements mostly go to the unit of the statement before; an entry, once made,
-    // stays in place, so the pointer holds even when its connection is closed.
-    static connection* last = nullptr;
-    if (last && last->connected && last->unit == unit) return last;
     for (int i = 1; i < table_size; ++i)
-        if (connection* c = connected_entry(i); c && c->unit == unit) return last = c;
+        if (connection* c = connected_entry(i); c && c->unit == unit) return c;
     return nullptr;
+}
+
+void unit_lock::lock() {
+    // Marked as waited for while this thread waits, so that the unlock wakes it.
+    if (try_lock()) return;
+    while (state_.exchange(waited_for, std::memory_order_acquire) != free)
+        state_.wait(waited_for, std::memory_order_relaxed);
 }
 
 int block_size(int requested) {

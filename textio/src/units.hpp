@@ -1,6 +1,7 @@
 // The table of connections: entry 0 the console, entries 1 to 63 numbered units.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -16,6 +17,8 @@ inline constexpr std::int32_t console_unit = std::numeric_limits<std::int32_t>::
 inline constexpr int max_name_length = 260;
 inline constexpr int console_buffer_size = 132;
 inline constexpr int file_buffer_size = 1024;
+// The longest record data a list-directed READ on a unit keeps, and the longest value.
+inline constexpr int max_record_data = 65536;
 
 enum class unit_kind : std::uint8_t { terminal, formatted_sequential, formatted_direct, unformatted, binary };
 enum class access_mode : std::uint8_t { read, write, read_write };
@@ -26,7 +29,40 @@ struct released_by_free {
     void operator()(char* p) const { std::free(p); }
 };
 
+// A unit's lock: held by the statement under way on the unit from its begin to its end,
+// and by OPEN, CLOSE, INQUIRE and the positioning statements while they run. While the
+// process has one thread it is taken and released with plain loads and stores: no
+// other thread can hold it or wait for it, and a thread started later sees it as the
+// starting thread left it.
+class unit_lock {
+public:
+    // Takes the lock when no statement holds it.
+    bool try_lock() {
+        if (platform::single_threaded()) {
+            if (state_.load(std::memory_order_relaxed) != free) return false;
+            state_.store(held, std::memory_order_relaxed);
+            return true;
+        }
+        std::uint32_t expected = free;
+        return state_.compare_exchange_strong(expected, held, std::memory_order_acquire, std::memory_order_relaxed);
+    }
+    // Waits for the lock: only when another thread holds it.
+    void lock();
+    void unlock() {
+        if (platform::single_threaded())
+            state_.store(free, std::memory_order_relaxed);
+        else if (state_.exchange(free, std::memory_order_release) == waited_for)
+            state_.notify_one();
+    }
+    bool held_now() const { return state_.load(std::memory_order_relaxed) != free; }
+
+private:
+    static constexpr std::uint32_t free = 0, held = 1, waited_for = 2;
+    std::atomic<std::uint32_t> state_{free};
+};
+
 struct connection {
+    unit_lock* lock = nullptr; // the entry's: kept when the connection is made afresh
     bool connected = false;
     std::int32_t unit = 0;
     char name[max_name_length + 1] = {}; // as opened; "CON" for the console
@@ -74,6 +110,11 @@ struct connection {
     // the part of a buffer it uses are then all the pages it touches.
     char in[file_buffer_size];
     char out_block[file_buffer_size];
+    // A READ's record when it is not taken in place (a byte more than is kept, to tell a
+    // record that was cut), and the values a list-directed READ holds: the unit's own, as
+    // one statement at a time is under way on it.
+    char record[max_record_data + 1];
+    char held[max_record_data];
 
     connection() {}
     // `out` may point into the connection itself: a connection is never copied, only
@@ -87,9 +128,13 @@ struct connection {
 
 // Returns a connection to its initial state, its large buffer released.
 inline void reset(connection& c) {
+    unit_lock* const lock = c.lock;
     std::destroy_at(&c);
-    std::construct_at(&c);
+    std::construct_at(&c)->lock = lock;
 }
+
+// The lock of `c`'s unit: the console's two connections share one.
+inline unit_lock& lock_of(connection& c) { return *c.lock; }
 
 // The output buffer a BLOCKSIZE asks for: the size rounded up to a multiple of 512, at
 // most 64 KiB (a larger request gets 64 KiB); none, or one below 1, gets 1024.
