@@ -1,6 +1,7 @@
 // READ and WRITE statements for the end-to-end tests: the case named by CASE runs.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "textio/textio.hpp"
 
@@ -14,6 +15,47 @@ namespace {
 const char* which = "";
 
 bool is(const char* name) { return std::strcmp(which, name) == 0; }
+
+// Statements within statements. KINDS names one statement per level, outermost first:
+// c on the console, f on a file, m on in-memory records, l list-directed on a file; each
+// level has targets of its own (SAME=1: every level the first level's). Nested, each
+// statement runs the next level's whole between its two items; else (SEQUENTIAL=1) the
+// levels run one after the other, innermost first, as the nested ones end.
+char MEMORY[3][2][12];
+
+template <class Statement>
+void two_items(Statement&& w, int level, void (*between)(int)) {
+    w.item(1.5f + static_cast<float>(level));
+    between(level + 1);
+    w.item(10 * (level + 1));
+    w.end();
+}
+
+void level_statement(int level, void (*between)(int)) {
+    const char kind = std::getenv("KINDS")[level];
+    const int target = std::getenv("SAME") ? 0 : level;
+    if (kind == 'c') two_items(WRITE(CON, format<"(F5.1,I4)">), level, between);
+    if (kind == 'f') two_items(WRITE(21 + target, format<"(F5.1,I4)">), level, between);
+    if (kind == 'm') two_items(WRITE(MEMORY[target], format<"(F5.1/I4)">), level, between);
+    if (kind == 'l') two_items(WRITE(31 + target), level, between);
+}
+
+void nested(int level) {
+    if (std::getenv("KINDS")[level] != '\0') level_statement(level, nested);
+}
+
+void nothing(int) {}
+
+void levels() {
+    for (int unit : {21, 22, 23, 31, 32, 33, 40})
+        textio::OPEN(unit, {.FILE = std::to_string(unit) + ".txt", .STATUS = "NEW"});
+    const int depth = static_cast<int>(std::strlen(std::getenv("KINDS")));
+    if (std::getenv("SEQUENTIAL"))
+        for (int level = depth - 1; level >= 0; --level) level_statement(level, nothing);
+    else
+        nested(0);
+    for (auto& records : MEMORY) WRITE(40, format<"(2A12)">).item(records[0]).item(records[1]).end();
+}
 
 float V[10];
 
@@ -123,6 +165,28 @@ void PROGRAM() {
         WRITE(CON, format<"(1X,A)">).item(" A").end();
         if (is("memory_overflow")) WRITE(LINE, format<"(F5.1)">).item(1.0f).end();
         READ(LINE, format<"(F4.1/F4.1)">).item(V[0]).item(V[1]).end();
+    }
+    if (is("levels")) levels();
+    if (is("unended") || is("unended_with_status")) {
+        textio::OPEN(21, {.FILE = "21.txt", .STATUS = "NEW"});
+        textio::OPEN(22, {.FILE = "22.txt", .STATUS = "NEW"});
+        WRITE(21).item("kept").end();
+        {
+            auto w = WRITE(21, format<"(F5.1)">);
+            w.item(1.5f);
+            if (is("unended_with_status")) {
+                auto s = WRITE(22, format<"(F5.1)">, textio::IOSTAT);
+                s.item(2.5f);
+            }
+        }
+        WRITE(21, format<"(F5.1)">).item(3.5f).end();
+    }
+    if (is("temporary_format")) {
+        // The statement keeps the format it was given as a temporary to its end.
+        auto w = WRITE(CON, textio::runtime_format(std::string("(F5.1,") + "I4)"));
+        w.item(1.5f);
+        w.item(20);
+        w.end();
     }
     if (is("record_discarded")) {
         WRITE(CON).item("A").end();

@@ -84,7 +84,7 @@ class statement_begin;
 // closing NUL; a std::string_view or std::string its size. A bare pointer is refused,
 // as its length is not known: for a NUL-terminated text write std::string_view(p).
 template <class End>
-class basic_output_statement : public statement_base {
+class [[nodiscard("a statement is ended by end()")]] basic_output_statement : public statement_base {
 public:
     template <class T>
         requires requires(basic_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
@@ -137,7 +137,7 @@ enum class formatted_target : unsigned char { unit, memory };
 // the formatted steps at once, every other item that of any output statement. It binds
 // to an output_statement reference as well.
 template <class End, formatted_target Target>
-class basic_formatted_output_statement : public basic_output_statement<End> {
+class [[nodiscard("a statement is ended by end()")]] basic_formatted_output_statement : public basic_output_statement<End> {
 public:
     template <class T>
         requires requires(basic_formatted_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
@@ -166,7 +166,7 @@ private:
 // The items of an input statement: each is read into the variable it names (in a
 // list-directed READ a null value, or an item after a slash, leaves it unchanged).
 template <class End>
-class basic_input_statement : public statement_base {
+class [[nodiscard("a statement is ended by end()")]] basic_input_statement : public statement_base {
 public:
     template <class T>
         requires requires(basic_input_statement& s, T&& v) { s.take(std::forward<T>(v)); }

@@ -55,7 +55,7 @@ concept unformatted_value =
 
 // The items of an unformatted WRITE; End as for the formatted statements.
 template <class End>
-class basic_unformatted_output : public statement_base {
+class [[nodiscard("a statement is ended by end()")]] basic_unformatted_output : public statement_base {
 public:
     template <class T>
         requires requires(basic_unformatted_output& s, T&& v) { s.put(std::forward<T>(v)); }
@@ -97,7 +97,7 @@ private:
 
 // The items of an unformatted READ, each filled with the record's next bytes.
 template <class End>
-class basic_unformatted_input : public statement_base {
+class [[nodiscard("a statement is ended by end()")]] basic_unformatted_input : public statement_base {
 public:
     template <class T>
         requires requires(basic_unformatted_input& s, T&& v) { s.take(std::forward<T>(v)); }

@@ -75,8 +75,9 @@ error find_connection(core& s, std::int32_t unit, bool for_input) {
     begin_statement(s.noted, {});
     connection* c = nullptr;
     if (error e = connection_for_transfer(unit, for_input, c); e != error::none) return e;
-    if (error e = take_lock(s, *c); e != error::none) return e;
+    const error e = take_lock(s, *c);
     begin_statement_on(s.noted, *c);
+    if (e != error::none) return e;
     s.c = c;
     return error::none;
 }
@@ -173,6 +174,7 @@ void statement_base::not_ended() {
     core& s = statement_begin::state(*this);
     drop_record(s);
     finish(s);
+    note(s);
     report(error::statement_not_ended);
 }
 
