@@ -121,6 +121,10 @@ void prepare_standard_handles();
 // to `handler`, which must not return (returning would run the trapping operation again).
 enum class trap : std::uint8_t { invalid, divide_by_zero, overflow };
 void enable_traps(void (*handler)(trap));
+// The same traps in the calling thread, whose handler enable_traps() installed.
+void enable_thread_traps();
+// Blocks the calling thread until another ends the process.
+[[noreturn]] void wait_for_exit();
 // While textio's own arithmetic runs with the traps held (fpenv::quiet), these keep
 // masked what the C library's feholdexcept leaves trapping: on Windows the runtime's
 // leaves the SSE unit's masks as they are. hold_traps() returns what release_traps()

@@ -1,6 +1,8 @@
 // Program start and end, and STOP.
 #include "runtime.hpp"
 
+#include <atomic>
+
 #include "console.hpp"
 #include "files.hpp"
 #include "fpenv.hpp"
@@ -11,12 +13,18 @@
 namespace textio {
 namespace {
 
-bool is_ending = false;
+// The thread that runs the program-end steps: the first to begin them. Another thread
+// that reports or ends meanwhile waits for the end of the run.
+std::atomic<bool> is_ending = false;
+thread_local bool ending_here = false;
 int exit_status = 0;
 
 void check(error e) {
     if (e != error::none) report(e);
 }
+
+// Whether a statement of this thread holds the lock of `c`'s unit.
+bool held_here(const connection& c) { return thread_holds_lock(*c.lock); }
 
 } // namespace
 
@@ -26,14 +34,24 @@ void start_program() {
     connect_console();
 }
 
-bool ending() { return is_ending; }
+bool ending() {
+    if (!is_ending.load()) return false;
+    if (!ending_here) platform::wait_for_exit();
+    return true;
+}
 int ending_status() { return exit_status; }
 
+void begin_thread() { fpenv::establish_thread(); }
+
 void end_program(int status) {
-    is_ending = true;
+    if (is_ending.exchange(true)) platform::wait_for_exit();
+    ending_here = true;
     exit_status = status;
     for (int i = 1; i < table_size; ++i) {
-        if (connection* c = connected_entry(i)) {
+        connection* c = connected_entry(i);
+        // A unit with a statement of another thread under way is left as it stands.
+        if (c != nullptr && c->lock->held_now() && !held_here(*c)) continue;
+        if (c != nullptr) {
             begin_statement(statement_kind::CLOSE, c->file_name());
             check(close_connection(*c, {}));
         }

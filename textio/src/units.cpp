@@ -17,6 +17,12 @@ bool made[table_size];
 // Each entry's lock, which stays when its connection is made afresh.
 unit_lock locks[table_size];
 
+} // namespace
+
+unit_lock table_lock;
+
+namespace {
+
 connection& made_entry(int i) { return *std::launder(reinterpret_cast<connection*>(storage[i])); }
 
 } // namespace

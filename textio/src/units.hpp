@@ -156,6 +156,38 @@ connection& entry(int i);
 // Entry i when it holds a connection, else nullptr.
 connection* connected_entry(int i);
 
+// The lock of the table itself: held while a unit is looked up, connected or
+// disconnected, never across a program's code.
+extern unit_lock table_lock;
+
+// Whether a statement of this thread under way holds a unit's lock, or lock `l`
+// (statement.cpp).
+bool thread_holds_a_unit_lock();
+bool thread_holds_lock(const unit_lock& l);
+
+// Runs `op` (OPEN, CLOSE, INQUIRE, the positioning statements) with the table locked
+// and the lock of `unit`, when connected, held: it waits for a statement of another
+// thread on the unit to end. When that wait could be a deadlock (a statement of this
+// thread holds a lock: its own on the unit, or another) it runs `refused` instead.
+template <class Op, class Refused>
+auto with_unit_locked(std::int32_t unit, Op op, Refused refused) -> decltype(op()) {
+    for (;;) {
+        table_lock.lock();
+        connection* c = find_unit(unit);
+        unit_lock* l = c != nullptr ? c->lock : nullptr;
+        if (l == nullptr || l->try_lock()) {
+            auto result = op();
+            if (l != nullptr) l->unlock();
+            table_lock.unlock();
+            return result;
+        }
+        table_lock.unlock();
+        if (platform::single_threaded() || thread_holds_a_unit_lock()) return refused();
+        l->lock();
+        l->unlock();
+    }
+}
+
 // The console: one connection when standard input and output are both terminals,
 // two when either is redirected.
 connection& console_output();

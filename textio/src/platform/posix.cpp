@@ -303,9 +303,17 @@ void enable_traps(void (*handler)(trap)) {
     action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGFPE, &action, nullptr);
+    enable_thread_traps();
+}
+
+void enable_thread_traps() {
     // A flag left raised must not fire the moment its trap is enabled.
     std::feclearexcept(FE_ALL_EXCEPT);
     ::feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+}
+
+void wait_for_exit() {
+    for (;;) ::pause();
 }
 
 // textio holds no stdio buffers and everything it wrote is already out, so the process

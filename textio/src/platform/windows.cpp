@@ -355,9 +355,18 @@ void release_traps(unsigned held) { _mm_setcsr(held); }
 void enable_traps(void (*handler)(trap)) {
     trap_handler = handler;
     ::AddVectoredExceptionHandler(1, on_exception);
+    enable_thread_traps();
+}
+
+// A new thread starts with every exception masked: each unmasks its own.
+void enable_thread_traps() {
     // A flag left raised must not fire the moment its trap is enabled.
     std::feclearexcept(FE_ALL_EXCEPT);
     _mm_setcsr(_mm_getcsr() & ~((invalid_flag | divide_by_zero_flag | overflow_flag) << mask_shift));
+}
+
+void wait_for_exit() {
+    for (;;) ::Sleep(INFINITE);
 }
 
 // textio holds no stdio buffers and everything it wrote is already out.

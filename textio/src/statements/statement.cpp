@@ -60,6 +60,18 @@ bool holds_a_lock(const core* s) {
 
 } // namespace
 
+} // namespace statements
+
+bool thread_holds_a_unit_lock() { return statements::holds_a_lock(statements::innermost); }
+
+bool thread_holds_lock(const unit_lock& l) {
+    for (const statements::core* s = statements::innermost; s != nullptr; s = s->outer)
+        if (s->lock == &l) return true;
+    return false;
+}
+
+namespace statements {
+
 error take_lock(core& s, connection& c) {
     unit_lock& l = lock_of(c);
     if (!l.try_lock()) {
