@@ -120,7 +120,7 @@ void read_reals(benchmark::State& state) {
         textio::OPEN(unit, {.FILE = name, .STATUS = "OLD"});
         state.ResumeTiming();
         for (std::size_t i = 0; i < data_size; i += 4) {
-            auto& r = list ? textio::READ(unit) : textio::READ(unit, textio::format<"(4F16.0)">);
+            auto r = list ? textio::READ(unit) : textio::READ(unit, textio::format<"(4F16.0)">);
             r.item(v[0]).item(v[1]).item(v[2]).item(v[3]).end();
             benchmark::DoNotOptimize(v);
         }
