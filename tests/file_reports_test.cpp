@@ -1,7 +1,10 @@
 // The reports of the statements on files, through a program: each names its statement
 // and its file, ends the run with status 1, and leaves the files as they were.
+#include <csignal>
 #include <map>
 #include <string>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,42 @@ TEST(FileStatementReports, NameTheStatementAndTheFile) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.files, (std::map<std::string, std::string>(o.files.begin(), o.files.end())));
     }
+}
+
+// The system's limit of a file's size (ulimit -f), with SIGXFSZ ignored so that a write
+// beyond it fails instead of ending the process: the programs started meanwhile inherit both.
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    file_size_limit(const file_size_limit&) = delete;
+    ~file_size_limit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, saved_handler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*saved_handler_)(int) = nullptr;
+};
+
+TEST(FileStatementReports, WriteBeyondTheFileSizeLimitIsRefused) {
+    if (!textio::testing::programs().native()) GTEST_SKIP() << "the limit is this system's";
+    run_result r;
+    {
+        const file_size_limit limit(8192);
+        r = run_program("transfer_cases", {.env = {"CASE=file_size_limit"}});
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "\r\nrun-time error F6421: WRITE(big.txt)\r\n- write refused\r\n");
+    std::string records;
+    for (int i = 0; i < 200; ++i) records += std::string(98, 'x') + "\r\n";
+    EXPECT_EQ(r.files["big.txt"], records.substr(0, 8192)); // as far as the system took it
 }
 
 } // namespace

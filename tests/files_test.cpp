@@ -38,6 +38,15 @@ std::string next_record(connection& c, error& e) {
     return {record, static_cast<std::size_t>(length)};
 }
 
+// n characters in which no stretch repeats at a fixed distance: the numbers 0, 1, 2, ...
+// one after another, each ended by a comma. A byte out of place changes the text.
+std::string counting_text(std::size_t n) {
+    std::string s;
+    for (int i = 0; s.size() < n; ++i) s += std::to_string(i) + ',';
+    s.resize(n);
+    return s;
+}
+
 void write_record(connection& c, const std::string& text) {
     ASSERT_EQ(put(c, text.data(), text.size()), error::none);
     ASSERT_EQ(end_record(c), error::none);
@@ -287,7 +296,14 @@ TEST_F(Files, ReopeningTheSameFileUpdatesOnlyTheBlankSetting) {
     EXPECT_TRUE(c.blanks_are_zeros);
     EXPECT_EQ(c.file_name(), "a.txt");
     EXPECT_EQ(open_unit(1, {.FILE = "a.txt", .FORM = "UNFORMATTED"}), error::other_kind_same_file);
-    EXPECT_EQ(directory_names(), std::vector<std::string>{"a.txt"});
+    // The access is part of the kind: UNFORMATTED is the form of both.
+    ASSERT_EQ(open_unit(2, {.FILE = "u.bin", .FORM = "UNFORMATTED"}), error::none);
+    EXPECT_EQ(open_unit(2, {.FILE = "u.bin", .ACCESS = "DIRECT", .RECL = 4}), error::other_kind_same_file);
+    EXPECT_FALSE(unit(2).direct);
+    ASSERT_EQ(open_unit(3, {.FILE = "d.bin", .ACCESS = "DIRECT", .RECL = 4}), error::none);
+    EXPECT_EQ(open_unit(3, {.FILE = "d.bin", .FORM = "UNFORMATTED"}), error::other_kind_same_file);
+    EXPECT_TRUE(unit(3).direct);
+    EXPECT_EQ(directory_names(), (std::vector<std::string>{"a.txt", "d.bin", "u.bin"}));
 }
 
 TEST_F(Files, ReopeningOnAnotherFileClosesTheFirst) {
@@ -397,6 +413,15 @@ TEST_F(Files, NameIsLookedUpAsSpelledThenIgnoringCase) {
     ASSERT_EQ(open_unit(15, {.FILE = "b.txt"}), error::none);
     ASSERT_EQ(close_unit(15, "DELETE"), error::none);
     EXPECT_TRUE(directory_names().empty());
+
+    // Only that file: when it is gone, the name is not looked up again.
+    put_file("data.txt", "");
+    put_file("DATA.TXT", "another file");
+    ASSERT_EQ(open_unit(15, {.FILE = "data.txt"}), error::none);
+    fs::remove("data.txt");
+    EXPECT_EQ(close_unit(15, "DELETE"), error::delete_refused);
+    EXPECT_EQ(find_unit(15), nullptr);
+    EXPECT_EQ(directory_names(), std::vector<std::string>{"DATA.TXT"});
 }
 
 TEST_F(Files, AppendWritesAfterTheEnd) {
@@ -521,6 +546,119 @@ TEST_F(Files, OutputThatCannotGoToItsPlaceLeavesTheFile) {
     EXPECT_EQ(file_bytes("rw.txt"), bytes);
 }
 
+// Every write to a file that the system refuses is an error, at the CLOSE that writes
+// the buffer out: a full device F6422, any other failure (a file-size limit, a device
+// error, an argument refused) F6421.
+TEST_F(Files, EveryFailedWriteIsAnError) {
+    struct failed_case {
+        const char* property;
+        platform::operation op;
+        platform::failure f;
+        error expected;
+        std::string after; // the file's bytes: where the output failed, the old ones stay
+    };
+    using enum platform::operation;
+    const std::string old_bytes = "old bytes\r\n";
+    const failed_case cases[] = {
+        {"DeviceFull", write, platform::failure::no_space, error::device_full, old_bytes},
+        {"AccessDenied", write, platform::failure::access_denied, error::write_refused, old_bytes},
+        {"ArgumentRefused", write, platform::failure::bad_name, error::write_refused, old_bytes},
+        {"AnyOtherFailure", write, platform::failure::other, error::write_refused, old_bytes},
+        {"CutFails", set_end, platform::failure::other, error::write_refused, "new\r\nytes\r\n"},
+        {"CloseFails", close, platform::failure::other, error::write_refused, "new\r\n"},
+    };
+    for (const failed_case& k : cases) {
+        SCOPED_TRACE(k.property);
+        put_file("w.txt", old_bytes);
+        ASSERT_EQ(open_unit(13, {.FILE = "w.txt", .STATUS = "OLD"}), error::none);
+        write_record(unit(13), "new");
+        platform::inject_failure(k.op, 1, k.f);
+        EXPECT_EQ(close_unit(13, {}), k.expected);
+        EXPECT_EQ(find_unit(13), nullptr);
+        platform::clear_injected_failures();
+        EXPECT_EQ(file_bytes("w.txt"), k.after);
+    }
+
+    // At the WRITE whose record does not fit the buffer, which writes out the ones before.
+    ASSERT_EQ(open_unit(13, {.FILE = "w.txt"}), error::none);
+    const std::string line(98, 'x'); // 100 bytes with the line end: ten fill the buffer
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(WRITE(13, format<"(A)">, IOSTAT).item(line).end().number(), 0);
+    platform::inject_failure(platform::operation::write, 1, platform::failure::other);
+    EXPECT_EQ(WRITE(13, format<"(A)">, IOSTAT).item(line).end().number(), 6421);
+}
+
+// A WRITE that fails drops its record, however it meets the failure: here the record's
+// line end reaches the buffer's end, and writing out the records before it fails.
+TEST_F(Files, FailedWriteDropsItsRecord) {
+    struct dropped_case {
+        const char* property;
+        io_status (*failing)(); // puts 23 characters, which end at the buffer's 1023rd byte
+    };
+    static const std::string filler(21, 'y');
+    const dropped_case cases[] = {
+        {"Formatted", [] { return WRITE(13, format<"(A,'zz')">, IOSTAT).item(filler).end(); }},
+        {"ListDirected", [] { return WRITE(13, IOSTAT).item(filler + "z").end(); }},
+    };
+    for (const dropped_case& k : cases) {
+        SCOPED_TRACE(k.property);
+        ASSERT_EQ(open_unit(13, {.FILE = "d.txt", .STATUS = "NEW"}), error::none);
+        for (int i = 0; i < 10; ++i) write_record(unit(13), std::string(98, 'x'));
+        platform::inject_failure(platform::operation::write, 1, platform::failure::no_space);
+        EXPECT_EQ(k.failing().number(), 6422);
+        EXPECT_EQ(WRITE(13, format<"(A)">, IOSTAT).item("next").end().number(), 0);
+        ASSERT_EQ(close_unit(13, {}), error::none);
+        EXPECT_EQ(file_bytes("d.txt"), "next\r\n"); // the ten records went with the failed write
+        fs::remove("d.txt");
+    }
+}
+
+// A field goes straight into the buffer only when all of it falls inside, counted from
+// where the record begins there; else put() takes it and makes room. Either way the
+// file gets the record byte for byte.
+TEST_F(Files, FieldGoesIntoTheBufferOnlyWhereItFits) {
+    struct room_case {
+        const char* property;
+        std::size_t before; // the characters of a record written first
+        int column;
+        std::size_t n;
+        bool fits;
+    };
+    constexpr std::size_t size = 1536;
+    const room_case cases[] = {
+        {"FreshBufferLessOne", 0, 0, size - 1, true},
+        {"FreshBufferWhole", 0, 0, size, true},
+        {"FreshBufferAndOne", 0, 0, size + 1, false},
+        {"AfterARecordUpToTheEnd", 100, 0, size - 102, true},
+        {"AfterARecordOneBeyond", 100, 0, size - 101, false},
+        {"ColumnAfterARecordUpToTheEnd", 100, 1000, size - 1102, true},
+        {"ColumnAfterARecordOneBeyond", 100, 1000, size - 1101, false},
+        {"NoCharacters", 0, 0, 0, false},
+    };
+    for (const room_case& k : cases) {
+        SCOPED_TRACE(k.property);
+        ASSERT_EQ(open_unit(16, {.FILE = "r.txt", .STATUS = "NEW", .BLOCKSIZE = static_cast<int>(size)}), error::none);
+        connection& c = unit(16);
+        const std::string first = counting_text(k.before);
+        if (k.before > 0) write_record(c, first);
+        const std::string text = counting_text(k.n);
+        set_column(c, k.column);
+        char* const to = room(c, text.size());
+        EXPECT_EQ(to != nullptr, k.fits);
+        if (to != nullptr && k.fits) {
+            EXPECT_EQ(to, c.out + c.record_start + k.column);
+            std::copy(text.begin(), text.end(), to);
+            commit(c, text.size());
+        } else {
+            ASSERT_EQ(put(c, text.data(), text.size()), error::none);
+        }
+        ASSERT_EQ(end_record(c), error::none);
+        ASSERT_EQ(close_unit(16, {}), error::none);
+        const std::string record = std::string(static_cast<std::size_t>(k.column), ' ') + text + "\r\n";
+        EXPECT_EQ(file_bytes("r.txt"), (k.before > 0 ? first + "\r\n" : "") + record);
+        fs::remove("r.txt");
+    }
+}
+
 // A file record is final only when it ends: T and TL may go back to any of its
 // columns, wherever the record falls in the file and however long it is.
 TEST_F(Files, GoingBackInARecordLosesNothing) {
@@ -539,6 +677,7 @@ TEST_F(Files, GoingBackInARecordLosesNothing) {
         {"ShortRecordsAcrossSmallBlocks", 512, 100, {{9, "B"}, {0, "A"}}},
         {"RecordLongerThanTheBuffer", 0, 3, {{0, std::string(3000, 'x')}, {0, "A"}, {4999, "Z"}, {1500, "M"}}},
         {"RecordLongerThanALargeBuffer", 4096, 2, {{9000, "Z"}, {0, std::string(5000, 'y')}, {2, "C"}}},
+        {"LongRecordByteForByte", 0, 3, {{0, counting_text(3000)}, {1024, "K"}}},
     };
     for (const back_case& k : cases) {
         SCOPED_TRACE(k.property);

@@ -111,6 +111,7 @@ TEST_F(Transfers, UnformattedSequentialRecordsAreFramedByTheirLength) {
     // A WRITE after BACKSPACE replaces the record and ends the file after it.
     EXPECT_EQ(BACKSPACE(4, IOSTAT).number(), 0);
     EXPECT_EQ(WRITE(4, UNFORMATTED, IOSTAT).item(std::int8_t{3}).end().number(), 0);
+    EXPECT_EQ(READ(4, UNFORMATTED, IOSTAT).item(n).end().number(), 6501); // the file ends there at once
     ASSERT_EQ(CLOSE(4, IOSTAT).number(), 0);
     EXPECT_EQ(file_bytes("u.bin"), le32(1) + "\x03" + le32(1));
 }
@@ -157,6 +158,42 @@ TEST_F(Transfers, BinaryIsExactlyTheItemsBytes) {
     ASSERT_EQ(CLOSE(4, IOSTAT).number(), 0);
 }
 
+// An item the file cuts short keeps the value it had; the bytes that were there are
+// taken, so the READ after it finds the end (or the unit after its end).
+TEST_F(Transfers, ItemCutShortKeepsItsValue) {
+    struct cut_case {
+        const char* property;
+        std::string bytes;
+        const char* form;
+        bool whole_item_first; // a 2-byte item before the one cut short
+        int number;
+        int next; // the status of the READ after it
+    };
+    const cut_case cases[] = {
+        {"UnformattedRecord", le32(4) + "\x0b\x01", "UNFORMATTED", false, 6506, 6501},
+        {"BinaryStream", "\x0b\x01", "BINARY", false, 6501, 6405},
+        {"BinaryAfterAWholeItem", "\x01\x02\x0b", "BINARY", true, 6501, 6405},
+    };
+    for (const cut_case& k : cases) {
+        SCOPED_TRACE(k.property);
+        put_file("c.bin", k.bytes);
+        ASSERT_EQ(OPEN(4, {.FILE = "c.bin", .FORM = k.form}, IOSTAT).number(), 0);
+        std::int16_t first = 0;
+        std::int32_t n = -1;
+        auto read = READ(4, UNFORMATTED, IOSTAT);
+        if (k.whole_item_first) read.item(first);
+        EXPECT_EQ(read.item(n).end().number(), k.number);
+        EXPECT_EQ(n, -1);
+        if (k.whole_item_first) {
+            EXPECT_EQ(first, 0x0201);
+        }
+        EXPECT_EQ(READ(4, UNFORMATTED, IOSTAT).item(n).end().number(), k.next);
+        EXPECT_EQ(n, -1);
+        ASSERT_EQ(CLOSE(4, IOSTAT).number(), 0);
+        EXPECT_EQ(file_bytes("c.bin"), k.bytes);
+    }
+}
+
 TEST_F(Transfers, ErrorsAreStatuses) {
     const std::string record = le32(4) + bytes_of(std::int32_t{5}) + le32(4);
     struct error_case {
@@ -180,6 +217,11 @@ TEST_F(Transfers, ErrorsAreStatuses) {
          [] { return READ(4, REC(2), format<"(I4)">, IOSTAT).item(n).end(); }, 6504},
         {"RecordCutShort", "abcdef", direct, [] { return READ(4, REC(2), IOSTAT).item(n).end(); }, 6504},
         {"RecordNearTheIntegerLimit", "", direct, [] { return READ(4, REC(INT32_MAX), IOSTAT).item(n).end(); }, 6504},
+        {"RecordBeyondTheSystemsReach",
+         "",
+         {.FILE = "f", .ACCESS = "DIRECT", .RECL = 1 << 16},
+         [] { return READ(4, REC(INT32_MAX), IOSTAT).item(n).end(); },
+         6504},
         {"FieldBeyondTheRecord", "", formatted_direct,
          [] { return WRITE(4, REC(1), format<"(I5)">, IOSTAT).item(n).end(); }, 6505},
         {"SecondRecordOnWrite", "", formatted_direct,
@@ -216,6 +258,12 @@ TEST_F(Transfers, ErrorsAreStatuses) {
              return WRITE(4, REC(1), IOSTAT).item(n).end();
          },
          6422},
+        {"SeekBeforeAWriteFails", "abcdefgh", direct,
+         [] {
+             platform::inject_failure(platform::operation::seek, 1, platform::failure::other);
+             return WRITE(4, REC(2), IOSTAT).item(n).end();
+         },
+         6421},
         {"ReadFails", record, unformatted,
          [] {
              platform::inject_failure(platform::operation::read, 1, platform::failure::other);
@@ -232,6 +280,10 @@ TEST_F(Transfers, ErrorsAreStatuses) {
          6506},
         {"TrailerCutShort", le32(4) + "abcd" + "\x04", unformatted,
          [] { return READ(4, UNFORMATTED, IOSTAT).item(n).end(); }, 6506},
+        {"TrailerCutToThreeBytes", le32(4) + "abcd" + std::string("\x04\0\0", 3), unformatted,
+         [] { return READ(4, UNFORMATTED, IOSTAT).item(n).end(); }, 6506},
+        {"TrailerMissing", le32(4) + "abcd", unformatted, [] { return READ(4, UNFORMATTED, IOSTAT).item(n).end(); },
+         6506},
         {"MarkersDiffer", le32(4) + "abcd" + le32(5), unformatted, [] { return READ(4, UNFORMATTED, IOSTAT).end(); },
          6506},
         {"HugeLengthSkipped", le32(0xFFFFFFFF) + "abcd", unformatted, [] { return READ(4, UNFORMATTED, IOSTAT).end(); },

@@ -1,5 +1,5 @@
 // Transfers by record number and unformatted transfers that fail, for the report tests:
-// the case named by CASE runs on d.bin.
+// the case named by CASE runs on d.bin (file_size_limit: formatted records on big.txt).
 #include <cstdlib>
 #include <cstring>
 
@@ -25,6 +25,11 @@ void PROGRAM() {
     if (is("sequential_on_direct")) {
         textio::OPEN(9, {.FILE = "d.bin", .ACCESS = "DIRECT", .FORM = "FORMATTED", .RECL = 4});
         textio::WRITE(9, textio::format<"(I2)">).item(N).end();
+    }
+    if (is("file_size_limit")) { // 200 records of 100 bytes, under a smaller limit of the file's size
+        textio::OPEN(9, {.FILE = "big.txt"});
+        for (int i = 0; i < 200; ++i) textio::WRITE(9, textio::format<"(98('x'))">).end();
+        textio::CLOSE(9);
     }
     if (is("damaged_record")) {
         textio::OPEN(9, {.FILE = "d.bin", .FORM = "UNFORMATTED"});

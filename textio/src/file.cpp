@@ -248,7 +248,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     if (!scratch && !console && connected_elsewhere(unit, spelled)) return error::connected_elsewhere;
     connection* self = find_unit(unit);
     if (self && !scratch && platform::same_name(self->name, spelled)) {
-        if (self->kind != kind) return error::other_kind_same_file;
+        if (self->kind != kind || self->direct != (r.access == file_access::direct)) return error::other_kind_same_file;
         self->blanks_are_zeros = r.blanks_are_zeros;
         return error::none;
     }
@@ -268,11 +268,13 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
 
     // A free entry is in its initial state; it is filled in only once the file is open.
     bool created = false;
+    char found[path_capacity];
+    const char* path = spelled;
     if (scratch) {
         if (error e = open_scratch(*c, spelled, r, created); e != error::none) return e;
     } else if (!console) {
-        char found[path_capacity];
-        if (error e = open_file(*c, resolve(spelled, found), r, created); e != error::none) return e;
+        path = resolve(spelled, found);
+        if (error e = open_file(*c, path, r, created); e != error::none) return e;
         if (r.access == file_access::append && !created) {
             if (error e = position_at_end(*c); e != error::none) {
                 platform::close(c->handle);
@@ -292,6 +294,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     c->unit = unit;
     c->name_length = static_cast<int>(std::strlen(spelled));
     std::memcpy(c->name, spelled, static_cast<std::size_t>(c->name_length) + 1);
+    std::memcpy(c->path, path, std::strlen(path) + 1);
     c->kind = kind;
     c->direct = r.access == file_access::direct;
     c->scratch = scratch;
@@ -383,12 +386,12 @@ error close_connection(connection& c, std::string_view status) {
     if (!remove && c.scratch) return error::keep_scratch;
     // Output still buffered is written and the file ends after it, unless it is to go.
     error e = c.wrote_last && !remove ? flush(c) : error::none;
-    platform::close(c.handle);
-    if (remove) {
-        char found[path_capacity];
-        if (platform::remove(resolve(c.name, found)) != platform::failure::none && e == error::none)
-            e = error::delete_refused;
-    }
+    // A write the system took may still fail at the close (a network file system).
+    const error closed = file_written(platform::close(c.handle));
+    if (e == error::none && !remove) e = closed;
+    // The file removed is the one OPEN connected, by the path it found then: a name that
+    // no longer names a file is not looked up again.
+    if (remove && platform::remove(c.path) != platform::failure::none && e == error::none) e = error::delete_refused;
     reset(c);
     return e;
 }

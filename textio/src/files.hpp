@@ -25,7 +25,6 @@ error close_connection(connection& c, std::string_view status);
 std::string_view file_name(std::string_view file);
 // The file a name stands for: the name as spelled when it exists, else the one entry of
 // its directory that matches it ignoring case, else the name as spelled.
-inline constexpr std::size_t path_capacity = 4096;
 const char* resolve(const char* name, char (&found)[path_capacity]);
 // The connection of a numbered unit other than `unit` to the file `name` (full paths
 // compared ignoring case), or nullptr.

@@ -188,11 +188,7 @@ error endfile_statement(std::int32_t unit) {
     std::int64_t at = 0;
     if (error e = begin_positioning(statement_kind::ENDFILE, unit, c, at); e != error::none || c == nullptr) return e;
     if (error e = seek(*c, at); e != error::none) return e;
-    switch (platform::set_end(c->handle)) {
-    case platform::failure::none: break;
-    case platform::failure::no_space: return error::device_full;
-    default: return error::write_refused;
-    }
+    if (error e = file_written(platform::set_end(c->handle)); e != error::none) return e;
     // After the end, as after a READ that met it; the file ends here, nothing to cut.
     c->end_of_file = true;
     c->wrote_last = false;

@@ -9,18 +9,18 @@
 #include "platform.hpp"
 
 namespace textio {
-namespace {
-
-bool is_console(const connection& c) { return c.kind == unit_kind::terminal; }
 
 error file_written(platform::failure f) {
     switch (f) {
     case platform::failure::none: return error::none;
     case platform::failure::no_space: return error::device_full;
-    case platform::failure::access_denied: return error::write_refused;
-    default: return error::none;
+    default: return error::write_refused;
     }
 }
+
+namespace {
+
+bool is_console(const connection& c) { return c.kind == unit_kind::terminal; }
 
 // Output after input goes where the input stopped, right after the last record taken:
 // the system's offset is past the bytes read ahead, which are dropped. A last line
@@ -163,8 +163,10 @@ error end_file_record(connection& c) {
 
 error end_record_across(connection& c) {
     const error e = is_console(c) ? end_console_record(c, false) : end_file_record(c);
-    // A record the device refused was not written: no line end is owed for it.
+    // A record the device refused was not written: no line end is owed for it, and
+    // none of its bytes stay to go out with the records after it.
     if (e == error::none) c.wrote_last = true;
+    else discard_record(c);
     start_record(c);
     return e;
 }
@@ -185,11 +187,10 @@ void discard_record(connection& c) {
 
 error flush(connection& c) {
     if (is_console(c)) return error::none;
-    const error e = write_records(c);
-    if (!c.stale_tail) return e;
+    // Old bytes are cut only after output that went in: where it failed, the file keeps them.
+    if (const error e = write_records(c); e != error::none || !c.stale_tail) return e;
     c.stale_tail = false;
-    const error cut = file_written(platform::set_end(c.handle));
-    return e != error::none ? e : cut;
+    return file_written(platform::set_end(c.handle));
 }
 
 error before_console_input(connection& c) {

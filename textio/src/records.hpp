@@ -77,6 +77,10 @@ error leave_record_open(connection& c);
 error make_room(connection& c, std::size_t need);
 // Drops the record being built (an error in its statement).
 void discard_record(connection& c);
+// The error of a write to a file, or of the seek or cut that places it, that failed
+// with `f`: a full device is F6422, any other failure (a file-size limit, a device
+// error) F6421. The console has a rule of its own (console.cpp).
+error file_written(platform::failure f);
 // Writes the whole records a file connection has buffered; the file then ends after
 // them, old bytes beyond cut off. The record under way stays in the buffer.
 error flush(connection& c);

@@ -15,6 +15,8 @@ namespace textio {
 
 inline constexpr std::int32_t console_unit = std::numeric_limits<std::int32_t>::min();
 inline constexpr int max_name_length = 260;
+// Room for a path the system gives, with its NUL.
+inline constexpr std::size_t path_capacity = 4096;
 inline constexpr int console_buffer_size = 132;
 inline constexpr int file_buffer_size = 1024;
 // The longest record data a list-directed READ on a unit keeps, and the longest value.
@@ -115,6 +117,8 @@ struct connection {
     // one statement at a time is under way on it.
     char record[max_record_data + 1];
     char held[max_record_data];
+    // The file's path as OPEN found it (the name, or the entry matching it ignoring case).
+    char path[path_capacity];
 
     connection() {}
     // `out` may point into the connection itself: a connection is never copied, only

@@ -34,6 +34,7 @@
 #include "textio/statement.hpp"
 #include "textio/status.hpp"
 #include "textio/unformatted.hpp"
+#include "textio/version.hpp"
 
 namespace textio {
 

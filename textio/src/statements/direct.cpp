@@ -43,7 +43,8 @@ error read_in(connection& c, char* to, std::size_t n, std::size_t& got) {
 }
 
 error read_direct_record(connection& c, std::int64_t at) {
-    if (platform::seek(c.handle, at) != platform::failure::none) return error::read_failed;
+    // A place the system cannot seek to is beyond any file it can have written.
+    if (platform::seek(c.handle, at) != platform::failure::none) return error::record_not_written;
     const auto n = static_cast<std::size_t>(c.record_length);
     std::size_t got = 0;
     if (error e = read_in(c, c.out, n, got); e != error::none) return e;
@@ -58,11 +59,8 @@ error write_out(connection& c, std::int64_t at, std::size_t n) {
         f = platform::set_end(c.handle);
         c.stale_tail = false;
     }
-    if (f == platform::failure::none) {
-        c.wrote_last = true;
-        return error::none;
-    }
-    return f == platform::failure::no_space ? error::device_full : error::write_refused;
+    if (f == platform::failure::none) c.wrote_last = true;
+    return file_written(f);
 }
 
 namespace {

@@ -22,8 +22,8 @@ error begin_transfer(core& s, std::int32_t unit, transfer_form form, bool for_in
 // to hold a whole record.
 error record_offset(connection& c, record_number rec, std::int64_t& at);
 
-// Reads record `at` of `c` whole into c.out: a file that ends before the record's end
-// has not had it written.
+// Reads record `at` of `c` whole into c.out: a file that ends before the record's end,
+// or a place the system cannot seek to, has not had it written.
 error read_direct_record(connection& c, std::int64_t at);
 
 // Writes `n` bytes of c.out at the system's offset, or at `at` when it is not negative.

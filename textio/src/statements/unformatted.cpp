@@ -125,10 +125,16 @@ error take_bytes(unformatted_state& ut, void* data, std::size_t n) {
         ut.taken += n;
         return error::none;
     }
+    // The bytes reach the item only once all of them are read: an item the file cuts
+    // short keeps its value. They are read into the unit's buffer, which output leaves empty.
+    if (error e = make_room(c, n); e != error::none) return e;
     std::size_t got = 0;
-    if (error e = read_in(c, static_cast<char*>(data), n, got); e != error::none) return e;
+    if (error e = read_in(c, c.out, n, got); e != error::none) return e;
     ut.taken += got;
-    if (got == n) return error::none;
+    if (got == n) {
+        if (n > 0) std::memcpy(data, c.out, n);
+        return error::none;
+    }
     if (!ut.binary) return error::damaged_record;
     c.end_of_file = true;
     return error::end_of_file;
