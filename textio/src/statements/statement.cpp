@@ -16,8 +16,8 @@
 namespace textio {
 namespace statements {
 
-thread_local core* innermost = nullptr;
-thread_local last_transfer last;
+constinit thread_local core* innermost = nullptr;
+constinit thread_local last_transfer last;
 
 void drop_record(core& s) {
     if (s.c && s.lock && s.noted == statement_kind::WRITE) discard_record(*s.c);

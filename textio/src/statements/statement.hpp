@@ -52,7 +52,7 @@ struct core {
 };
 
 // The innermost statement under way in this thread, or none.
-extern thread_local core* innermost;
+extern constinit thread_local core* innermost;
 
 // The unfinished record of a failed WRITE on a unit is dropped.
 void drop_record(core& s);
@@ -116,7 +116,7 @@ struct last_transfer {
     std::int32_t unit = 0;
     bool for_input = false;
 };
-extern thread_local last_transfer last;
+extern constinit thread_local last_transfer last;
 
 // The core made for statement `kind`, in this thread's chain of statements under way.
 inline void start(core& s, under_way kind, statement_kind noted) {
