@@ -164,10 +164,11 @@ inline void begin_in_memory(core& s) {
     begin_statement_from(s.noted, &memory_name, [] { return memory_name; });
 }
 
-// Takes the next record's data of a READ on a unit, in place or copied into its
-// record buffer, at most `capacity` characters; console input clears the owed line end.
-inline error take_record(connection& c, int capacity, const char*& data, int& length) {
-    error e = take_line(c, c.record, capacity, data, length);
+// Takes the next record's data of a READ on a unit, in place or copied into its record
+// buffer (the unit's own: one statement at a time is under way on it); console input
+// clears the owed line end.
+inline error take_record(connection& c, int limit, const char*& data, int& length) {
+    error e = take_line(c, c.record, limit, data, length);
     if (c.kind == unit_kind::terminal) after_console_input(c);
     return e;
 }
