@@ -62,8 +62,11 @@ public:
         std::uint32_t expected = free;
         return state_.compare_exchange_strong(expected, held, std::memory_order_acquire, std::memory_order_relaxed);
     }
-    // Waits for the lock: only when another thread holds it.
-    void lock();
+    // Takes the lock, waiting while another thread holds it.
+    void lock() {
+        if (!try_lock()) [[unlikely]]
+            wait();
+    }
     void unlock() {
         if (platform::single_threaded())
             state_.store(free, std::memory_order_relaxed);
@@ -81,6 +84,8 @@ public:
     void next_generation() { generation_.store(generation() + 1, std::memory_order_relaxed); }
 
 private:
+    void wait();
+
     static constexpr std::uint32_t free = 0, held = 1, waited_for = 2;
     std::atomic<std::uint32_t> state_{free};
     std::atomic<std::uint32_t> generation_{0};
