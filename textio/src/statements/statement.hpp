@@ -67,7 +67,7 @@ void note(const core& s);
 // The last of a statement: its unit's lock released, the statement it began within
 // under way again, what it owns given back. A statement mostly ends as the innermost
 // of its thread; one that ends while a later one is under way leaves that one's place.
-void finish_rest(core& s);
+[[gnu::cold]] void finish_rest(core& s);
 inline void finish(core& s) {
     if (s.lock) [[likely]]
         s.lock->unlock();
