@@ -125,6 +125,8 @@ void enable_traps(void (*handler)(trap));
 void enable_thread_traps();
 // Blocks the calling thread until another ends the process.
 [[noreturn]] void wait_for_exit();
+// Lets another thread run.
+void yield();
 // While textio's own arithmetic runs with the traps held (fpenv::quiet), these keep
 // masked what the C library's feholdexcept leaves trapping: on Windows the runtime's
 // leaves the SSE unit's masks as they are. hold_traps() returns what release_traps()

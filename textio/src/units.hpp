@@ -75,6 +75,13 @@ public:
     }
     bool held_now() const { return state_.load(std::memory_order_relaxed) != free; }
 
+    // While the process has more than one thread, the holder marks the unit's bytes as
+    // in use while it works on them, and at rest again; a report in another thread sets
+    // its own flag, then reads this one (runtime.cpp).
+    void enter() { in_use_.store(true); }
+    void leave() { in_use_.store(false); }
+    bool in_use() const { return in_use_.load(); }
+
     // How many times the entry's connection has been made afresh. A thread that
     // remembers a connection finds it still there, unchanged but for its position,
     // when the count is the same once it holds the lock: CLOSE makes it afresh holding
@@ -89,6 +96,7 @@ private:
     static constexpr std::uint32_t free = 0, held = 1, waited_for = 2;
     std::atomic<std::uint32_t> state_{free};
     std::atomic<std::uint32_t> generation_{0};
+    std::atomic<bool> in_use_{false};
 };
 
 struct connection {

@@ -15,6 +15,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -315,6 +316,8 @@ void enable_thread_traps() {
 void wait_for_exit() {
     for (;;) ::pause();
 }
+
+void yield() { ::sched_yield(); }
 
 // Everything is out by now (textio's bytes at once, C stdio's by the program-end steps),
 // so the process ends at once; this is also safe from the floating-point trap handler.

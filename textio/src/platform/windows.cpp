@@ -369,6 +369,8 @@ void wait_for_exit() {
     for (;;) ::Sleep(INFINITE);
 }
 
+void yield() { ::SwitchToThread(); }
+
 // Everything is out by now: textio's bytes at once, C stdio's by the program-end steps.
 void exit(int status) { ::ExitProcess(static_cast<UINT>(status)); }
 

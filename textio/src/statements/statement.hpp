@@ -20,6 +20,7 @@
 #include "memory_records.hpp"
 #include "records.hpp"
 #include "report.hpp"
+#include "runtime.hpp"
 #include "textio/textio.hpp"
 #include "units.hpp"
 
@@ -77,6 +78,10 @@ inline void finish(core& s) {
         finish_rest(s);
 }
 
+// Whether statement `s` marks its unit's bytes as in use while it works on them
+// (enter_unit): on a unit, while the process has more than one thread.
+inline bool in_threads(const core& s) { return s.lock != nullptr && !platform::single_threaded(); }
+
 // One step of a statement: its error ends the run, or, with a status (End is
 // io_status), becomes the status, after which the steps do nothing. Every step first
 // reports an exception the program's arithmetic raised before it (with explicit flag
@@ -85,6 +90,9 @@ inline void finish(core& s) {
 template <class End, class Step>
 [[gnu::always_inline]] inline void step(core& s, Step st) {
     fpenv::check_raised();
+    const bool marked = in_threads(s);
+    if (marked) [[unlikely]]
+        enter_unit(*s.lock);
     if constexpr (std::is_void_v<End>) {
         if (const error e = st(); e != error::none) [[unlikely]]
             fail(s, e);
@@ -92,6 +100,8 @@ template <class End, class Step>
         s.failed = st();
         if (s.failed != error::none) drop_record(s);
     }
+    if (marked) [[unlikely]]
+        s.lock->leave();
 }
 
 // Whether `c` takes a formatted transfer in this direction. The kinds after the
@@ -149,6 +159,8 @@ inline error begin(core& s, std::int32_t unit, bool for_input) {
     if (last.of == last_transfer::key(unit, for_input)) [[likely]] {
         unit_lock& l = *last.lock;
         if (l.try_lock()) [[likely]] {
+            if (!platform::single_threaded()) [[unlikely]]
+                enter_unit(l);
             connection& c = *last.c;
             if (l.generation() == last.generation && !c.end_of_file) [[likely]] {
                 s.lock = &l;
@@ -156,6 +168,7 @@ inline error begin(core& s, std::int32_t unit, bool for_input) {
                 begin_statement_on(s.noted, c);
                 return error::none;
             }
+            l.leave();
             l.unlock();
         }
     }
@@ -223,6 +236,8 @@ public:
         return Statement(maker<State>([begin](State& s) {
             if (const error e = begin(s); e != error::none) [[unlikely]]
                 statements::fail(s, e);
+            if (statements::in_threads(s)) [[unlikely]]
+                s.lock->leave();
         }));
     }
     // A malformed run-time format is reported with its own error and offset.
@@ -233,6 +248,8 @@ public:
                 if (e == error::malformed_format) report(format.format());
                 statements::fail(s, e);
             }
+            if (statements::in_threads(s)) [[unlikely]]
+                s.lock->leave();
         }));
     }
     template <class Statement, class State, class Begin>
@@ -240,6 +257,8 @@ public:
         return Statement(maker<State>([begin](State& s) {
             s.failed = begin(s);
             if (s.failed != error::none) statements::drop_record(s);
+            if (statements::in_threads(s)) [[unlikely]]
+                s.lock->leave();
         }));
     }
 
