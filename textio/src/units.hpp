@@ -236,6 +236,10 @@ auto with_unit_locked(std::int32_t unit, Op op, Refused refused) -> decltype(op(
 // two when either is redirected.
 connection& console_output();
 connection& console_input();
+// The console's output and input connections once it is connected, else none: made
+// once at the run's start and never afresh, a statement on the console finds them here
+// without the table.
+extern connection* console_connections[2];
 void connect_console();
 // Whether standard input was a terminal when the console was connected.
 bool console_input_is_terminal();

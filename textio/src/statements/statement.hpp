@@ -80,7 +80,7 @@ inline void finish(core& s) {
 
 // Whether statement `s` marks its unit's bytes as in use while it works on them
 // (enter_unit): on a unit, while the process has more than one thread.
-inline bool in_threads(const core& s) { return s.lock != nullptr && !platform::single_threaded(); }
+inline bool in_threads(const core& s) { return !platform::single_threaded() && s.lock != nullptr; }
 
 // One step of a statement: its error ends the run, or, with a status (End is
 // io_status), becomes the status, after which the steps do nothing. Every step first
@@ -88,11 +88,8 @@ inline bool in_threads(const core& s) { return s.lock != nullptr && !platform::s
 // tests; with traps it has been reported already), so an item's value is never taken
 // from an operation that should have ended the run.
 template <class End, class Step>
-[[gnu::always_inline]] inline void step(core& s, Step st) {
+[[gnu::always_inline]] inline void plain_step(core& s, Step st) {
     fpenv::check_raised();
-    const bool marked = in_threads(s);
-    if (marked) [[unlikely]]
-        enter_unit(*s.lock);
     if constexpr (std::is_void_v<End>) {
         if (const error e = st(); e != error::none) [[unlikely]]
             fail(s, e);
@@ -100,8 +97,22 @@ template <class End, class Step>
         s.failed = st();
         if (s.failed != error::none) drop_record(s);
     }
-    if (marked) [[unlikely]]
-        s.lock->leave();
+}
+template <class End, class Step>
+[[gnu::noinline]] void marked_step(core& s, Step st) {
+    const bool marked = s.lock != nullptr;
+    if (marked) enter_unit(*s.lock);
+    plain_step<End>(s, st);
+    if (marked) s.lock->leave();
+}
+// With one thread a step is the plain one: the choice costs one test of the C library's
+// flag, and the marking of the unit's bytes (enter_unit) is kept apart.
+template <class End, class Step>
+[[gnu::always_inline]] inline void step(core& s, Step st) {
+    if (platform::single_threaded()) [[likely]]
+        plain_step<End>(s, st);
+    else
+        marked_step<End>(s, st);
 }
 
 // Whether `c` takes a formatted transfer in this direction. The kinds after the
@@ -156,6 +167,20 @@ error look_up(core& s, std::int32_t unit, bool for_input);
 // Finds the unit's connection, in s.c, and takes its lock.
 inline error begin(core& s, std::int32_t unit, bool for_input) {
     fpenv::check_raised();
+    if (unit == console_unit) {
+        if (connection* c = console_connections[for_input ? 1 : 0]) [[likely]] {
+            unit_lock& l = lock_of(*c);
+            if (c->connected && l.try_lock()) [[likely]] {
+                if (!platform::single_threaded()) [[unlikely]]
+                    enter_unit(l);
+                s.lock = &l;
+                s.c = c;
+                begin_statement_on(s.noted, *c);
+                return error::none;
+            }
+        }
+        return look_up(s, unit, for_input);
+    }
     if (last.of == last_transfer::key(unit, for_input)) [[likely]] {
         unit_lock& l = *last.lock;
         if (l.try_lock()) [[likely]] {
