@@ -54,7 +54,7 @@ connection* find_unit(std::int32_t unit) {
 void unit_lock::wait() {
     // Marked as waited for while this thread waits, so that the unlock wakes it.
     while (state_.exchange(waited_for, std::memory_order_acquire) != free)
-        state_.wait(waited_for, std::memory_order_relaxed);
+        platform::wait_on(state_, waited_for);
 }
 
 int block_size(int requested) {

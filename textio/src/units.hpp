@@ -71,7 +71,7 @@ public:
         if (platform::single_threaded())
             state_.store(free, std::memory_order_relaxed);
         else if (state_.exchange(free, std::memory_order_release) == waited_for)
-            state_.notify_one();
+            platform::wake_one(state_);
     }
     bool held_now() const { return state_.load(std::memory_order_relaxed) != free; }
 
