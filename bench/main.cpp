@@ -60,6 +60,17 @@ constexpr target targets[] = {
     {"read_field/strtod", "read_field/from_chars", 0},
     {"numeric/store", "numeric/rounding", 0},
     {"numeric/EXP", "numeric/exp", 0},
+    {"Trigonometric intrinsics beside the C library's, uniform arguments and the tests' hard ones", nullptr, 0},
+    {"trigonometric/SIN", "trigonometric/sin", 1.5},
+    {"trigonometric/COS", "trigonometric/cos", 1.5},
+    {"trigonometric/TAN", "trigonometric/tan", 1.5},
+    {"trigonometric/ATAN", "trigonometric/atan", 1.5},
+    {"trigonometric/ATAN2", "trigonometric/atan2", 1.5},
+    {"trigonometric/SIN hard", "trigonometric/sin hard", 0},
+    {"trigonometric/COS hard", "trigonometric/cos hard", 0},
+    {"trigonometric/TAN hard", "trigonometric/tan hard", 0},
+    {"trigonometric/ATAN hard", "trigonometric/atan hard", 0},
+    {"trigonometric/ATAN2 hard", "trigonometric/atan2 hard", 0},
 };
 
 // The console report as usual, and the median time per item of every benchmark kept

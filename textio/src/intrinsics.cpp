@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "double_double.hpp"
 #include "exponential.hpp"
+#include "fast_trigonometric.hpp"
 #include "fpenv.hpp"
 #include "report.hpp"
 
@@ -265,12 +267,38 @@ double LOG10(double x) {
     });
 }
 
-double SIN(float x) { return trigonometric("sin", x, sine); }
-double SIN(double x) { return trigonometric("sin", x, sine); }
-double COS(float x) { return trigonometric("cos", x, cosine); }
-double COS(double x) { return trigonometric("cos", x, cosine); }
-double TAN(float x) { return trigonometric("tan", x, tangent); }
-double TAN(double x) { return trigonometric("tan", x, tangent); }
+// The fast path first: it takes no argument beyond 2^16, below the threshold of TLOSS.
+double SIN(float x) {
+    if (const std::optional<double> r = fast_sin(x)) return *r;
+    return trigonometric("sin", x, sine);
+}
+double SIN(double x) {
+    if (const std::optional<double> r = fast_sin(x)) return *r;
+    return exact::SIN(x);
+}
+double COS(float x) {
+    if (const std::optional<double> r = fast_cos(x)) return *r;
+    return trigonometric("cos", x, cosine);
+}
+double COS(double x) {
+    if (const std::optional<double> r = fast_cos(x)) return *r;
+    return exact::COS(x);
+}
+double TAN(float x) {
+    if (const std::optional<double> r = fast_tan(x)) return *r;
+    return trigonometric("tan", x, tangent);
+}
+double TAN(double x) {
+    if (const std::optional<double> r = fast_tan(x)) return *r;
+    return exact::TAN(x);
+}
+
+// Apart from the fast paths' callers, which they would only make larger.
+namespace exact {
+[[gnu::noinline]] double SIN(double x) { return trigonometric("sin", x, sine); }
+[[gnu::noinline]] double COS(double x) { return trigonometric("cos", x, cosine); }
+[[gnu::noinline]] double TAN(double x) { return trigonometric("tan", x, tangent); }
+} // namespace exact
 
 double ASIN(double x) {
     return evaluate("asin", {x}, [x](double& r) {
@@ -289,6 +317,17 @@ double ACOS(double x) {
 }
 
 double ATAN(double x) {
+    if (const std::optional<double> r = fast_atan(x)) return *r;
+    return exact::ATAN(x);
+}
+
+double ATAN2(double y, double x) {
+    if (const std::optional<double> r = fast_atan2(y, x)) return *r;
+    return exact::ATAN2(y, x);
+}
+
+namespace exact {
+[[gnu::noinline]] double ATAN(double x) {
     return evaluate("atan", {x}, [x](double& r) {
         r = std::copysign(direction(std::fabs(x), 1.0), x);
         return no_error;
@@ -296,7 +335,7 @@ double ATAN(double x) {
 }
 
 // Two infinite coordinates give no direction.
-double ATAN2(double y, double x) {
+[[gnu::noinline]] double ATAN2(double y, double x) {
     return evaluate("atan2", {y, x}, [y, x](double& r) {
         if ((y == 0 && x == 0) || (std::isinf(y) && std::isinf(x))) return math_error::domain;
         r = direction(std::fabs(y), x);
@@ -304,6 +343,7 @@ double ATAN2(double y, double x) {
         return no_error;
     });
 }
+} // namespace exact
 
 double SINH(double x) {
     return evaluate("sinh", {x}, [x](double& r) {
