@@ -227,6 +227,7 @@ TEST(Intrinsics, NaNArgumentsAreDomainErrorsOrPassedOn) {
         {"nan_tanh", math_report("6201", "tanh: DOMAIN error")},
         {"nan_tanh_negative", math_report("6201", "tanh: DOMAIN error")},
         {"nan_pow_to_zero", math_report("6201", "pow: DOMAIN error")},
+        {"nan_pow_to_three", math_report("6201", "pow: DOMAIN error")},
         {"nan_pow_real", math_report("6201", "pow: DOMAIN error")},
         {"nan_pow_one_to", math_report("6201", "pow: DOMAIN error")},
         {"nan_mod", math_report("6201", "mod: DOMAIN error")},

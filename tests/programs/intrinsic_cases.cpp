@@ -78,6 +78,7 @@ const struct {
     {"nan_tanh", [] { return TANH(not_a_number); }},
     {"nan_tanh_negative", [] { return TANH(-not_a_number); }},
     {"nan_pow_to_zero", [] { return POW(not_a_number, 0); }},
+    {"nan_pow_to_three", [] { return POW(not_a_number, 3); }},
     {"nan_pow_real", [] { return POW(not_a_number, two); }},
     {"nan_pow_one_to", [] { return POW(one, not_a_number); }},
     {"nan_mod", [] { return MOD(not_a_number, two); }},

@@ -381,13 +381,15 @@ std::optional<double> sine(double x, unsigned quarters) {
     return settled(v.hi, v.lo, sine_error * std::fabs(v.hi) + reduction_error);
 }
 
-// n / d to within 2^-103 of it: the quotient of the high parts and the quotient of its
-// remainder, computed exactly but for the low parts' products.
+// n / d to within 2^-103 of it: the quotient of the high parts and that of its
+// remainder, computed exactly but for the low parts' products. The remainder is divided
+// by multiplying with 1 / d.hi, which is computed beside the first quotient, not after
+// it: at most 2^-52 of a part below 2^-52 of the quotient is lost so.
 dd quotient(dd n, dd d) {
-    const double q = n.hi / d.hi;
+    const double q = n.hi / d.hi, inverse = 1 / d.hi;
     const dd p = two_product(q, d.hi);
     const double remainder = ((n.hi - p.hi) - p.lo) + n.lo - q * d.lo;
-    return {q, remainder / d.hi};
+    return {q, remainder * inverse};
 }
 
 // atan(i/128) for i from 0 to 128, each as a pair to within 2^-106 of it.
@@ -523,22 +525,34 @@ constexpr dd arctangent_table[129] = {
     {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
 };
 
-// atan z for z = hi + lo, 2^-100 <= z <= 1, |lo| <= 2^-52 z: atan z = atan c + atan u,
-// c = i/128 nearest z and u = (z - c) / (1 + z c), from the series of u to u^9. z.hi - c
-// is exact (a multiple of 2^-61 below 2^-8, or c is 0), z c is an exact product, u a
-// quotient to 2^-102 of it, and atan c + u a quick sum (atan c >= 2^-7 >= 2 |u|, or c
-// is 0). Relative to the result v: |u| <= 2^-8, the series' tail past u is at most
-// 2^-17.6 of v (|u| / v <= 1 for c = 0, and v >= 2^-8 for c > 0) and its five
-// roundings 2^-68.3; the four sums it passes, the rounding test's among them, 2^-70.6
-// each; the series left out (u^11 / 11) and u's own error below 2^-83. In all below
-// 2^-67.3 of v, taken as 2^-66; pi/2 or pi less or plus it keeps that bound, the sum
-// being larger than atan z.
-dd arctangent(dd z) {
-    const int i = static_cast<int>(z.hi * 128 + 0.5);
+// c b exactly, for a c of at most 8 significant bits: only b is split, and each product
+// of a half of it by c is exact.
+dd narrow_product(double c, double b) {
+    constexpr double splitter = 134217729.0; // 2^27 + 1
+    const double t = splitter * b, high = t - (t - b), low = b - high;
+    const double p = c * b;
+    return {p, (c * high - p) + c * low};
+}
+
+// atan(n/d) for pairs n and d, from z = n.hi / d.hi rounded, 2^-100 <= z <= 1: atan z =
+// atan c + atan u, c = i/128 nearest z and u = (n - c d) / (d + c n), with one quotient.
+// The products of c are exact, and so are n.hi - c d.hi and d.hi + c n.hi as pairs; the
+// roundings of the low parts are below 2^-104 of d, hence of u's denominator, and u is a
+// quotient to 2^-103 of it; atan c + u is a quick sum (atan c >= 2^-7 >= 2 |u|, or c is
+// 0). Relative to the result v: |u| <= 2^-8, the series' tail past u is at most 2^-17.6
+// of v (|u| / v <= 1 for c = 0, and v >= 2^-8 for c > 0) and its five roundings 2^-68.3;
+// the four sums it passes, the rounding test's among them, 2^-70.6 each; the series left
+// out (u^11 / 11) and u's own error below 2^-83. In all below 2^-67.3 of v, taken as
+// 2^-66. An error e relative to n / d carries into atan(n/d) at most e of it (z / (1 +
+// z^2) <= atan z). pi/2 or pi less or plus it keeps that bound, the sum being larger
+// than atan(n/d).
+[[gnu::always_inline]] inline dd arctangent(dd n, dd d, double z) {
+    const int i = static_cast<int>(z * 128 + 0.5);
     const double c = i * 0x1p-7;
-    const dd n = two_sum(z.hi - c, z.lo), zc = two_product(z.hi, c);
-    const dd d = quick_two_sum(1.0, zc.hi);
-    const dd u = quotient(n, {d.hi, d.lo + (zc.lo + z.lo * c)});
+    const dd cd = narrow_product(c, d.hi), cn = narrow_product(c, n.hi);
+    const dd top = two_sum(n.hi, -cd.hi), bottom = quick_two_sum(d.hi, cn.hi);
+    const dd u = quotient({top.hi, top.lo + ((n.lo - cd.lo) - c * d.lo)},
+                          {bottom.hi, bottom.lo + ((cn.lo + d.lo) + c * n.lo)});
     const double u2 = u.hi * u.hi;
     const double tail =
         u.hi * u2 *
@@ -552,14 +566,40 @@ constexpr double arctangent_error = 0x1p-66;
 constexpr dd half_pi{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 
-// base + atan z, or base - atan z where `minus`, rounded with its sign given by
-// `negative`, if the bound settles it.
-std::optional<double> angle(dd base, bool minus, dd z, bool negative) {
-    const dd a = arctangent(z);
+// base + atan(n/d), or base - atan(n/d) where `minus`, rounded with its sign given by
+// `negative`, if the bound settles it; z is n.hi / d.hi.
+[[gnu::always_inline]] inline std::optional<double> angle(dd base, bool minus, dd n, dd d, double z, bool negative) {
+    const dd a = arctangent(n, d, z);
     const double sign = minus ? -1.0 : 1.0, result_sign = negative ? -1.0 : 1.0;
     const dd s = quick_two_sum(base.hi, sign * a.hi);
     const double hi = result_sign * s.hi, lo = result_sign * (s.lo + (base.lo + sign * a.lo));
     return settled(hi, lo, arctangent_error * std::fabs(hi));
+}
+
+// sqrt(1 - x^2) for |x| < 1, to within 2^-103.7 of it. 1 - x^2 is a pair to within
+// 2^-106 of it (its low part is exact but where x^2 < 1/2, and then below 2^-53), made
+// normal, so that its square root r and the remainder a - r^2 (exact before its low part
+// is added) give the correction of one Newton step: the remainder's rounding, the
+// correction's and the step's own error are 2^-105.4, 2^-105.4 and 2^-106.8 of it.
+dd cofunction(double x) {
+    const dd p = two_product(x, x), s = quick_two_sum(1, -p.hi);
+    const dd a = quick_two_sum(s.hi, s.lo - p.lo);
+    const double r = std::sqrt(a.hi);
+    const dd q = two_product(r, r);
+    return {r, (((a.hi - q.hi) - q.lo) + a.lo) / (2 * r)};
+}
+
+// tan(t + r) = (a + b tan r) / (b - a tan r) with (a, b) = (sin t, cos t): the sine
+// kernel's sin(t + r) and cos(t + r) over cos r, which need no cos r - 1. tan r = r +
+// tail, the series to r^7 (r^9 and past it are below 2^-72.3 of r), with the low part
+// of r in the tail. Each of the two is normalised; its bound is the sine kernel's
+// without the term of cos r - 1 and its roundings, within 2^-67 of it; the quotient adds
+// their errors, and 2^-103 of its own. Where either is below 2^-20, the reduction's
+// error may be more than 2^-75 of it: such an x is left to the exact path.
+dd tangent_part(dd a, dd b, const reduced& r, double tail) {
+    const dd p = two_product(b.hi, r.hi);
+    const dd s = quick_two_sum(a.hi, p.hi);
+    return quick_two_sum(s.hi, s.lo + ((a.lo + p.lo) + (b.hi * tail + b.lo * r.hi)));
 }
 
 } // namespace
@@ -568,27 +608,25 @@ std::optional<double> fast_sin(double x) { return sine(x, 0); }
 
 std::optional<double> fast_cos(double x) { return sine(x, 1); }
 
-// tan x = sin x / cos x, each from its kernel and normalised; the quotient adds their
-// errors, and 2^-103 of its own. Where either is below 2^-20, the reduction's error may
-// be more than 2^-75 of it: such an x is left to the exact path.
 std::optional<double> fast_tan(double x) {
     const std::optional<reduced> r = reduce(x);
     if (!r) return std::nullopt;
     const angle_functions t = functions_of(r->n);
-    const series e = series_of(*r);
-    const dd s = sine_kernel(*r, e, t.sin, t.cos), c = sine_kernel(*r, e, t.cos, -t.sin);
+    const double z = r->hi * r->hi;
+    const double tail =
+        r->lo + (r->hi * z * (0x1.5555555555555p-2 + z * (0x1.1111111111111p-3 + z * 0x1.ba1ba1ba1ba1cp-5)) + r->lo * z);
+    const dd s = tangent_part(t.sin, t.cos, *r, tail), c = tangent_part(t.cos, -t.sin, *r, tail);
     if (!within(s.hi, 0x1p-20, 2) || !within(c.hi, 0x1p-20, 2)) return std::nullopt;
-    const dd v = quotient(quick_two_sum(s.hi, s.lo), quick_two_sum(c.hi, c.lo));
+    const dd v = quotient(s, c);
     return settled(v.hi, v.lo, tangent_error * std::fabs(v.hi));
 }
-
 
 // atan x = pi/2 - atan(1/x) beyond 1.
 std::optional<double> fast_atan(double x) {
     if (!within(x, 0x1p-100, 0x1p100)) return std::nullopt;
     const double a = std::fabs(x);
-    if (a <= 1) return angle({}, false, {a, 0}, x < 0);
-    return angle(half_pi, true, quotient({1, 0}, {a, 0}), x < 0);
+    if (a <= 1) return angle({}, false, {a, 0}, {1, 0}, a, x < 0);
+    return angle(half_pi, true, {1, 0}, {a, 0}, 1 / a, x < 0);
 }
 
 // The angle of (x, y) from the quotient of the smaller coordinate by the larger: atan z
@@ -598,10 +636,31 @@ std::optional<double> fast_atan2(double y, double x) {
     if (!within(y, 0x1p-500, 0x1p500) || !within(x, 0x1p-500, 0x1p500)) return std::nullopt;
     const double ay = std::fabs(y), ax = std::fabs(x);
     const bool steep = ay > ax, left = x < 0;
-    const dd z = steep ? quotient({ax, 0}, {ay, 0}) : quotient({ay, 0}, {ax, 0});
-    if (!within(z.hi, 0x1p-100, 2)) return std::nullopt;
+    const double n = steep ? ax : ay, d = steep ? ay : ax, z = n / d;
+    if (!within(z, 0x1p-100, 2)) return std::nullopt;
     const dd base = steep ? half_pi : left ? pi : dd{};
-    return angle(base, steep != left, z, y < 0);
+    return angle(base, steep != left, {n, 0}, {d, 0}, z, y < 0);
+}
+
+// asin x = atan(|x| / c) with c = sqrt(1 - x^2), or pi/2 - atan(c / |x|) where |x| > c;
+// c's error adds 2^-103.7 to the bound.
+std::optional<double> fast_asin(double x) {
+    if (!within(x, 0x1p-100, 1)) return std::nullopt;
+    const double a = std::fabs(x);
+    const dd c = cofunction(a);
+    if (a <= c.hi) return angle({}, false, {a, 0}, c, a / c.hi, x < 0);
+    return angle(half_pi, true, c, {a, 0}, c.hi / a, x < 0);
+}
+
+// acos x is the angle of (x, sqrt(1 - x^2)), as fast_atan2 takes it.
+std::optional<double> fast_acos(double x) {
+    if (!within(x, 0x1p-100, 1)) return std::nullopt;
+    const double a = std::fabs(x);
+    const dd c = cofunction(a);
+    const bool steep = c.hi > a, left = x < 0;
+    const dd base = steep ? half_pi : left ? pi : dd{};
+    if (steep) return angle(base, !left, {a, 0}, c, a / c.hi, false);
+    return angle(base, left, c, {a, 0}, c.hi / a, false);
 }
 
 } // namespace textio

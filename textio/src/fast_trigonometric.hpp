@@ -16,7 +16,10 @@ namespace textio {
 std::optional<double> fast_sin(double x);
 std::optional<double> fast_cos(double x);
 std::optional<double> fast_tan(double x);
-// For 2^-100 <= |x| <= 2^100.
+// For 2^-100 <= |x| < 1.
+std::optional<double> fast_asin(double x);
+std::optional<double> fast_acos(double x);
+// For 2^-100 <= |x| < 2^100.
 std::optional<double> fast_atan(double x);
 // For x and y of magnitudes within [2^-500, 2^500], the smaller at least 2^-100 of the larger.
 std::optional<double> fast_atan2(double y, double x);
@@ -27,6 +30,8 @@ namespace exact {
 double SIN(double x);
 double COS(double x);
 double TAN(double x);
+double ASIN(double x);
+double ACOS(double x);
 double ATAN(double x);
 double ATAN2(double y, double x);
 } // namespace exact

@@ -1,5 +1,7 @@
 // The intrinsic functions: each computes in double_double with the traps held, checks its
-// argument and its result, and rounds once to double.
+// argument and its result, and rounds once to double. Where a function has a fast path
+// (fast_exponential.cpp, fast_trigonometric.cpp), this is its exact path, for the
+// arguments and results that the fast one leaves.
 #include "textio/intrinsics.hpp"
 
 #include <cmath>
@@ -9,6 +11,7 @@
 
 #include "double_double.hpp"
 #include "exponential.hpp"
+#include "fast_exponential.hpp"
 #include "fast_trigonometric.hpp"
 #include "fpenv.hpp"
 #include "report.hpp"
@@ -244,14 +247,14 @@ std::int32_t negate(std::int32_t i) { return static_cast<std::int32_t>(0u - stat
 
 } // namespace
 
-double SQRT(double x) {
+double exact::SQRT(double x) {
     return evaluate("sqrt", {x}, [x](double& r) {
         r = std::sqrt(x);
         return below_zero(x, false);
     });
 }
 
-double LOG(double x) {
+double exact::LOG(double x) {
     return evaluate("log", {x}, [x](double& r) {
         const math_error e = below_zero(x, true);
         if (e == no_error) r = std::isinf(x) ? x : rounded(log_of(x));
@@ -259,7 +262,7 @@ double LOG(double x) {
     });
 }
 
-double LOG10(double x) {
+double exact::LOG10(double x) {
     return evaluate("log10", {x}, [x](double& r) {
         const math_error e = below_zero(x, true);
         if (e == no_error) r = std::isinf(x) ? x : rounded(log_of(x) / ln10);
@@ -301,19 +304,13 @@ namespace exact {
 } // namespace exact
 
 double ASIN(double x) {
-    return evaluate("asin", {x}, [x](double& r) {
-        if (!(std::fabs(x) <= 1)) return math_error::domain;
-        r = std::copysign(rounded(arc(std::fabs(x), cofunction(x))), x);
-        return no_error;
-    });
+    if (const std::optional<double> r = fast_asin(x)) return *r;
+    return exact::ASIN(x);
 }
 
 double ACOS(double x) {
-    return evaluate("acos", {x}, [x](double& r) {
-        if (!(std::fabs(x) <= 1)) return math_error::domain;
-        r = rounded(arc(cofunction(x), x));
-        return no_error;
-    });
+    if (const std::optional<double> r = fast_acos(x)) return *r;
+    return exact::ACOS(x);
 }
 
 double ATAN(double x) {
@@ -327,6 +324,22 @@ double ATAN2(double y, double x) {
 }
 
 namespace exact {
+[[gnu::noinline]] double ASIN(double x) {
+    return evaluate("asin", {x}, [x](double& r) {
+        if (!(std::fabs(x) <= 1)) return math_error::domain;
+        r = std::copysign(rounded(arc(std::fabs(x), cofunction(x))), x);
+        return no_error;
+    });
+}
+
+[[gnu::noinline]] double ACOS(double x) {
+    return evaluate("acos", {x}, [x](double& r) {
+        if (!(std::fabs(x) <= 1)) return math_error::domain;
+        r = rounded(arc(cofunction(x), x));
+        return no_error;
+    });
+}
+
 [[gnu::noinline]] double ATAN(double x) {
     return evaluate("atan", {x}, [x](double& r) {
         r = std::copysign(direction(std::fabs(x), 1.0), x);
@@ -345,7 +358,7 @@ namespace exact {
 }
 } // namespace exact
 
-double SINH(double x) {
+double exact::SINH(double x) {
     return evaluate("sinh", {x}, [x](double& r) {
         r = std::fabs(x) < 0.5 ? rounded(sinh_series(std::fabs(x))) : sinh_cosh(x, false);
         r = std::copysign(r, x);
@@ -353,7 +366,7 @@ double SINH(double x) {
     });
 }
 
-double COSH(double x) {
+double exact::COSH(double x) {
     return evaluate("cosh", {x}, [x](double& r) {
         r = sinh_cosh(x, true);
         return no_error;
@@ -361,7 +374,7 @@ double COSH(double x) {
 }
 
 // tanh from sinh and cosh near 0, else (e^2|x| - 1) / (e^2|x| + 1); beyond 40 it is 1.
-double TANH(double x) {
+double exact::TANH(double x) {
     return evaluate("tanh", {x}, [x](double& r) {
         const double a = std::fabs(x);
         if (a < 0.5) {
@@ -379,10 +392,10 @@ double TANH(double x) {
     });
 }
 
-double POW(double x, std::int32_t n) {
+double exact::POW(double x, std::int32_t n) {
     return evaluate("pow", {x}, [x, n](double& r) { return raise(x, n, true, r); });
 }
-double POW(double x, double y) {
+double exact::POW(double x, double y) {
     return evaluate("pow", {x, y}, [x, y](double& r) { return raise(x, y, false, r); });
 }
 
