@@ -85,7 +85,7 @@ void read_f6_1(benchmark::State& state) {
 void read_reversion(benchmark::State& state) {
     float v = 0;
     on_fields_file(state, [&] {
-        auto& r = textio::READ(unit, textio::format<"(F6.1)">);
+        auto r = textio::READ(unit, textio::format<"(F6.1)">);
         for (std::size_t i = 0; i < data_size; ++i) {
             r.item(v);
             benchmark::DoNotOptimize(v);
@@ -120,7 +120,7 @@ void read_reals(benchmark::State& state) {
         textio::OPEN(unit, {.FILE = name, .STATUS = "OLD"});
         state.ResumeTiming();
         for (std::size_t i = 0; i < data_size; i += 4) {
-            auto& r = list ? textio::READ(unit) : textio::READ(unit, textio::format<"(4F16.0)">);
+            auto r = list ? textio::READ(unit) : textio::READ(unit, textio::format<"(4F16.0)">);
             r.item(v[0]).item(v[1]).item(v[2]).item(v[3]).end();
             benchmark::DoNotOptimize(v);
         }
@@ -212,7 +212,7 @@ void write_list_all() {
 }
 
 void write_reversion_all() {
-    auto& w = textio::WRITE(unit, textio::format<"(5(F7.2))">);
+    auto w = textio::WRITE(unit, textio::format<"(5(F7.2))">);
     for (float v : data().values) w.item(v);
     w.end();
 }

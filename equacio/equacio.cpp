@@ -21,7 +21,7 @@ static int I, J, K, R;
 // The system: for R = 1 to 5, A(R,1) to A(R,5) and B(R) as one statement.
 static void SHOW(const textio::format_view& ROW) {
     for (R = 1; R <= 5; ++R) {
-        auto& w = textio::WRITE(CON, ROW);
+        auto w = textio::WRITE(CON, ROW);
         for (K = 1; K <= 5; ++K) w.item(A(R, K));
         w.item(B(R));
         w.end();
@@ -80,7 +80,7 @@ static void PROGRAM() {
     textio::OPEN(21, {.FILE = "b.txt", .STATUS = "OLD"});
     // The two files are read alternately, a line of each.
     for (I = 1; I <= 5; ++I) {
-        auto& r = textio::READ(20, MATRIX_ROW);
+        auto r = textio::READ(20, MATRIX_ROW);
         for (K = 1; K <= 5; ++K) r.item(A(I, K));
         r.end();
         textio::READ(21, B_VALUE).item(B(I)).end();

@@ -257,7 +257,8 @@ error read_item(textio::list_reader<fake_records>& r, item& it) {
     }
 }
 
-textio::list_reader<fake_records> reader; // large: kept out of the stack
+textio::list_reader<fake_records> reader;
+char held[textio::max_list_value]; // large: kept out of the stack
 
 } // namespace
 
@@ -282,7 +283,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     reference ref(joined, last_cut);
     error want_e = ref.begin();
-    error got_e = reader.begin(records);
+    error got_e = reader.begin(records, held);
     std::size_t k = 0;
     for (; want_e == error::none && got_e == error::none && k < count; ++k) {
         want_e = ref.read(want[k]);

@@ -158,8 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 rec = static_cast<std::int32_t>(n);
             }
         }
-        auto& r = (op & 3u) == 3 ? textio::READ(unit, textio::REC(rec), textio::IOSTAT)
-                                 : textio::READ(unit, textio::UNFORMATTED, textio::IOSTAT);
+        auto r = (op & 3u) == 3 ? textio::READ(unit, textio::REC(rec), textio::IOSTAT)
+                               : textio::READ(unit, textio::UNFORMATTED, textio::IOSTAT);
         for (unsigned i = 0; i < count; ++i) read_item(r, kinds[i]);
         check(r.end(), "READ");
     }

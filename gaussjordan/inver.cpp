@@ -20,7 +20,7 @@ static int COUNT, I, J, C;
 static void SHOW(std::string_view HEADING, matrix_ref<REAL> M, const int& N, const textio::format_view& ROW) {
     textio::WRITE(CON).item(HEADING).end();
     for (C = 1; C <= N; ++C) {
-        auto& w = textio::WRITE(CON, ROW);
+        auto w = textio::WRITE(CON, ROW);
         for (J = 1; J <= N; ++J) w.item(M(C, J));
         w.end();
     }

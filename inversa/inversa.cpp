@@ -22,7 +22,7 @@ static REAL X;
 // Rows R = 1 to 7 of M, each one statement.
 static void SHOW(const textio::matrix<REAL, 7, 7>& M, textio::format_view ROW) {
     for (R = 1; R <= 7; ++R) {
-        auto& w = textio::WRITE(CON, ROW);
+        auto w = textio::WRITE(CON, ROW);
         for (K = 1; K <= 7; ++K) w.item(M(R, K));
         w.end();
     }
@@ -82,7 +82,7 @@ static void BACKWARD_STEP() {
 static void PROGRAM() {
     textio::OPEN(20, {.FILE = "matriz.txt", .STATUS = "OLD"});
     for (I = 1; I <= 7; ++I) {
-        auto& r = textio::READ(20, MATRIX_ROW);
+        auto r = textio::READ(20, MATRIX_ROW);
         for (K = 1; K <= 7; ++K) r.item(A(I, K));
         r.end();
     }

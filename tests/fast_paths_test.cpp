@@ -390,7 +390,7 @@ void expect_read_as_fields_cut(const std::string& record, int scale, bool zeros,
         status = textio::read_real(field, 1, s, expected[i]);
         if (status != textio::error::none) expected[i] = -1;
     }
-    auto& r = textio::READ(record, f, textio::IOSTAT);
+    auto r = textio::READ(record, f, textio::IOSTAT);
     EXPECT_EQ(r.item(read[0]).item(read[1]).end().code(), status) << record;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(read[0])),
               std::bit_cast<std::uint64_t>(static_cast<double>(expected[0])))

@@ -773,7 +773,7 @@ TEST_F(Files, FormattedReadTakesTheWholeLine) {
         put_file("long.txt", c.line + "\r\n   5\n");
         OPEN(19, {.FILE = "long.txt", .STATUS = "OLD"});
         std::vector<std::int32_t> values(c.values.size(), -1);
-        auto& r = READ(19, c.format, IOSTAT);
+        auto r = READ(19, c.format, IOSTAT);
         for (std::int32_t& v : values) r.item(v);
         EXPECT_EQ(r.end().code(), error::none);
         EXPECT_EQ(values, c.values);
@@ -804,7 +804,7 @@ TEST_F(Files, ListDirectedReadKeeps65536CharactersOfALine) {
         put_file("list.txt", c.line + "\n5\n");
         OPEN(19, {.FILE = "list.txt", .STATUS = "OLD"});
         std::vector<std::int32_t> values(32768, -1);
-        auto& r = READ(19, IOSTAT);
+        auto r = READ(19, IOSTAT);
         for (std::int32_t& v : values) r.item(v);
         EXPECT_EQ(r.end().code(), c.status);
         EXPECT_EQ(std::count(values.begin(), values.end() - 1, 1), 32767);
@@ -875,8 +875,9 @@ TEST_F(Files, TransferFindsTheConnection) {
     next_record(*c, e);
     next_record(*c, e);
     EXPECT_EQ(e, error::end_of_file);
-    EXPECT_EQ(connection_for_transfer(21, true, c), error::after_end_of_file);
-    EXPECT_EQ(connection_for_transfer(21, false, c), error::after_end_of_file);
+    // The flag is the statement's to meet, once it holds the unit's lock (6405 end to end).
+    ASSERT_EQ(connection_for_transfer(21, true, c), error::none);
+    EXPECT_EQ(c, &unit(21));
 }
 
 TEST_F(Files, UnopenedUnitTakesTheNextArgument) {

@@ -65,8 +65,9 @@ error take(textio::list_reader<fake_records>& reader, items& v, char k) {
 // Reads one item per letter of `kinds` and shows them: "1500 [ab  ] T (1,2)". Stops at
 // the first error, which leaves its item as it was.
 std::string read(textio::list_reader<fake_records>& reader, fake_records& records, std::string_view kinds, error& e) {
+    static char held[textio::max_list_value];
     std::string shown;
-    e = reader.begin(records);
+    e = reader.begin(records, held);
     for (char k : kinds) {
         if (e != error::none) break;
         items v;

@@ -82,11 +82,12 @@ TEST(Memory, WriteFillsEachRecordItReachesAndNothingBeyond) {
     // output statement has, which choose the kind under way.
     for (const write_case& c : cases) {
         storage own(c.count, c.length), shared(c.count, c.length);
-        auto& w = textio::WRITE(own.records(), c.format, IOSTAT);
+        auto w = textio::WRITE(own.records(), c.format, IOSTAT);
         for (float v : c.items) w.item(v);
         EXPECT_EQ(w.end().code(), c.status) << c.name;
         EXPECT_EQ(own.shown(), c.records) << c.name;
-        textio::output_statement_with_status& any = textio::WRITE(shared.records(), c.format, IOSTAT);
+        auto begun = textio::WRITE(shared.records(), c.format, IOSTAT);
+        textio::output_statement_with_status& any = begun;
         for (float v : c.items) any.item(v);
         EXPECT_EQ(any.end().code(), c.status) << c.name;
         EXPECT_EQ(shared.shown(), c.records) << c.name;
@@ -98,10 +99,11 @@ TEST(Memory, WriteFillsEachRecordItReachesAndNothingBeyond) {
 TEST(Memory, DoublesTakeTheSameStepsEitherWay) {
     const double values[] = {1.0 / 3, -2.5e10, 0.0};
     char own[3][24], shared[3][24];
-    auto& w = textio::WRITE(own, format<"(F24.16/E24.16/F5.1)">);
+    auto w = textio::WRITE(own, format<"(F24.16/E24.16/F5.1)">);
     for (double v : values) w.item(v);
     w.end();
-    textio::output_statement& any = textio::WRITE(shared, format<"(F24.16/E24.16/F5.1)">);
+    auto begun = textio::WRITE(shared, format<"(F24.16/E24.16/F5.1)">);
+    textio::output_statement& any = begun;
     for (double v : values) any.item(v);
     any.end();
     EXPECT_EQ(std::string_view(own[0], 24), "       .3333333333333333");
@@ -191,7 +193,7 @@ TEST(Memory, ReadTakesTheRecordsInOrderAndEndsAtTheLast) {
         for (const std::string& r : c.records) bytes += r;
         const std::size_t length = c.records.empty() ? 1 : c.records[0].size();
         std::vector<float> values(c.values.size(), -1);
-        auto& r = textio::READ(textio::memory_text(bytes.data(), length, c.records.size()), c.format, IOSTAT);
+        auto r = textio::READ(textio::memory_text(bytes.data(), length, c.records.size()), c.format, IOSTAT);
         for (float& v : values) r.item(v);
         EXPECT_EQ(r.end().code(), c.status) << c.name;
         EXPECT_EQ(values, c.values) << c.name;
@@ -224,7 +226,7 @@ TEST(Memory, ListDirectedReadTakesTheRecordsInOrderAsAFileTakesItsLines) {
         for (const std::string& r : c.records) bytes += r;
         const std::size_t length = c.records.empty() ? 1 : c.records[0].size();
         std::vector<float> values(c.values.size(), -1);
-        auto& r = textio::READ(textio::memory_text(bytes.data(), length, c.records.size()), IOSTAT);
+        auto r = textio::READ(textio::memory_text(bytes.data(), length, c.records.size()), IOSTAT);
         for (float& v : values) r.item(v);
         EXPECT_EQ(r.end().code(), c.status) << c.name;
         EXPECT_EQ(values, c.values) << c.name;

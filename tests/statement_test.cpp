@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "harness.hpp"
 
@@ -112,3 +113,77 @@ TEST(Statement, AnItemItsDescriptorDoesNotFitEndsTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+run_result run_levels(const std::string& kinds, bool sequential, bool same = false) {
+    run_options options{.env = {"KINDS=" + kinds}};
+    if (sequential) options.env.push_back("SEQUENTIAL=1");
+    if (same) options.env.push_back("SAME=1");
+    return run_case("levels", options);
+}
+
+} // namespace
+
+// A statement run within another, on another unit or other in-memory records, gives the
+// bytes it gives alone, and the outer one goes on unharmed: every pair of kinds (on the
+// console, a file, in-memory records, list-directed) and three levels.
+TEST(Statement, AStatementWithinAnotherGivesTheBytesOfOneAfterTheOther) {
+    std::vector<std::string> cases;
+    for (char outer : std::string("cfml"))
+        for (char inner : std::string("cfml"))
+            if (!(outer == 'c' && inner == 'c')) cases.push_back({outer, inner});
+    for (const char* deep : {"fml", "mlf", "lcm", "cff", "mmm"}) cases.push_back(deep);
+    for (const std::string& kinds : cases) {
+        const run_result nested = run_levels(kinds, false);
+        const run_result sequential = run_levels(kinds, true);
+        EXPECT_EQ(nested.status, 0) << kinds;
+        EXPECT_EQ(nested.err, "") << kinds;
+        EXPECT_EQ(nested.out, sequential.out) << kinds;
+        EXPECT_EQ(nested.files, sequential.files) << kinds;
+    }
+    const run_result fm = run_levels("fm", false);
+    EXPECT_EQ(fm.files.at("21.txt"), "  1.5  10\r\n");
+    EXPECT_EQ(fm.files.at("40.txt").substr(26, 26), "  2.5         20        \r\n");
+}
+
+// A statement begun on a unit that has one under way in the same thread is refused with
+// its own report; the record under way is dropped and the records before it are kept.
+TEST(Statement, AStatementOnAUnitWithOneUnderWayIsRefused) {
+    const struct {
+        const char* kinds;
+        std::string report;
+    } cases[] = {
+        {"cc", "\r\nrun-time error F6520: WRITE(CON)\r\n- statement already under way on this unit\r\n"},
+        {"ff", "\r\nrun-time error F6520: WRITE(21.txt)\r\n- statement already under way on this unit\r\n"},
+        {"ll", "\r\nrun-time error F6520: WRITE(31.txt)\r\n- statement already under way on this unit\r\n"},
+    };
+    for (const auto& c : cases) {
+        const run_result r = run_levels(c.kinds, false, true);
+        EXPECT_EQ(r.status, 1) << c.kinds;
+        EXPECT_EQ(r.err, c.report) << c.kinds;
+        EXPECT_EQ(r.out, "") << c.kinds;
+    }
+    // A refused statement on another unit's statement drops nothing of it.
+    const run_result other = run_levels("mm", false, true);
+    EXPECT_EQ(other.status, 0);
+}
+
+// A statement that goes away without end() ends the run with its report, its record
+// dropped: it never joins the next statement's record.
+TEST(Statement, AStatementWithoutItsEndIsRefused) {
+    for (const char* name : {"unended", "unended_with_status"}) {
+        const run_result r = run_case(name);
+        EXPECT_EQ(r.status, 1) << name;
+        const std::string file = std::string(name) == "unended" ? "21.txt" : "22.txt";
+        EXPECT_EQ(r.err, "\r\nrun-time error F6521: WRITE(" + file + ")\r\n- statement not ended\r\n") << name;
+        EXPECT_EQ(r.files.at("21.txt"), " kept\r\n") << name;
+    }
+}
+
+TEST(Statement, ATemporaryRunTimeFormatLastsToItsStatementsEnd) {
+    const run_result r = run_case("temporary_format");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, " 1.5  20\r\n");
+}

@@ -180,7 +180,7 @@ TEST_F(Transfers, ItemCutShortKeepsItsValue) {
         ASSERT_EQ(OPEN(4, {.FILE = "c.bin", .FORM = k.form}, IOSTAT).number(), 0);
         std::int16_t first = 0;
         std::int32_t n = -1;
-        auto& read = READ(4, UNFORMATTED, IOSTAT);
+        auto read = READ(4, UNFORMATTED, IOSTAT);
         if (k.whole_item_first) read.item(first);
         EXPECT_EQ(read.item(n).end().number(), k.number);
         EXPECT_EQ(n, -1);

@@ -29,7 +29,7 @@ static void PROGRAM() {
     }
 
     // One statement over several records, its items delivered one call each.
-    textio::output_statement& table = textio::WRITE(CON, TABLE);
+    auto table = textio::WRITE(CON, TABLE);
     for (I = 1; I <= N; ++I) table.item(X(I)).item(Y(I));
     table.end();
 

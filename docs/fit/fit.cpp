@@ -50,7 +50,7 @@ static void PROGRAM() {
     textio::WRITE(ROW, textio::format<"('(1X,3F10.',I1,')')">).item(PLACES).end();
     const textio::runtime_format ROWS(ROW);
     textio::WRITE(CON, HEAD).end();
-    textio::output_statement& table = textio::WRITE(CON, ROWS);
+    auto table = textio::WRITE(CON, ROWS);
     for (I = 1; I <= N; ++I) table.item(X(I)).item(Y(I)).item(store(double(A) + double(B) * X(I)));
     table.end();
     textio::WRITE(CON, LINE).item(A).item(B).end();

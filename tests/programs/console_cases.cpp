@@ -45,7 +45,7 @@ void PROGRAM() {
     if (is("iterations")) WRITE(CON).item("con").item(10000).item("iteraciones").end();
     if (is("integers")) WRITE(CON).item(INT32_MIN).item(0).end();
     if (is("six_reals")) {
-        auto& w = WRITE(CON);
+        auto w = WRITE(CON);
         for (int i = 0; i < 6; ++i) w.item(1.0f);
         w.end();
     }

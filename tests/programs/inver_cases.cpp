@@ -18,7 +18,7 @@ static void PROGRAM() {
     // Leading dimension N: the matrices are exactly N by N in storage.
     const matrix_ref<REAL> A(A_STORE, N), INV(INV_STORE, N);
     for (ROW = 1; ROW <= N; ++ROW) {
-        auto& r = textio::READ(15, MATRIX_ROW);
+        auto r = textio::READ(15, MATRIX_ROW);
         for (COLUMN = 1; COLUMN <= N; ++COLUMN) r.item(A(ROW, COLUMN));
         r.end();
         INV(ROW, ROW) = 1.0f;

@@ -36,7 +36,7 @@ void PROGRAM() {
     }
     if (is("many")) {
         textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD"});
-        auto& r = READ(30);
+        auto r = READ(30);
         for (float& v : MANY) r.item(v);
         r.end();
     }

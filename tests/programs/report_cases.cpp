@@ -39,7 +39,8 @@ void program() {
     if (form == "M") textio::report(static_cast<textio::math_error>(number(args[2])), args[3] ? args[3] : "");
     if (form == "partial_record") {
         textio::WRITE(textio::CON).item("kept").end();
-        textio::WRITE(textio::CON).item("lost");
+        auto w = textio::WRITE(textio::CON);
+        w.item("lost");
         textio::report(textio::error::item_too_wide);
     }
     if (form == "during_ending") {

@@ -1,6 +1,7 @@
 // READ and WRITE statements for the end-to-end tests: the case named by CASE runs.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "textio/textio.hpp"
 
@@ -15,10 +16,51 @@ const char* which = "";
 
 bool is(const char* name) { return std::strcmp(which, name) == 0; }
 
+// Statements within statements. KINDS names one statement per level, outermost first:
+// c on the console, f on a file, m on in-memory records, l list-directed on a file; each
+// level has targets of its own (SAME=1: every level the first level's). Nested, each
+// statement runs the next level's whole between its two items; else (SEQUENTIAL=1) the
+// levels run one after the other, innermost first, as the nested ones end.
+char MEMORY[3][2][12];
+
+template <class Statement>
+void two_items(Statement&& w, int level, void (*between)(int)) {
+    w.item(1.5f + static_cast<float>(level));
+    between(level + 1);
+    w.item(10 * (level + 1));
+    w.end();
+}
+
+void level_statement(int level, void (*between)(int)) {
+    const char kind = std::getenv("KINDS")[level];
+    const int target = std::getenv("SAME") ? 0 : level;
+    if (kind == 'c') two_items(WRITE(CON, format<"(F5.1,I4)">), level, between);
+    if (kind == 'f') two_items(WRITE(21 + target, format<"(F5.1,I4)">), level, between);
+    if (kind == 'm') two_items(WRITE(MEMORY[target], format<"(F5.1/I4)">), level, between);
+    if (kind == 'l') two_items(WRITE(31 + target), level, between);
+}
+
+void nested(int level) {
+    if (std::getenv("KINDS")[level] != '\0') level_statement(level, nested);
+}
+
+void nothing(int) {}
+
+void levels() {
+    for (int unit : {21, 22, 23, 31, 32, 33, 40})
+        textio::OPEN(unit, {.FILE = std::to_string(unit) + ".txt", .STATUS = "NEW"});
+    const int depth = static_cast<int>(std::strlen(std::getenv("KINDS")));
+    if (std::getenv("SEQUENTIAL"))
+        for (int level = depth - 1; level >= 0; --level) level_statement(level, nothing);
+    else
+        nested(0);
+    for (auto& records : MEMORY) WRITE(40, format<"(2A12)">).item(records[0]).item(records[1]).end();
+}
+
 float V[10];
 
 void show(int n) {
-    auto& w = WRITE(CON, format<"(10(F5.1))">);
+    auto w = WRITE(CON, format<"(10(F5.1))">);
     for (int i = 0; i < n; ++i) w.item(V[i]);
     w.end();
 }
@@ -30,7 +72,7 @@ void write_both_ways() {
     static const textio::format_view formats[] = {format<"(F15.10)">, format<"(5(F7.2))">, format<"(E12.4,F5.1)">,
                                                   format<"(SP,F9.3,'x',2PF8.2)">};
     const float values[] = {0.0f, -0.0f, 1.0f / 3, -2.5f, 1e10f, 123.456f, 1e-9f};
-    const auto items = [&](auto& w) {
+    const auto items = [&](auto&& w) {
         for (float v : values) w.item(v).item(double{v});
         w.end();
     };
@@ -39,7 +81,8 @@ void write_both_ways() {
     for (int pass = 0; pass < 50; ++pass) {
         for (const textio::format_view& f : formats) {
             items(WRITE(31, f));
-            textio::output_statement& any = WRITE(32, f);
+            auto w = WRITE(32, f);
+            textio::output_statement& any = w;
             items(any);
         }
     }
@@ -51,7 +94,7 @@ void PROGRAM() {
     if (is("write_both_ways")) write_both_ways();
     if (is("file_write")) {
         textio::OPEN(30, {.FILE = "out.txt", .STATUS = "NEW"});
-        auto& w = WRITE(30, format<"(5(F7.2))">);
+        auto w = WRITE(30, format<"(5(F7.2))">);
         for (int i = 1; i <= 7; ++i) w.item(float(i));
         w.end();
         WRITE(30).item("x").item(1.5f).end();
@@ -65,7 +108,7 @@ void PROGRAM() {
     }
     if (is("read_ten")) {
         textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD"});
-        auto& r = READ(30, format<"(F5.1,7(F6.1))">);
+        auto r = READ(30, format<"(F5.1,7(F6.1))">);
         for (float& v : V) r.item(v);
         r.end();
         show(10);
@@ -73,7 +116,7 @@ void PROGRAM() {
     if (is("read_skips_the_rest")) {
         textio::OPEN(30, {.FILE = "in.txt", .STATUS = "OLD"});
         for (int line = 0; line < 2; ++line) {
-            auto& r = READ(30, format<"(F5.1,7(F6.1))">);
+            auto r = READ(30, format<"(F5.1,7(F6.1))">);
             for (int i = 0; i < 7; ++i) r.item(V[i]);
             r.end();
             show(7);
@@ -123,6 +166,28 @@ void PROGRAM() {
         if (is("memory_overflow")) WRITE(LINE, format<"(F5.1)">).item(1.0f).end();
         READ(LINE, format<"(F4.1/F4.1)">).item(V[0]).item(V[1]).end();
     }
+    if (is("levels")) levels();
+    if (is("unended") || is("unended_with_status")) {
+        textio::OPEN(21, {.FILE = "21.txt", .STATUS = "NEW"});
+        textio::OPEN(22, {.FILE = "22.txt", .STATUS = "NEW"});
+        WRITE(21).item("kept").end();
+        {
+            auto w = WRITE(21, format<"(F5.1)">);
+            w.item(1.5f);
+            if (is("unended_with_status")) {
+                auto s = WRITE(22, format<"(F5.1)">, textio::IOSTAT);
+                s.item(2.5f);
+            }
+        }
+        WRITE(21, format<"(F5.1)">).item(3.5f).end();
+    }
+    if (is("temporary_format")) {
+        // The statement keeps the format it was given as a temporary to its end.
+        auto w = WRITE(CON, textio::runtime_format(std::string("(F5.1,") + "I4)"));
+        w.item(1.5f);
+        w.item(20);
+        w.end();
+    }
     if (is("record_discarded")) {
         WRITE(CON).item("A").end();
         WRITE(CON, format<"(F5.1,I5)">).item(1.0f).item(2.0f).end();
@@ -148,7 +213,7 @@ void PROGRAM() {
         status[4] = READ("1", input, textio::IOSTAT).item(i).end().number();
         textio::CLOSE(30);
         status[5] = i;
-        auto& w = WRITE(CON, format<"(6I5)">);
+        auto w = WRITE(CON, format<"(6I5)">);
         for (std::int32_t s : status) w.item(s);
         w.end();
     }

@@ -136,7 +136,8 @@ void PROGRAM() {
     }
     if (is("math_error")) {
         // A trap while a statement with a status is under way is the math report.
-        auto& r = READ(20, format<"(2F5.1)">, IOSTAT).item(X);
+        auto r = READ(20, format<"(2F5.1)">, IOSTAT);
+        r.item(X);
         volatile double zero = 0;
         r.item(Y);
         X = textio::store(1.0 / zero);

@@ -62,9 +62,14 @@ void connect_console() {
         input = &entry(0);
     } else {
         input = std::construct_at(reinterpret_cast<connection*>(separate_input));
+        input->lock = entry(0).lock;
         make_console(*input, platform::standard_input);
     }
+    console_connections[0] = &entry(0);
+    console_connections[1] = input;
 }
+
+connection* console_connections[2] = {};
 
 connection& console_output() { return entry(0); }
 connection& console_input() { return input ? *input : entry(0); }

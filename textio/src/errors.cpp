@@ -68,6 +68,8 @@ constexpr entry_text messages[] = {
     {6505, "transfer beyond the end of the record"},
     {6506, "unformatted record damaged"},
     {6509, "literal in input format"},
+    {6520, "statement already under way on this unit"},
+    {6521, "statement not ended"},
     {6602, "list-directed item wider than the record"},
     {static_cast<std::uint16_t>(error::input_beyond_item), "integer value beyond the range of its item"},
 };

@@ -441,23 +441,44 @@ error connection_for_transfer(std::int32_t unit, bool for_input, connection*& ou
         out = for_input ? &console_input() : &console_output();
         return error::none;
     }
-    if (c->end_of_file) return error::after_end_of_file;
     out = c;
     return error::none;
 }
 
 namespace {
 
+// OPEN and CLOSE hold the unit's lock: a unit is never connected afresh or closed
+// under a READ or WRITE of another thread.
 error open_statement(std::int32_t unit, const open_options& options) {
-    begin_statement(statement_kind::OPEN, file_name(options.FILE));
-    if (error e = check_run_begun(unit); e != error::none) return e;
-    return open_unit(unit, options);
+    const auto refused = [&] {
+        begin_statement(statement_kind::OPEN, file_name(options.FILE));
+        return error::unit_busy;
+    };
+    return with_unit_locked(
+        unit,
+        [&] {
+            begin_statement(statement_kind::OPEN, file_name(options.FILE));
+            if (error e = check_run_begun(unit); e != error::none) return e;
+            return open_unit(unit, options);
+        },
+        refused);
 }
 
 error close_statement(std::int32_t unit, std::string_view status) {
-    const connection* c = find_unit(unit);
-    begin_statement(statement_kind::CLOSE, c == nullptr ? std::string_view() : c->file_name());
-    return close_unit(unit, status);
+    const auto noted = [unit] {
+        const connection* c = find_unit(unit);
+        begin_statement(statement_kind::CLOSE, c == nullptr ? std::string_view() : c->file_name());
+    };
+    return with_unit_locked(
+        unit,
+        [&] {
+            noted();
+            return close_unit(unit, status);
+        },
+        [&] {
+            noted();
+            return error::unit_busy;
+        });
 }
 
 } // namespace

@@ -43,20 +43,6 @@ error connection_for_transfer(std::int32_t unit, bool for_input, connection*& ou
 // units used without a name, in order.
 void set_arguments(int argc, char** argv);
 
-// Storage for the records that cannot be taken in place: from malloc, grown when a
-// record needs more (to at least twice its size) and kept for the records after it.
-class record_buffer {
-public:
-    char* data() const { return storage_.get(); }
-    // Makes room for `need` bytes, at most `most`, the bytes held kept; false when
-    // memory is short, the storage as it was.
-    bool reserve(std::size_t need, std::size_t most);
-
-private:
-    std::unique_ptr<char[], released_by_free> storage_;
-    std::size_t capacity_ = 0;
-};
-
 // Reads the next record of `c`: its data up to the first CR or LF go to `record`, and
 // the rest of the line through its LF is skipped. Data past `limit` bytes, or past
 // what memory holds, are skipped too, and the record is error::input_record_too_long

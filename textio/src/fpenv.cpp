@@ -9,6 +9,7 @@ namespace textio::fpenv {
 
 #ifdef TEXTIO_EXPLICIT_FP_CHECKS
 void establish() { std::feclearexcept(FE_ALL_EXCEPT); }
+void establish_thread() { std::feclearexcept(FE_ALL_EXCEPT); }
 
 void report_raised(int raised) {
     // The flags keep no order. An invalid operation mostly comes of an infinity that a
@@ -31,6 +32,7 @@ namespace {
 } // namespace
 
 void establish() { platform::enable_traps(on_trap); }
+void establish_thread() { platform::enable_thread_traps(); }
 #endif
 
 } // namespace textio::fpenv

@@ -15,6 +15,8 @@ inline constexpr int ending = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 // handler that turns a trap into the math error report; with explicit checks, clears
 // the exception flags instead.
 void establish();
+// The same for a thread the program started: its traps, or its flags cleared.
+void establish_thread();
 
 #ifdef TEXTIO_EXPLICIT_FP_CHECKS
 // Ends the run with the report of the exceptions whose flags are `raised`.

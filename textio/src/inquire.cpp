@@ -69,21 +69,35 @@ error inquire_file(std::string_view file, inquire_result& r) {
     return error::none;
 }
 
+// A unit's answers are taken while no statement of another thread is under way on it;
+// a statement of this thread on it changes nothing while INQUIRE runs.
+inquire_result inquire_locked(std::int32_t unit) {
+    return with_unit_locked(unit, [unit] { return inquire_unit(unit); }, [unit] { return inquire_unit(unit); });
+}
+error inquire_file_locked(std::string_view file, inquire_result& r) {
+    table_lock.lock();
+    const error e = inquire_file(file, r);
+    table_lock.unlock();
+    return e;
+}
+
 } // namespace
 
-inquire_result INQUIRE(std::int32_t unit) { return inquire_unit(unit); }
+inquire_result INQUIRE(std::int32_t unit) { return inquire_locked(unit); }
 
 inquire_result INQUIRE(std::string_view FILE) {
     inquire_result r;
-    if (const error e = inquire_file(FILE, r); e != error::none) report(e);
+    if (const error e = inquire_file_locked(FILE, r); e != error::none) report(e);
     return r;
 }
 
 io_status INQUIRE(std::int32_t unit, inquire_result& result, iostat_tag) {
-    result = inquire_unit(unit);
+    result = inquire_locked(unit);
     return {};
 }
 
-io_status INQUIRE(std::string_view FILE, inquire_result& result, iostat_tag) { return inquire_file(FILE, result); }
+io_status INQUIRE(std::string_view FILE, inquire_result& result, iostat_tag) {
+    return inquire_file_locked(FILE, result);
+}
 
 } // namespace textio

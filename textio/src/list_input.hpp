@@ -70,9 +70,11 @@ inline constexpr bool is_complex<std::complex<T>> = true;
 template <class Records>
 class list_reader {
 public:
-    // The statement begins at the next record.
-    error begin(Records& r) {
+    // The statement begins at the next record. `held`, max_list_value characters, keeps
+    // the quoted and complex values read.
+    error begin(Records& r, char* held) {
         records_ = &r;
+        held_ = held;
         repeats_ = 0;
         after_value_ = false;
         ended_ = false;
@@ -193,7 +195,7 @@ private:
                 if (peek() != quote) break;
                 ++pos_;
             }
-            if (n < sizeof held_) held_[n++] = c;
+            if (n < held_size) held_[n++] = c;
         }
         value_ = {list_value::form::quoted, {held_, n}, {}};
         return error::none;
@@ -208,7 +210,7 @@ private:
             std::string_view part;
             if (error e = skip_blanks(); e != error::none) return e;
             if (error e = token(" \t,)", part); e != error::none) return e;
-            if (part.empty() || part.size() > sizeof held_ - n) return error::input_bad_character;
+            if (part.empty() || part.size() > held_size - n) return error::input_bad_character;
             std::copy(part.begin(), part.end(), held_ + n);
             parts[i] = {held_ + n, part.size()};
             n += part.size();
@@ -228,7 +230,8 @@ private:
     std::uint32_t repeats_ = 0; // further uses of value_
     bool after_value_ = false;  // a value was read and no separator after it yet
     bool ended_ = false;
-    char held_[max_list_value] = {};
+    char* held_ = nullptr;
+    static constexpr std::size_t held_size = max_list_value;
 };
 
 } // namespace textio

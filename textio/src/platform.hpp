@@ -2,10 +2,24 @@
 // so tests can run it in-process; a test build can make a chosen call fail.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 32)
+#include <sys/single_threaded.h>
+#endif
 
 namespace textio::platform {
+
+// Whether the process has never had a second thread: the C library keeps the flag.
+// Where it keeps none, every process counts as threaded.
+inline bool single_threaded() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 32)
+    return __libc_single_threaded;
+#else
+    return false;
+#endif
+}
 
 #if defined(_WIN32)
 // A Windows handle, held as its bits. The standard ones are the numbers that name them
@@ -108,6 +122,16 @@ void prepare_standard_handles();
 // to `handler`, which must not return (returning would run the trapping operation again).
 enum class trap : std::uint8_t { invalid, divide_by_zero, overflow };
 void enable_traps(void (*handler)(trap));
+// The same traps in the calling thread, whose handler enable_traps() installed.
+void enable_thread_traps();
+// Blocks the calling thread until another ends the process.
+[[noreturn]] void wait_for_exit();
+// Lets another thread run.
+void yield();
+// Blocks the calling thread while `word` holds `value` (it may return sooner), and wakes
+// one thread blocked on `word`: a lock's wait, without the C++ run time's.
+void wait_on(const std::atomic<std::uint32_t>& word, std::uint32_t value);
+void wake_one(std::atomic<std::uint32_t>& word);
 // While textio's own arithmetic runs with the traps held (fpenv::quiet), these keep
 // masked what the C library's feholdexcept leaves trapping: on Windows the runtime's
 // leaves the SSE unit's masks as they are. hold_traps() returns what release_traps()

@@ -200,13 +200,26 @@ void reported(error e) {
     if (e != error::none) report(e);
 }
 
+// A positioning statement holds its unit's lock: it never moves a file under a READ or
+// WRITE of another thread.
+error locked(std::int32_t unit, statement_kind kind, error (*statement)(std::int32_t)) {
+    return with_unit_locked(unit, [=] { return statement(unit); },
+                            [=] {
+                                begin_statement_on(kind, *find_unit(unit));
+                                return error::unit_busy;
+                            });
+}
+error rewind_locked(std::int32_t unit) { return locked(unit, statement_kind::REWIND, rewind_statement); }
+error backspace_locked(std::int32_t unit) { return locked(unit, statement_kind::BACKSPACE, backspace_statement); }
+error endfile_locked(std::int32_t unit) { return locked(unit, statement_kind::ENDFILE, endfile_statement); }
+
 } // namespace
 
-void REWIND(std::int32_t unit) { reported(rewind_statement(unit)); }
-void BACKSPACE(std::int32_t unit) { reported(backspace_statement(unit)); }
-void ENDFILE(std::int32_t unit) { reported(endfile_statement(unit)); }
-io_status REWIND(std::int32_t unit, iostat_tag) { return rewind_statement(unit); }
-io_status BACKSPACE(std::int32_t unit, iostat_tag) { return backspace_statement(unit); }
-io_status ENDFILE(std::int32_t unit, iostat_tag) { return endfile_statement(unit); }
+void REWIND(std::int32_t unit) { reported(rewind_locked(unit)); }
+void BACKSPACE(std::int32_t unit) { reported(backspace_locked(unit)); }
+void ENDFILE(std::int32_t unit) { reported(endfile_locked(unit)); }
+io_status REWIND(std::int32_t unit, iostat_tag) { return rewind_locked(unit); }
+io_status BACKSPACE(std::int32_t unit, iostat_tag) { return backspace_locked(unit); }
+io_status ENDFILE(std::int32_t unit, iostat_tag) { return endfile_locked(unit); }
 
 } // namespace textio

@@ -33,8 +33,8 @@ struct statement_note {
     const void* source = nullptr; // what `name` was noted from, if noted so
     char name[max_name_length] = {};
 };
-// Zero bytes from the program's image: no constructor runs for it at start.
-inline constinit statement_note noted_statement;
+// Each thread's own. Zero bytes: no constructor runs for it at start.
+inline thread_local constinit statement_note noted_statement;
 
 // Notes the statement now under way and the name its report shows (the unit's file
 // name, "CON" for the console, the name being opened for OPEN). The name is copied:

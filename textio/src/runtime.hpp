@@ -3,6 +3,8 @@
 
 namespace textio {
 
+class unit_lock;
+
 // Start-up: standard handles made safe, the floating-point environment, the console.
 void start_program();
 
@@ -14,5 +16,11 @@ void start_program();
 
 // Whether the program-end steps are under way.
 bool ending();
+
+// A statement's thread marks the bytes of its unit (lock `l`, held) as in use, while the
+// process has more than one thread: from its begin once it holds the lock, and within
+// each item and its end. Once a report in another thread has begun the program-end
+// steps, which write out what the unit holds, the thread waits for the end of the run.
+void enter_unit(unit_lock& l);
 
 } // namespace textio

@@ -14,6 +14,16 @@ namespace {
 // statement would write 150 KB that most runs never touch.
 alignas(connection) unsigned char storage[table_size][sizeof(connection)];
 bool made[table_size];
+// No entry at or after this one has been made: a look-up stops there.
+int made_end = 1;
+// Each entry's lock, which stays when its connection is made afresh.
+unit_lock locks[table_size];
+
+} // namespace
+
+unit_lock table_lock;
+
+namespace {
 
 connection& made_entry(int i) { return *std::launder(reinterpret_cast<connection*>(storage[i])); }
 
@@ -22,8 +32,9 @@ connection& made_entry(int i) { return *std::launder(reinterpret_cast<connection
 connection& entry(int i) {
     TEXTIO_CHECK(i >= 0 && i < table_size);
     if (!made[i]) {
-        std::construct_at(reinterpret_cast<connection*>(storage[i]));
+        std::construct_at(reinterpret_cast<connection*>(storage[i]))->lock = &locks[i];
         made[i] = true;
+        if (i >= made_end) made_end = i + 1;
     }
     return made_entry(i);
 }
@@ -35,13 +46,15 @@ connection* connected_entry(int i) {
 
 connection* find_unit(std::int32_t unit) {
     if (unit == console_unit) return &console_output();
-    // Statements mostly go to the unit of the statement before; an entry, once made,
-    // stays in place, so the pointer holds even when its connection is closed.
-    static connection* last = nullptr;
-    if (last && last->connected && last->unit == unit) return last;
-    for (int i = 1; i < table_size; ++i)
-        if (connection* c = connected_entry(i); c && c->unit == unit) return last = c;
+    for (int i = 1; i < made_end; ++i)
+        if (made[i] && made_entry(i).connected && made_entry(i).unit == unit) return &made_entry(i);
     return nullptr;
+}
+
+void unit_lock::wait() {
+    // Marked as waited for while this thread waits, so that the unlock wakes it.
+    while (state_.exchange(waited_for, std::memory_order_acquire) != free)
+        platform::wait_on(state_, waited_for);
 }
 
 int block_size(int requested) {

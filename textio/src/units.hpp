@@ -1,6 +1,7 @@
 // The table of connections: entry 0 the console, entries 1 to 63 numbered units.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -18,6 +19,8 @@ inline constexpr int max_name_length = 260;
 inline constexpr std::size_t path_capacity = 4096;
 inline constexpr int console_buffer_size = 132;
 inline constexpr int file_buffer_size = 1024;
+// The longest record data a list-directed READ on a unit keeps, and the longest value.
+inline constexpr int max_record_data = 65536;
 
 enum class unit_kind : std::uint8_t { terminal, formatted_sequential, formatted_direct, unformatted, binary };
 enum class access_mode : std::uint8_t { read, write, read_write };
@@ -28,7 +31,76 @@ struct released_by_free {
     void operator()(char* p) const { std::free(p); }
 };
 
+// Storage for the records that cannot be taken in place: from malloc, grown when a
+// record needs more (to at least twice its size) and kept for the records after it.
+class record_buffer {
+public:
+    char* data() const { return storage_.get(); }
+    // Makes room for `need` bytes, at most `most`, the bytes held kept; false when
+    // memory is short, the storage as it was.
+    bool reserve(std::size_t need, std::size_t most);
+
+private:
+    std::unique_ptr<char[], released_by_free> storage_;
+    std::size_t capacity_ = 0;
+};
+
+// A unit's lock: held by the statement under way on the unit from its begin to its end,
+// and by OPEN, CLOSE, INQUIRE and the positioning statements while they run. While the
+// process has one thread it is taken and released with plain loads and stores: no
+// other thread can hold it or wait for it, and a thread started later sees it as the
+// starting thread left it.
+class unit_lock {
+public:
+    // Takes the lock when no statement holds it.
+    bool try_lock() {
+        if (platform::single_threaded()) {
+            if (state_.load(std::memory_order_relaxed) != free) return false;
+            state_.store(held, std::memory_order_relaxed);
+            return true;
+        }
+        std::uint32_t expected = free;
+        return state_.compare_exchange_strong(expected, held, std::memory_order_acquire, std::memory_order_relaxed);
+    }
+    // Takes the lock, waiting while another thread holds it.
+    void lock() {
+        if (!try_lock()) [[unlikely]]
+            wait();
+    }
+    void unlock() {
+        if (platform::single_threaded())
+            state_.store(free, std::memory_order_relaxed);
+        else if (state_.exchange(free, std::memory_order_release) == waited_for)
+            platform::wake_one(state_);
+    }
+    bool held_now() const { return state_.load(std::memory_order_relaxed) != free; }
+
+    // While the process has more than one thread, the holder marks the unit's bytes as
+    // in use while it works on them, and at rest again; a report in another thread sets
+    // its own flag, then reads this one (runtime.cpp).
+    void enter() { in_use_.store(true); }
+    void leave() { in_use_.store(false); }
+    bool in_use() const { return in_use_.load(); }
+
+    // How many times the entry's connection has been made afresh. A thread that
+    // remembers a connection finds it still there, unchanged but for its position,
+    // when the count is the same once it holds the lock: CLOSE makes it afresh holding
+    // the lock, and OPEN fills in only an entry made afresh.
+    std::uint32_t generation() const { return generation_.load(std::memory_order_relaxed); }
+    // With the table locked.
+    void next_generation() { generation_.store(generation() + 1, std::memory_order_relaxed); }
+
+private:
+    void wait();
+
+    static constexpr std::uint32_t free = 0, held = 1, waited_for = 2;
+    std::atomic<std::uint32_t> state_{free};
+    std::atomic<std::uint32_t> generation_{0};
+    std::atomic<bool> in_use_{false};
+};
+
 struct connection {
+    unit_lock* lock = nullptr; // the entry's: kept when the connection is made afresh
     bool connected = false;
     std::int32_t unit = 0;
     char name[max_name_length + 1] = {}; // as opened; "CON" for the console
@@ -72,10 +144,17 @@ struct connection {
     // output is flushed, so a sequential WRITE leaves its record the last of the file.
     bool stale_tail = false;
 
+    // A READ's record when it is not taken in place: the unit's own, as one statement at
+    // a time is under way on it.
+    record_buffer record;
+
     // The buffers last, and left as they are when a connection is made: its fields and
     // the part of a buffer it uses are then all the pages it touches.
     char in[file_buffer_size];
     char out_block[file_buffer_size];
+    // The values a list-directed READ holds: the unit's own, as one statement at a time
+    // is under way on it.
+    char held[max_record_data];
     // The file's path as OPEN found it (the name, or the entry matching it ignoring case).
     char path[path_capacity];
 
@@ -89,11 +168,17 @@ struct connection {
     int buffer_size() const { return out_capacity; }
 };
 
-// Returns a connection to its initial state, its large buffer released.
+// Returns a connection to its initial state, its large buffer released (with the table
+// locked, and the unit's lock held while the connection is connected).
 inline void reset(connection& c) {
+    unit_lock* const lock = c.lock;
+    lock->next_generation();
     std::destroy_at(&c);
-    std::construct_at(&c);
+    std::construct_at(&c)->lock = lock;
 }
+
+// The lock of `c`'s unit: the console's two connections share one.
+inline unit_lock& lock_of(connection& c) { return *c.lock; }
 
 // The output buffer a BLOCKSIZE asks for: the size rounded up to a multiple of 512, at
 // most 64 KiB (a larger request gets 64 KiB); none, or one below 1, gets 1024.
@@ -115,10 +200,46 @@ connection& entry(int i);
 // Entry i when it holds a connection, else nullptr.
 connection* connected_entry(int i);
 
+// The lock of the table itself: held while a unit is looked up, connected or
+// disconnected, never across a program's code.
+extern unit_lock table_lock;
+
+// Whether a statement of this thread under way holds a unit's lock, or lock `l`
+// (statement.cpp).
+bool thread_holds_a_unit_lock();
+bool thread_holds_lock(const unit_lock& l);
+
+// Runs `op` (OPEN, CLOSE, INQUIRE, the positioning statements) with the table locked
+// and the lock of `unit`, when connected, held: it waits for a statement of another
+// thread on the unit to end. When that wait could be a deadlock (a statement of this
+// thread holds a lock: its own on the unit, or another) it runs `refused` instead.
+template <class Op, class Refused>
+auto with_unit_locked(std::int32_t unit, Op op, Refused refused) -> decltype(op()) {
+    for (;;) {
+        table_lock.lock();
+        connection* c = find_unit(unit);
+        unit_lock* l = c != nullptr ? c->lock : nullptr;
+        if (l == nullptr || l->try_lock()) {
+            auto result = op();
+            if (l != nullptr) l->unlock();
+            table_lock.unlock();
+            return result;
+        }
+        table_lock.unlock();
+        if (platform::single_threaded() || thread_holds_a_unit_lock()) return refused();
+        l->lock();
+        l->unlock();
+    }
+}
+
 // The console: one connection when standard input and output are both terminals,
 // two when either is redirected.
 connection& console_output();
 connection& console_input();
+// The console's output and input connections once it is connected, else none: made
+// once at the run's start and never afresh, a statement on the console finds them here
+// without the table.
+extern connection* console_connections[2];
 void connect_console();
 // Whether standard input was a terminal when the console was connected.
 bool console_input_is_terminal();

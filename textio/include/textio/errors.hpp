@@ -70,6 +70,8 @@ enum class error : std::uint16_t {
     beyond_record = 6505,      // a transfer beyond a direct-access or unformatted record
     damaged_record = 6506,     // an unformatted record whose length markers are not whole or do not match
     literal_in_input = 6509,
+    unit_busy = 6520,           // a statement on a unit that has one under way in this thread
+    statement_not_ended = 6521, // a READ or WRITE that went away without its end()
 
     // List-directed output.
     item_too_wide = 6602,

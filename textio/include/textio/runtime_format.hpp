@@ -57,4 +57,19 @@ private:
     std::size_t offset_ = 0;
 };
 
+// A run-time format as a statement takes it: a named one is referred to, a temporary
+// one is moved into the statement, which keeps it until its end.
+class runtime_format_arg {
+public:
+    runtime_format_arg(const runtime_format& f) : format_(&f) {}
+    runtime_format_arg(runtime_format&& f) : format_(&f), temporary_(true) {}
+    const runtime_format& format() const { return *format_; }
+    bool temporary() const { return temporary_; }
+    runtime_format& moved() const { return const_cast<runtime_format&>(*format_); }
+
+private:
+    const runtime_format* format_;
+    bool temporary_ = false;
+};
+
 } // namespace textio

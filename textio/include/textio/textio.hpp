@@ -20,6 +20,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "textio/errors.hpp"
 #include "textio/format.hpp"
@@ -30,6 +31,7 @@
 #include "textio/numeric.hpp"
 #include "textio/positioning.hpp"
 #include "textio/runtime_format.hpp"
+#include "textio/statement.hpp"
 #include "textio/status.hpp"
 #include "textio/unformatted.hpp"
 #include "textio/version.hpp"
@@ -83,36 +85,50 @@ class statement_begin;
 // closing NUL; a std::string_view or std::string its size. A bare pointer is refused,
 // as its length is not known: for a NUL-terminated text write std::string_view(p).
 template <class End>
-class basic_output_statement {
+class [[nodiscard("a statement is ended by end()")]] basic_output_statement : public statement_base {
 public:
-    basic_output_statement& item(std::string_view text);
-    template <std::size_t N>
-    basic_output_statement& item(char (&text)[N]) {
-        return item(std::string_view(text, N));
-    }
-    // A const array ending in a NUL is a string literal (or made like one).
-    template <std::size_t N>
-    basic_output_statement& item(const char (&text)[N]) {
-        return item(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
+    template <class T>
+        requires requires(basic_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    basic_output_statement& item(T&& value) & {
+        put(std::forward<T>(value));
+        return *this;
     }
     template <class T>
-        requires std::is_pointer_v<T>
-    basic_output_statement& item(T) = delete;
-    basic_output_statement& item(std::int8_t value);
-    basic_output_statement& item(std::int16_t value);
-    basic_output_statement& item(std::int32_t value);
-    basic_output_statement& item(logical1 value);
-    basic_output_statement& item(logical2 value);
-    basic_output_statement& item(logical4 value);
-    basic_output_statement& item(float value);
-    basic_output_statement& item(double value);
-    basic_output_statement& item(std::complex<float> value);
-    basic_output_statement& item(std::complex<double> value);
+        requires requires(basic_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    [[nodiscard("a statement is ended by end()")]] basic_output_statement&& item(T&& value) && {
+        put(std::forward<T>(value));
+        return std::move(*this);
+    }
     End end();
 
 protected:
     friend statement_begin;
-    basic_output_statement() = default;
+    template <class Begin>
+    explicit basic_output_statement(const Begin& begin) : statement_base(begin) {}
+
+    void put(std::string_view text);
+    template <std::size_t N>
+    void put(char (&text)[N]) {
+        put(std::string_view(text, N));
+    }
+    // A const array ending in a NUL is a string literal (or made like one).
+    template <std::size_t N>
+    void put(const char (&text)[N]) {
+        put(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
+    }
+    template <class T>
+        requires std::is_pointer_v<T>
+    void put(T) = delete;
+    void put(std::int8_t value);
+    void put(std::int16_t value);
+    void put(std::int32_t value);
+    void put(logical1 value);
+    void put(logical2 value);
+    void put(logical4 value);
+    void put(float value);
+    void put(double value);
+    void put(std::complex<float> value);
+    void put(std::complex<double> value);
 };
 
 // Where a formatted WRITE puts its records: on a unit, or in memory.
@@ -122,39 +138,67 @@ enum class formatted_target : unsigned char { unit, memory };
 // the formatted steps at once, every other item that of any output statement. It binds
 // to an output_statement reference as well.
 template <class End, formatted_target Target>
-class basic_formatted_output_statement : public basic_output_statement<End> {
+class [[nodiscard("a statement is ended by end()")]] basic_formatted_output_statement : public basic_output_statement<End> {
 public:
-    using basic_output_statement<End>::item;
-    basic_formatted_output_statement& item(float value);
-    basic_formatted_output_statement& item(double value);
+    template <class T>
+        requires requires(basic_formatted_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    basic_formatted_output_statement& item(T&& value) & {
+        put(std::forward<T>(value));
+        return *this;
+    }
+    template <class T>
+        requires requires(basic_formatted_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    [[nodiscard("a statement is ended by end()")]] basic_formatted_output_statement&& item(T&& value) && {
+        put(std::forward<T>(value));
+        return std::move(*this);
+    }
     End end();
 
 private:
     friend statement_begin;
-    basic_formatted_output_statement() = default;
+    template <class Begin>
+    explicit basic_formatted_output_statement(const Begin& begin) : basic_output_statement<End>(begin) {}
+
+    using basic_output_statement<End>::put;
+    void put(float value);
+    void put(double value);
 };
 
 // The items of an input statement: each is read into the variable it names (in a
 // list-directed READ a null value, or an item after a slash, leaves it unchanged).
 template <class End>
-class basic_input_statement {
+class [[nodiscard("a statement is ended by end()")]] basic_input_statement : public statement_base {
 public:
-    basic_input_statement& item(std::span<char> text);
-    basic_input_statement& item(std::int8_t& value);
-    basic_input_statement& item(std::int16_t& value);
-    basic_input_statement& item(std::int32_t& value);
-    basic_input_statement& item(logical1& value);
-    basic_input_statement& item(logical2& value);
-    basic_input_statement& item(logical4& value);
-    basic_input_statement& item(float& value);
-    basic_input_statement& item(double& value);
-    basic_input_statement& item(std::complex<float>& value);
-    basic_input_statement& item(std::complex<double>& value);
+    template <class T>
+        requires requires(basic_input_statement& s, T&& v) { s.take(std::forward<T>(v)); }
+    basic_input_statement& item(T&& value) & {
+        take(std::forward<T>(value));
+        return *this;
+    }
+    template <class T>
+        requires requires(basic_input_statement& s, T&& v) { s.take(std::forward<T>(v)); }
+    [[nodiscard("a statement is ended by end()")]] basic_input_statement&& item(T&& value) && {
+        take(std::forward<T>(value));
+        return std::move(*this);
+    }
     End end();
 
 private:
     friend statement_begin;
-    basic_input_statement() = default;
+    template <class Begin>
+    explicit basic_input_statement(const Begin& begin) : statement_base(begin) {}
+
+    void take(std::span<char> text);
+    void take(std::int8_t& value);
+    void take(std::int16_t& value);
+    void take(std::int32_t& value);
+    void take(logical1& value);
+    void take(logical2& value);
+    void take(logical4& value);
+    void take(float& value);
+    void take(double& value);
+    void take(std::complex<float>& value);
+    void take(std::complex<double>& value);
 };
 
 using output_statement = basic_output_statement<void>;
@@ -168,47 +212,47 @@ using memory_output_statement_with_status = basic_formatted_output_statement<io_
 
 // Formatted WRITE and READ, and list-directed WRITE and READ, on a unit. A run-time
 // format is checked as its statement begins: a malformed one is error 6210.
-formatted_output_statement& WRITE(std::int32_t unit, const format_view& format);
-formatted_output_statement& WRITE(std::int32_t unit, const runtime_format& format);
-output_statement& WRITE(std::int32_t unit);
-input_statement& READ(std::int32_t unit, const format_view& format);
-input_statement& READ(std::int32_t unit, const runtime_format& format);
-input_statement& READ(std::int32_t unit);
-formatted_output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag);
-formatted_output_statement_with_status& WRITE(std::int32_t unit, const runtime_format& format, iostat_tag);
-output_statement_with_status& WRITE(std::int32_t unit, iostat_tag);
-input_statement_with_status& READ(std::int32_t unit, const format_view& format, iostat_tag);
-input_statement_with_status& READ(std::int32_t unit, const runtime_format& format, iostat_tag);
-input_statement_with_status& READ(std::int32_t unit, iostat_tag);
+formatted_output_statement WRITE(std::int32_t unit, const format_view& format);
+formatted_output_statement WRITE(std::int32_t unit, runtime_format_arg format);
+output_statement WRITE(std::int32_t unit);
+input_statement READ(std::int32_t unit, const format_view& format);
+input_statement READ(std::int32_t unit, runtime_format_arg format);
+input_statement READ(std::int32_t unit);
+formatted_output_statement_with_status WRITE(std::int32_t unit, const format_view& format, iostat_tag);
+formatted_output_statement_with_status WRITE(std::int32_t unit, runtime_format_arg format, iostat_tag);
+output_statement_with_status WRITE(std::int32_t unit, iostat_tag);
+input_statement_with_status READ(std::int32_t unit, const format_view& format, iostat_tag);
+input_statement_with_status READ(std::int32_t unit, runtime_format_arg format, iostat_tag);
+input_statement_with_status READ(std::int32_t unit, iostat_tag);
 
 // Formatted WRITE and READ of record `rec` of a unit opened ACCESS="DIRECT"
 // (unformatted.hpp): the record is exactly RECL characters, a WRITE pads it with
 // blanks, and a format that goes beyond it or on to a second record is error 6505.
-output_statement& WRITE(std::int32_t unit, record_number rec, const format_view& format);
-output_statement& WRITE(std::int32_t unit, record_number rec, const runtime_format& format);
-input_statement& READ(std::int32_t unit, record_number rec, const format_view& format);
-input_statement& READ(std::int32_t unit, record_number rec, const runtime_format& format);
-output_statement_with_status& WRITE(std::int32_t unit, record_number rec, const format_view& format, iostat_tag);
-output_statement_with_status& WRITE(std::int32_t unit, record_number rec, const runtime_format& format, iostat_tag);
-input_statement_with_status& READ(std::int32_t unit, record_number rec, const format_view& format, iostat_tag);
-input_statement_with_status& READ(std::int32_t unit, record_number rec, const runtime_format& format, iostat_tag);
+output_statement WRITE(std::int32_t unit, record_number rec, const format_view& format);
+output_statement WRITE(std::int32_t unit, record_number rec, runtime_format_arg format);
+input_statement READ(std::int32_t unit, record_number rec, const format_view& format);
+input_statement READ(std::int32_t unit, record_number rec, runtime_format_arg format);
+output_statement_with_status WRITE(std::int32_t unit, record_number rec, const format_view& format, iostat_tag);
+output_statement_with_status WRITE(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag);
+input_statement_with_status READ(std::int32_t unit, record_number rec, const format_view& format, iostat_tag);
+input_statement_with_status READ(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag);
 
 // The same on in-memory records (memory.hpp): no unit, no carriage control, no system
 // call. Output beyond a record's length or past the last record is error 6502; a READ
 // past the last record meets the end of file, 6501. Each statement starts at the first
 // record.
-memory_output_statement& WRITE(memory_records records, const format_view& format);
-memory_output_statement& WRITE(memory_records records, const runtime_format& format);
-output_statement& WRITE(memory_records records);
-input_statement& READ(memory_text records, const format_view& format);
-input_statement& READ(memory_text records, const runtime_format& format);
-input_statement& READ(memory_text records);
-memory_output_statement_with_status& WRITE(memory_records records, const format_view& format, iostat_tag);
-memory_output_statement_with_status& WRITE(memory_records records, const runtime_format& format, iostat_tag);
-output_statement_with_status& WRITE(memory_records records, iostat_tag);
-input_statement_with_status& READ(memory_text records, const format_view& format, iostat_tag);
-input_statement_with_status& READ(memory_text records, const runtime_format& format, iostat_tag);
-input_statement_with_status& READ(memory_text records, iostat_tag);
+memory_output_statement WRITE(memory_records records, const format_view& format);
+memory_output_statement WRITE(memory_records records, runtime_format_arg format);
+output_statement WRITE(memory_records records);
+input_statement READ(memory_text records, const format_view& format);
+input_statement READ(memory_text records, runtime_format_arg format);
+input_statement READ(memory_text records);
+memory_output_statement_with_status WRITE(memory_records records, const format_view& format, iostat_tag);
+memory_output_statement_with_status WRITE(memory_records records, runtime_format_arg format, iostat_tag);
+output_statement_with_status WRITE(memory_records records, iostat_tag);
+input_statement_with_status READ(memory_text records, const format_view& format, iostat_tag);
+input_statement_with_status READ(memory_text records, runtime_format_arg format, iostat_tag);
+input_statement_with_status READ(memory_text records, iostat_tag);
 
 // Shows the prompt (or `text`), reads one line from standard input and runs it as a
 // command when it holds two or more characters.
@@ -216,6 +260,13 @@ void PAUSE(std::string_view text = {});
 
 // Writes the stop message (or `text`) and ends the run with exit status 0.
 [[noreturn]] void STOP(std::string_view text = {});
+
+// The first call of every thread the program starts (std::thread and the like): the
+// thread then has the numeric model's checks as the program's first thread has them,
+// with the same report of a trap, on every platform. Statements on other units and
+// other in-memory records run in threads at once; on one unit they take turns, a
+// statement at a time.
+void begin_thread();
 
 // Runs a program: start-up, the program, then the program-end steps with status 0.
 // The command-line arguments, when given, name the files of units used without OPEN.

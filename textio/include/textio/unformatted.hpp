@@ -23,7 +23,9 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
+#include "textio/statement.hpp"
 #include "textio/status.hpp"
 
 namespace textio {
@@ -51,51 +53,77 @@ concept unformatted_value =
     std::is_same_v<T, logical<std::int32_t>> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
     std::is_same_v<T, std::complex<float>> || std::is_same_v<T, std::complex<double>>;
 
-class statement_begin;
-
 // The items of an unformatted WRITE; End as for the formatted statements.
 template <class End>
-class basic_unformatted_output {
+class [[nodiscard("a statement is ended by end()")]] basic_unformatted_output : public statement_base {
 public:
-    template <unformatted_value T>
-    basic_unformatted_output& item(const T& value) {
-        return bytes(&value, sizeof value);
-    }
-    basic_unformatted_output& item(std::string_view text) { return bytes(text.data(), text.size()); }
-    template <std::size_t N>
-    basic_unformatted_output& item(const char (&text)[N]) {
-        return item(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
-    }
-    template <std::size_t N>
-    basic_unformatted_output& item(char (&text)[N]) {
-        return bytes(text, N);
+    template <class T>
+        requires requires(basic_unformatted_output& s, T&& v) { s.put(std::forward<T>(v)); }
+    basic_unformatted_output& item(T&& value) & {
+        put(std::forward<T>(value));
+        return *this;
     }
     template <class T>
-        requires std::is_pointer_v<T>
-    basic_unformatted_output& item(T) = delete;
+        requires requires(basic_unformatted_output& s, T&& v) { s.put(std::forward<T>(v)); }
+    [[nodiscard("a statement is ended by end()")]] basic_unformatted_output&& item(T&& value) && {
+        put(std::forward<T>(value));
+        return std::move(*this);
+    }
     End end();
 
 private:
     friend statement_begin;
-    basic_unformatted_output() = default;
-    basic_unformatted_output& bytes(const void* data, std::size_t size);
+    template <class Begin>
+    explicit basic_unformatted_output(const Begin& begin) : statement_base(begin) {}
+
+    template <unformatted_value T>
+    void put(const T& value) {
+        bytes(&value, sizeof value);
+    }
+    void put(std::string_view text) { bytes(text.data(), text.size()); }
+    template <std::size_t N>
+    void put(const char (&text)[N]) {
+        put(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
+    }
+    template <std::size_t N>
+    void put(char (&text)[N]) {
+        bytes(text, N);
+    }
+    template <class T>
+        requires std::is_pointer_v<T>
+    void put(T) = delete;
+    void bytes(const void* data, std::size_t size);
 };
 
 // The items of an unformatted READ, each filled with the record's next bytes.
 template <class End>
-class basic_unformatted_input {
+class [[nodiscard("a statement is ended by end()")]] basic_unformatted_input : public statement_base {
 public:
-    template <unformatted_value T>
-    basic_unformatted_input& item(T& value) {
-        return bytes(&value, sizeof value);
+    template <class T>
+        requires requires(basic_unformatted_input& s, T&& v) { s.take(std::forward<T>(v)); }
+    basic_unformatted_input& item(T&& value) & {
+        take(std::forward<T>(value));
+        return *this;
     }
-    basic_unformatted_input& item(std::span<char> text) { return bytes(text.data(), text.size()); }
+    template <class T>
+        requires requires(basic_unformatted_input& s, T&& v) { s.take(std::forward<T>(v)); }
+    [[nodiscard("a statement is ended by end()")]] basic_unformatted_input&& item(T&& value) && {
+        take(std::forward<T>(value));
+        return std::move(*this);
+    }
     End end();
 
 private:
     friend statement_begin;
-    basic_unformatted_input() = default;
-    basic_unformatted_input& bytes(void* data, std::size_t size);
+    template <class Begin>
+    explicit basic_unformatted_input(const Begin& begin) : statement_base(begin) {}
+
+    template <unformatted_value T>
+    void take(T& value) {
+        bytes(&value, sizeof value);
+    }
+    void take(std::span<char> text) { bytes(text.data(), text.size()); }
+    void bytes(void* data, std::size_t size);
 };
 
 using unformatted_output = basic_unformatted_output<void>;
@@ -103,13 +131,13 @@ using unformatted_input = basic_unformatted_input<void>;
 using unformatted_output_with_status = basic_unformatted_output<io_status>;
 using unformatted_input_with_status = basic_unformatted_input<io_status>;
 
-unformatted_output& WRITE(std::int32_t unit, record_number rec);
-unformatted_input& READ(std::int32_t unit, record_number rec);
-unformatted_output& WRITE(std::int32_t unit, unformatted_tag);
-unformatted_input& READ(std::int32_t unit, unformatted_tag);
-unformatted_output_with_status& WRITE(std::int32_t unit, record_number rec, iostat_tag);
-unformatted_input_with_status& READ(std::int32_t unit, record_number rec, iostat_tag);
-unformatted_output_with_status& WRITE(std::int32_t unit, unformatted_tag, iostat_tag);
-unformatted_input_with_status& READ(std::int32_t unit, unformatted_tag, iostat_tag);
+unformatted_output WRITE(std::int32_t unit, record_number rec);
+unformatted_input READ(std::int32_t unit, record_number rec);
+unformatted_output WRITE(std::int32_t unit, unformatted_tag);
+unformatted_input READ(std::int32_t unit, unformatted_tag);
+unformatted_output_with_status WRITE(std::int32_t unit, record_number rec, iostat_tag);
+unformatted_input_with_status READ(std::int32_t unit, record_number rec, iostat_tag);
+unformatted_output_with_status WRITE(std::int32_t unit, unformatted_tag, iostat_tag);
+unformatted_input_with_status READ(std::int32_t unit, unformatted_tag, iostat_tag);
 
 } // namespace textio

@@ -15,10 +15,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#endif
 
 extern char** environ;
 
@@ -303,10 +308,31 @@ void enable_traps(void (*handler)(trap)) {
     action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGFPE, &action, nullptr);
+    enable_thread_traps();
+}
+
+void enable_thread_traps() {
     // A flag left raised must not fire the moment its trap is enabled.
     std::feclearexcept(FE_ALL_EXCEPT);
     ::feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
 }
+
+void wait_for_exit() {
+    for (;;) ::pause();
+}
+
+void yield() { ::sched_yield(); }
+
+#if defined(__linux__)
+void wait_on(const std::atomic<std::uint32_t>& word, std::uint32_t value) {
+    ::syscall(SYS_futex, &word, FUTEX_WAIT_PRIVATE, value, nullptr, nullptr, 0);
+}
+void wake_one(std::atomic<std::uint32_t>& word) { ::syscall(SYS_futex, &word, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0); }
+#else
+// Without a wait on an address the waiter only yields, and looks again.
+void wait_on(const std::atomic<std::uint32_t>&, std::uint32_t) { ::sched_yield(); }
+void wake_one(std::atomic<std::uint32_t>&) {}
+#endif
 
 // Everything is out by now (textio's bytes at once, C stdio's by the program-end steps),
 // so the process ends at once; this is also safe from the floating-point trap handler.

@@ -355,9 +355,45 @@ void release_traps(unsigned held) { _mm_setcsr(held); }
 void enable_traps(void (*handler)(trap)) {
     trap_handler = handler;
     ::AddVectoredExceptionHandler(1, on_exception);
+    enable_thread_traps();
+}
+
+// A new thread starts with every exception masked: each unmasks its own.
+void enable_thread_traps() {
     // A flag left raised must not fire the moment its trap is enabled.
     std::feclearexcept(FE_ALL_EXCEPT);
     _mm_setcsr(_mm_getcsr() & ~((invalid_flag | divide_by_zero_flag | overflow_flag) << mask_shift));
+}
+
+void wait_for_exit() {
+    for (;;) ::Sleep(INFINITE);
+}
+
+void yield() { ::SwitchToThread(); }
+
+namespace {
+
+// The waits on an address (Windows 8 on) are looked up where they are used, so that a
+// program links no library for them; without them a waiter only yields.
+template <class Function>
+Function address_wait(const char* name) {
+    const HMODULE m = ::GetModuleHandleW(L"kernelbase.dll");
+    return m != nullptr ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(m, name))) : nullptr;
+}
+
+} // namespace
+
+void wait_on(const std::atomic<std::uint32_t>& word, std::uint32_t value) {
+    using wait_function = BOOL(WINAPI*)(volatile VOID*, PVOID, SIZE_T, DWORD);
+    if (const auto wait = address_wait<wait_function>("WaitOnAddress"))
+        wait(const_cast<std::atomic<std::uint32_t>*>(&word), &value, sizeof value, INFINITE);
+    else
+        ::SwitchToThread();
+}
+
+void wake_one(std::atomic<std::uint32_t>& word) {
+    using wake_function = VOID(WINAPI*)(PVOID);
+    if (const auto wake = address_wait<wake_function>("WakeByAddressSingle")) wake(&word);
 }
 
 // Everything is out by now: textio's bytes at once, C stdio's by the program-end steps.

@@ -11,9 +11,9 @@
 namespace textio {
 namespace statements {
 
-error begin_transfer(statement_kind kind, std::int32_t unit, transfer_form form, bool for_input) {
-    if (error e = find_connection(kind, unit, for_input); e != error::none) return e;
-    const connection* c = unit_connection;
+error begin_transfer(core& s, std::int32_t unit, transfer_form form, bool for_input) {
+    if (error e = find_connection(s, unit, for_input); e != error::none) return e;
+    const connection* c = s.c;
     const bool by_number = form != transfer_form::unformatted_sequential;
     if (c->kind == unit_kind::terminal || c->direct != by_number)
         return by_number ? error::direct_on_sequential : error::sequential_on_direct;
@@ -25,9 +25,8 @@ error begin_transfer(statement_kind kind, std::int32_t unit, transfer_form form,
     return error::none;
 }
 
-error record_offset(record_number rec, std::int64_t& at) {
+error record_offset(connection& c, record_number rec, std::int64_t& at) {
     if (rec.n < 1) return error::bad_record_number;
-    connection& c = *unit_connection;
     at = std::int64_t{rec.n - 1} * c.record_length;
     c.next_record = rec.n == INT32_MAX ? rec.n : rec.n + 1;
     return make_room(c, static_cast<std::size_t>(c.record_length));
@@ -66,70 +65,73 @@ error write_out(connection& c, std::int64_t at, std::size_t n) {
 
 namespace {
 
-// The offset of the record a formatted WRITE builds.
-std::int64_t direct_record_at = 0;
-
 template <class Format>
-error begin_formatted_write(std::int32_t unit, record_number rec, const Format& format) {
-    if (error e = begin_transfer(statement_kind::WRITE, unit, transfer_form::formatted_direct, false); e != error::none)
-        return e;
-    if (error e = record_offset(rec, direct_record_at); e != error::none) return e;
+error begin_formatted_write(memory_write_state& s, std::int32_t unit, record_number rec, const Format& format) {
+    start(s, under_way::formatted_direct_write, statement_kind::WRITE);
+    if (error e = begin_transfer(s, unit, transfer_form::formatted_direct, false); e != error::none) return e;
+    connection& c = *s.c;
+    if (error e = record_offset(c, rec, s.record_at); e != error::none) return e;
     if (malformed(format)) return error::malformed_format;
-    connection& c = *unit_connection;
-    memory_fw.start(elements_of(format), c.blanks_are_zeros);
-    current = under_way::formatted_direct_write;
-    return memory_fw.record.begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
+    s.w.start(elements_of(s, format), c.blanks_are_zeros);
+    return s.w.record.begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
 }
 
 template <class Format>
-error begin_formatted_read(std::int32_t unit, record_number rec, const Format& format) {
-    if (error e = begin_transfer(statement_kind::READ, unit, transfer_form::formatted_direct, true); e != error::none)
-        return e;
+error begin_formatted_read(formatted_read_state& s, std::int32_t unit, record_number rec, const Format& format) {
+    start(s, under_way::formatted_read, statement_kind::READ);
+    if (error e = begin_transfer(s, unit, transfer_form::formatted_direct, true); e != error::none) return e;
+    connection& c = *s.c;
     std::int64_t at = 0;
-    if (error e = record_offset(rec, at); e != error::none) return e;
+    if (error e = record_offset(c, rec, at); e != error::none) return e;
     if (malformed(format)) return error::malformed_format;
-    connection& c = *unit_connection;
     if (error e = read_direct_record(c, at); e != error::none) return e;
-    fr.record.c = nullptr;
-    fr.record.memory.begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
-    return fr.begin(elements_of(format), c.blanks_are_zeros);
+    s.r.record.c = nullptr;
+    s.r.record.memory.begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
+    return s.r.begin(elements_of(s, format), c.blanks_are_zeros);
 }
 
 } // namespace
 
-error write_direct_record() {
-    connection& c = *unit_connection;
-    return write_out(c, direct_record_at, static_cast<std::size_t>(c.record_length));
+error write_direct_record(memory_write_state& s) {
+    connection& c = *s.c;
+    return write_out(c, s.record_at, static_cast<std::size_t>(c.record_length));
 }
 
 } // namespace statements
 
-using statements::begin_formatted_read;
-using statements::begin_formatted_write;
+using namespace statements;
 
-output_statement& WRITE(std::int32_t unit, record_number rec, const format_view& format) {
-    return statement_begin::plain<output_statement>(begin_formatted_write(unit, rec, format));
+output_statement WRITE(std::int32_t unit, record_number rec, const format_view& format) {
+    return statement_begin::plain<output_statement, memory_write_state>(
+        [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); });
 }
-output_statement& WRITE(std::int32_t unit, record_number rec, const runtime_format& format) {
-    return statement_begin::plain<output_statement>(begin_formatted_write(unit, rec, format), format);
+output_statement WRITE(std::int32_t unit, record_number rec, runtime_format_arg format) {
+    return statement_begin::plain<output_statement, memory_write_state>(
+        [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); }, format);
 }
-input_statement& READ(std::int32_t unit, record_number rec, const format_view& format) {
-    return statement_begin::plain<input_statement>(begin_formatted_read(unit, rec, format));
+input_statement READ(std::int32_t unit, record_number rec, const format_view& format) {
+    return statement_begin::plain<input_statement, formatted_read_state>(
+        [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); });
 }
-input_statement& READ(std::int32_t unit, record_number rec, const runtime_format& format) {
-    return statement_begin::plain<input_statement>(begin_formatted_read(unit, rec, format), format);
+input_statement READ(std::int32_t unit, record_number rec, runtime_format_arg format) {
+    return statement_begin::plain<input_statement, formatted_read_state>(
+        [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); }, format);
 }
-output_statement_with_status& WRITE(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) {
-    return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(unit, rec, format));
+output_statement_with_status WRITE(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status, memory_write_state>(
+        [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); });
 }
-output_statement_with_status& WRITE(std::int32_t unit, record_number rec, const runtime_format& format, iostat_tag) {
-    return statement_begin::with_status<output_statement_with_status>(begin_formatted_write(unit, rec, format));
+output_statement_with_status WRITE(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status, memory_write_state>(
+        [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); });
 }
-input_statement_with_status& READ(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) {
-    return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(unit, rec, format));
+input_statement_with_status READ(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
+        [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); });
 }
-input_statement_with_status& READ(std::int32_t unit, record_number rec, const runtime_format& format, iostat_tag) {
-    return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(unit, rec, format));
+input_statement_with_status READ(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
+        [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); });
 }
 
 } // namespace textio

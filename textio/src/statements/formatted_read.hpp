@@ -25,15 +25,14 @@ namespace textio::statements {
 inline constexpr int max_input_record = std::numeric_limits<int>::max();
 
 // The record of a formatted READ: the data of the current line, up to its CR or LF,
-// taken from the unit in place or copied into `buffer`; or, for in-memory records (no
-// unit), the record itself in the program's storage.
+// taken from the unit in place or copied into the unit's record buffer; or, for
+// in-memory records (no unit), the record itself in the program's storage.
 struct input_record {
     connection* c = nullptr;
     memory_input memory;
-    const char* data = nullptr; // the buffer, or the memory record, once begun
+    const char* data = nullptr; // the record's data, once begun
     int length = 0;
     int col = 0;
-    record_buffer buffer;
 
     int column() const { return col; }
     void set_column(int x) { col = std::max(0, x); }
@@ -44,7 +43,7 @@ struct input_record {
     error next_record() {
         col = 0;
         if (c == nullptr) return memory.next_record(data, length);
-        return take_record(*c, buffer, max_input_record, data, length);
+        return take_record(*c, max_input_record, data, length);
     }
     // The next w characters, or fewer at the end of the data; the column stays.
     std::string_view ahead(int w) const {
@@ -70,16 +69,17 @@ struct formatted_read {
 
     // Takes the first record (its source set), then the format.
     error begin(const format_view& format, bool blanks_are_zeros) {
-        current = under_way::formatted_read;
         if (error e = record.next_record(); e != error::none) return e;
         scan.emplace(format, blanks_are_zeros);
         return error::none;
     }
 };
 
-extern formatted_read fr;
+struct formatted_read_state : core {
+    formatted_read r;
+};
 
-inline error next_input_edit(error mismatch, const element*& el) {
+[[gnu::always_inline]] inline error next_input_edit(formatted_read& fr, error mismatch, const element*& el) {
     error e = error::none;
     el = fr.scan->next_data_edit(fr.record, e);
     if (el == nullptr) return e != error::none ? e : mismatch;
@@ -91,9 +91,9 @@ inline int input_width(const element& el, char letter, std::size_t size) {
 }
 
 template <std::floating_point Real>
-error read_formatted(Real& v) {
+error read_formatted(formatted_read& fr, Real& v) {
     const element* el = nullptr;
-    if (error e = next_input_edit(error::real_needs_defg, el); e != error::none) return e;
+    if (error e = next_input_edit(fr, error::real_needs_defg, el); e != error::none) return e;
     if (!is_real_edit(el->kind)) return error::real_needs_defg;
     const int w = input_width(*el, 'F', sizeof(Real));
     if (error e = fr.record.fits(w); e != error::none) return e;
@@ -108,9 +108,9 @@ error read_formatted(Real& v) {
 
 // I reads a value; Z the item's own bytes.
 template <std::integral Integer>
-error read_formatted(Integer& v) {
+error read_formatted(formatted_read& fr, Integer& v) {
     const element* el = nullptr;
-    if (error e = next_input_edit(error::integer_needs_i, el); e != error::none) return e;
+    if (error e = next_input_edit(fr, error::integer_needs_i, el); e != error::none) return e;
     if (el->kind != edit_kind::I && el->kind != edit_kind::Z) return error::integer_needs_i;
     const int w = input_width(*el, letter(el->kind), sizeof(Integer));
     if (error e = fr.record.fits(w); e != error::none) return e;
@@ -126,9 +126,9 @@ error read_formatted(Integer& v) {
 }
 
 template <class T>
-error read_formatted(logical<T>& v) {
+error read_formatted(formatted_read& fr, logical<T>& v) {
     const element* el = nullptr;
-    if (error e = next_input_edit(error::logical_needs_l, el); e != error::none) return e;
+    if (error e = next_input_edit(fr, error::logical_needs_l, el); e != error::none) return e;
     if (el->kind != edit_kind::L) return error::logical_needs_l;
     const int w = input_width(*el, 'L', sizeof(T));
     if (error e = fr.record.fits(w); e != error::none) return e;
@@ -140,9 +140,9 @@ error read_formatted(logical<T>& v) {
 
 // A field wider than the variable gives its rightmost characters; a narrower one is
 // padded with blanks. Characters the record does not reach read as blanks.
-inline error read_formatted(std::span<char>& text) {
+inline error read_formatted(formatted_read& fr, std::span<char>& text) {
     const element* el = nullptr;
-    if (error e = next_input_edit(error::character_needs_a, el); e != error::none) return e;
+    if (error e = next_input_edit(fr, error::character_needs_a, el); e != error::none) return e;
     if (el->kind != edit_kind::A) return error::character_needs_a;
     const int length = static_cast<int>(text.size());
     const int w = el->width > 0 ? el->width : length;
@@ -156,10 +156,10 @@ inline error read_formatted(std::span<char>& text) {
 }
 
 template <class Real>
-error read_formatted(std::complex<Real>& v) {
+error read_formatted(formatted_read& fr, std::complex<Real>& v) {
     Real re = 0, im = 0;
-    if (error e = read_formatted(re); e != error::none) return e;
-    if (error e = read_formatted(im); e != error::none) return e;
+    if (error e = read_formatted(fr, re); e != error::none) return e;
+    if (error e = read_formatted(fr, im); e != error::none) return e;
     v = {re, im};
     return error::none;
 }

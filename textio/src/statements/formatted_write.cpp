@@ -4,20 +4,20 @@
 namespace textio {
 namespace statements {
 
-formatted_write<output_record> fw;
-char field[max_field];
+constinit thread_local char field[max_field];
 
 [[gnu::noinline]] error end_formatted_write(formatted_write<output_record>& fw) { return end_formatted(fw); }
 
 namespace {
 
 template <class Format>
-[[gnu::always_inline]] inline error begin_formatted_write(std::int32_t unit, const Format& format) {
-    if (error e = begin(statement_kind::WRITE, unit, false); e != error::none) return e;
+[[gnu::always_inline]] inline error begin_formatted_write(formatted_write_state& s, std::int32_t unit,
+                                                          const Format& format) {
+    start(s, under_way::formatted_write, statement_kind::WRITE);
+    if (error e = begin(s, unit, false); e != error::none) return e;
     if (malformed(format)) return error::malformed_format;
-    fw.record.c = unit_connection;
-    fw.start(elements_of(format), unit_connection->blanks_are_zeros);
-    current = under_way::formatted_write;
+    s.w.record.c = s.c;
+    s.w.start(elements_of(s, format), s.c->blanks_are_zeros);
     return error::none;
 }
 
@@ -26,46 +26,50 @@ template <class Format>
 
 using namespace statements;
 
-formatted_output_statement& WRITE(std::int32_t unit, const format_view& format) {
-    return statement_begin::plain<formatted_output_statement>(begin_formatted_write(unit, format));
+formatted_output_statement WRITE(std::int32_t unit, const format_view& format) {
+    return statement_begin::plain<formatted_output_statement, formatted_write_state>(
+        [unit, &format](formatted_write_state& s) { return begin_formatted_write(s, unit, format); });
 }
-formatted_output_statement& WRITE(std::int32_t unit, const runtime_format& format) {
-    return statement_begin::plain<formatted_output_statement>(begin_formatted_write(unit, format), format);
+formatted_output_statement WRITE(std::int32_t unit, runtime_format_arg format) {
+    return statement_begin::plain<formatted_output_statement, formatted_write_state>(
+        [unit, &format](formatted_write_state& s) { return begin_formatted_write(s, unit, format); }, format);
 }
-formatted_output_statement_with_status& WRITE(std::int32_t unit, const format_view& format, iostat_tag) {
-    return statement_begin::with_status<formatted_output_statement_with_status>(begin_formatted_write(unit, format));
+formatted_output_statement_with_status WRITE(std::int32_t unit, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<formatted_output_statement_with_status, formatted_write_state>(
+        [unit, &format](formatted_write_state& s) { return begin_formatted_write(s, unit, format); });
 }
-formatted_output_statement_with_status& WRITE(std::int32_t unit, const runtime_format& format, iostat_tag) {
-    return statement_begin::with_status<formatted_output_statement_with_status>(begin_formatted_write(unit, format));
+formatted_output_statement_with_status WRITE(std::int32_t unit, runtime_format_arg format, iostat_tag) {
+    return statement_begin::with_status<formatted_output_statement_with_status, formatted_write_state>(
+        [unit, &format](formatted_write_state& s) { return begin_formatted_write(s, unit, format); });
 }
 
 namespace {
 
 // The state a formatted WRITE of the target walks.
 template <formatted_target Target>
-auto& state_of() {
+auto& state_of(statement_base& b) {
     if constexpr (Target == formatted_target::unit)
-        return fw;
+        return statement_begin::state<formatted_write_state>(b).w;
     else
-        return memory_fw;
+        return statement_begin::state<memory_write_state>(b).w;
 }
 
 } // namespace
 
 // The real items and the end with no kind to choose: the steps at once, inline.
 template <class End, formatted_target Target>
-basic_formatted_output_statement<End, Target>& basic_formatted_output_statement<End, Target>::item(float v) {
-    step<End>([v] { return real_step(state_of<Target>(), v); });
-    return statement_begin::object<basic_formatted_output_statement>();
+void basic_formatted_output_statement<End, Target>::put(float v) {
+    auto& w = state_of<Target>(*this);
+    step<End>(statement_begin::state(*this), [&w, v] { return real_step(w, v); });
 }
 template <class End, formatted_target Target>
-basic_formatted_output_statement<End, Target>& basic_formatted_output_statement<End, Target>::item(double v) {
-    step<End>([v] { return real_step(state_of<Target>(), v); });
-    return statement_begin::object<basic_formatted_output_statement>();
+void basic_formatted_output_statement<End, Target>::put(double v) {
+    auto& w = state_of<Target>(*this);
+    step<End>(statement_begin::state(*this), [&w, v] { return real_step(w, v); });
 }
 template <class End, formatted_target Target>
 End basic_formatted_output_statement<End, Target>::end() {
-    return end_step<End>([] { return end_formatted_write(state_of<Target>()); });
+    return end_step<End>(*this, [this](core&) { return end_formatted_write(state_of<Target>(*this)); });
 }
 
 template class basic_formatted_output_statement<void, formatted_target::unit>;

@@ -5,6 +5,7 @@
 
 #include <complex>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -33,18 +34,31 @@ inline memory_output& target(memory_output& m) { return m; }
 template <class Record>
 struct formatted_write {
     Record record;
-    scanner<Record> scan;
+    union {
+        scanner<Record> scan; // made by start()
+    };
+    formatted_write() {}
     // Each statement walks its format afresh.
     void start(const format_view& f, bool blanks_are_zeros) { std::construct_at(&scan, f, blanks_are_zeros); }
 };
 
-extern formatted_write<output_record> fw;
-extern formatted_write<memory_output> memory_fw;
+// A formatted WRITE on a unit; one in memory or by record number, which edits the
+// record in the unit's buffer as one in memory does, then writes it at `record_at`.
+struct formatted_write_state : core {
+    formatted_write<output_record> w;
+};
+struct memory_write_state : core {
+    formatted_write<memory_output> w;
+    std::int64_t record_at;
+};
+
+// Writes the record a formatted WRITE by record number has built (direct.cpp).
+error write_direct_record(memory_write_state& s);
 
 // The longest field a descriptor can ask for: a field that does not fit in the record
-// is edited here first.
+// is edited here first, a buffer of the thread's own.
 inline constexpr int max_field = max_operand + 1;
-extern char field[max_field];
+extern constinit thread_local char field[max_field];
 
 // Inline in each item step: most items take their descriptor at once. Without one,
 // the error of the record change on the way, else `mismatch`.

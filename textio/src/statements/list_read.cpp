@@ -3,28 +3,30 @@
 
 namespace textio {
 namespace statements {
-
-// All zero bytes: no constructor at start touches its pages.
-constinit list_read lr;
-
 namespace {
 
-error begin_list_read(std::int32_t unit) {
-    if (error e = begin(statement_kind::READ, unit, true); e != error::none) return e;
-    connection& c = *unit_connection;
-    lr.records.c = &c;
+error begin_list_read(list_read_state& s, std::int32_t unit) {
+    start(s, under_way::list_read, statement_kind::READ);
+    s.memory_held = nullptr;
+    if (error e = begin(s, unit, true); e != error::none) return e;
+    connection& c = *s.c;
+    s.r.records.c = &c;
     if (error e = before_input(c); e != error::none) return e;
-    return lr.begin();
+    return s.r.begin(c.held);
 }
 
 } // namespace
 } // namespace statements
 
-using statements::begin_list_read;
+using namespace statements;
 
-input_statement& READ(std::int32_t unit) { return statement_begin::plain<input_statement>(begin_list_read(unit)); }
-input_statement_with_status& READ(std::int32_t unit, iostat_tag) {
-    return statement_begin::with_status<input_statement_with_status>(begin_list_read(unit));
+input_statement READ(std::int32_t unit) {
+    return statement_begin::plain<input_statement, list_read_state>(
+        [unit](list_read_state& s) { return begin_list_read(s, unit); });
+}
+input_statement_with_status READ(std::int32_t unit, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status, list_read_state>(
+        [unit](list_read_state& s) { return begin_list_read(s, unit); });
 }
 
 } // namespace textio

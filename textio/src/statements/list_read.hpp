@@ -12,20 +12,20 @@
 namespace textio::statements {
 
 // The longest record data a list-directed READ keeps.
-inline constexpr int max_list_record = 65536;
+inline constexpr int max_list_record = max_record_data;
+static_assert(max_list_value <= max_record_data);
 
-// The records of a list-directed READ: taken from the unit in place or copied into
-// `buffer`, at most max_list_record bytes of each, a longer one marked as cut; or, for
-// in-memory records (no unit), each record itself in the program's storage.
+// The records of a list-directed READ: taken from the unit in place or copied into its
+// record buffer, at most max_list_record bytes of each, a longer one marked as cut; or,
+// for in-memory records (no unit), each record itself in the program's storage.
 struct list_input_records {
     connection* c = nullptr;
     memory_input memory;
-    record_buffer buffer;
 
     error next_record(std::string_view& out, bool& cut) {
         const char* record = nullptr;
         int length = 0;
-        error e = c ? take_record(*c, buffer, max_list_record, record, length) : memory.next_record(record, length);
+        error e = c ? take_record(*c, max_list_record, record, length) : memory.next_record(record, length);
         cut = e == error::input_record_too_long;
         if (cut) e = error::none;
         out = {record, static_cast<std::size_t>(length)};
@@ -37,18 +37,25 @@ struct list_read {
     list_input_records records;
     list_reader<list_input_records> reader;
 
-    // Takes the first record (its source set).
-    error begin() {
-        current = under_way::list_read;
-        return reader.begin(records);
-    }
+    // Takes the first record (its source set); `held` keeps the values read.
+    error begin(char* held) { return reader.begin(records, held); }
 };
 
-extern list_read lr;
+// A list-directed READ; on in-memory records its values are held in a buffer it takes
+// from its thread's (memory.cpp).
+struct list_read_state : core {
+    list_read r;
+    char* memory_held;
+};
+
+// A buffer of max_list_value characters for the values of a list-directed READ on
+// in-memory records, kept for the next one once given back; none when memory is short.
+char* take_held();
+void give_back_held(char* held);
 
 template <class Item>
-[[gnu::noinline]] error read_list_item(Item& v) {
-    return lr.reader.item(v);
+[[gnu::noinline]] error read_list_item(list_read& r, Item& v) {
+    return r.reader.item(v);
 }
 
 } // namespace textio::statements

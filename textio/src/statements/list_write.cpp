@@ -3,26 +3,27 @@
 
 namespace textio {
 namespace statements {
-
-list_write<connection> lw;
-
 namespace {
 
-[[gnu::always_inline]] inline error begin_list_write(std::int32_t unit) {
-    if (error e = begin(statement_kind::WRITE, unit, false); e != error::none) return e;
-    lw.writer.begin(*unit_connection);
-    current = under_way::list_write;
+[[gnu::always_inline]] inline error begin_list_write(list_write_state& s, std::int32_t unit) {
+    start(s, under_way::list_write, statement_kind::WRITE);
+    if (error e = begin(s, unit, false); e != error::none) return e;
+    s.w.writer.begin(*s.c);
     return error::none;
 }
 
 } // namespace
 } // namespace statements
 
-using statements::begin_list_write;
+using namespace statements;
 
-output_statement& WRITE(std::int32_t unit) { return statement_begin::plain<output_statement>(begin_list_write(unit)); }
-output_statement_with_status& WRITE(std::int32_t unit, iostat_tag) {
-    return statement_begin::with_status<output_statement_with_status>(begin_list_write(unit));
+output_statement WRITE(std::int32_t unit) {
+    return statement_begin::plain<output_statement, list_write_state>(
+        [unit](list_write_state& s) { return begin_list_write(s, unit); });
+}
+output_statement_with_status WRITE(std::int32_t unit, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status, list_write_state>(
+        [unit](list_write_state& s) { return begin_list_write(s, unit); });
 }
 
 } // namespace textio

@@ -18,8 +18,14 @@ struct list_write {
     list_writer<Record> writer;
 };
 
-extern list_write<connection> lw;
-extern list_write<memory_output> memory_lw;
+// A list-directed WRITE on a unit, and one on in-memory records, which it lays out.
+struct list_write_state : core {
+    list_write<connection> w;
+};
+struct memory_list_write_state : core {
+    memory_output records;
+    list_write<memory_output> w;
+};
 
 template <class Record, class Value>
 [[gnu::noinline]] error list_number(list_write<Record>& lw, Value v, int width) {

@@ -2,6 +2,8 @@
 // items go through the same steps as on a unit.
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "statements/formatted_read.hpp"
@@ -11,90 +13,129 @@
 
 namespace textio {
 namespace statements {
+namespace {
 
-formatted_write<memory_output> memory_fw;
-list_write<memory_output> memory_lw;
+// The buffers that list-directed READs on in-memory records have given back, one for
+// each such READ that was under way at once, in any thread; each free one holds the
+// address of the next at its start. A statement in memory has no unit whose buffer it
+// could use. They are kept to the end of the run: a thread's own list would need a
+// destructor at the thread's end, and with it the C++ run time's exception support.
+char* free_held = nullptr;
+unit_lock held_lock;
+
+} // namespace
+
+char* take_held() {
+    held_lock.lock();
+    char* b = free_held;
+    if (b != nullptr) std::memcpy(&free_held, b, sizeof b);
+    held_lock.unlock();
+    return b != nullptr ? b : static_cast<char*>(std::malloc(max_list_value));
+}
+
+void give_back_held(char* held) {
+    held_lock.lock();
+    std::memcpy(held, &free_held, sizeof held);
+    free_held = held;
+    held_lock.unlock();
+}
 
 namespace {
 
 template <class Format>
-error begin_formatted_write(const memory_records& records, const Format& format) {
-    begin_in_memory(statement_kind::WRITE);
+error begin_formatted_write(memory_write_state& s, const memory_records& records, const Format& format) {
+    start(s, under_way::formatted_memory_write, statement_kind::WRITE);
+    begin_in_memory(s);
     if (malformed(format)) return error::malformed_format;
-    memory_fw.start(elements_of(format), false);
-    current = under_way::formatted_memory_write;
-    return memory_fw.record.begin(records);
+    s.w.start(elements_of(s, format), false);
+    return s.w.record.begin(records);
 }
 
 // Each record begins with a blank here too: a record of length L has room for L - 1
 // characters after it.
-error begin_list_write(const memory_records& records) {
-    begin_in_memory(statement_kind::WRITE);
-    memory_output& m = memory_fw.record;
+error begin_list_write(memory_list_write_state& s, const memory_records& records) {
+    start(s, under_way::list_memory_write, statement_kind::WRITE);
+    begin_in_memory(s);
     const std::size_t length = std::clamp<std::size_t>(records.length(), 1, std::numeric_limits<int>::max());
-    memory_lw.writer.begin(m, static_cast<int>(length) - 1);
-    current = under_way::list_memory_write;
-    return m.begin(records);
+    s.w.writer.begin(s.records, static_cast<int>(length) - 1);
+    return s.records.begin(records);
 }
 
 template <class Format>
-error begin_formatted_read(const memory_text& records, const Format& format) {
-    begin_in_memory(statement_kind::READ);
+error begin_formatted_read(formatted_read_state& s, const memory_text& records, const Format& format) {
+    start(s, under_way::formatted_read, statement_kind::READ);
+    begin_in_memory(s);
     if (malformed(format)) return error::malformed_format;
-    fr.record.c = nullptr;
-    fr.record.memory.begin(records);
-    return fr.begin(elements_of(format), false);
+    s.r.record.c = nullptr;
+    s.r.record.memory.begin(records);
+    return s.r.begin(elements_of(s, format), false);
 }
 
-error begin_list_read(const memory_text& records) {
-    begin_in_memory(statement_kind::READ);
-    lr.records.c = nullptr;
-    lr.records.memory.begin(records);
-    return lr.begin();
+error begin_list_read(list_read_state& s, const memory_text& records) {
+    start(s, under_way::list_read, statement_kind::READ);
+    begin_in_memory(s);
+    s.memory_held = take_held();
+    if (s.memory_held == nullptr) return error::read_failed;
+    s.owns_held = true;
+    s.more_at_end = true;
+    s.r.records.c = nullptr;
+    s.r.records.memory.begin(records);
+    return s.r.begin(s.memory_held);
 }
 
 } // namespace
 } // namespace statements
 
-using statements::begin_formatted_read;
-using statements::begin_formatted_write;
-using statements::begin_list_read;
-using statements::begin_list_write;
+using namespace statements;
 
-memory_output_statement& WRITE(memory_records records, const format_view& format) {
-    return statement_begin::plain<memory_output_statement>(begin_formatted_write(records, format));
+memory_output_statement WRITE(memory_records records, const format_view& format) {
+    return statement_begin::plain<memory_output_statement, memory_write_state>(
+        [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); });
 }
-memory_output_statement& WRITE(memory_records records, const runtime_format& format) {
-    return statement_begin::plain<memory_output_statement>(begin_formatted_write(records, format), format);
+memory_output_statement WRITE(memory_records records, runtime_format_arg format) {
+    return statement_begin::plain<memory_output_statement, memory_write_state>(
+        [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); }, format);
 }
-output_statement& WRITE(memory_records records) {
-    return statement_begin::plain<output_statement>(begin_list_write(records));
+output_statement WRITE(memory_records records) {
+    return statement_begin::plain<output_statement, memory_list_write_state>(
+        [&records](memory_list_write_state& s) { return begin_list_write(s, records); });
 }
-input_statement& READ(memory_text records, const format_view& format) {
-    return statement_begin::plain<input_statement>(begin_formatted_read(records, format));
+input_statement READ(memory_text records, const format_view& format) {
+    return statement_begin::plain<input_statement, formatted_read_state>(
+        [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); });
 }
-input_statement& READ(memory_text records, const runtime_format& format) {
-    return statement_begin::plain<input_statement>(begin_formatted_read(records, format), format);
+input_statement READ(memory_text records, runtime_format_arg format) {
+    return statement_begin::plain<input_statement, formatted_read_state>(
+        [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); }, format);
 }
-input_statement& READ(memory_text records) { return statement_begin::plain<input_statement>(begin_list_read(records)); }
+input_statement READ(memory_text records) {
+    return statement_begin::plain<input_statement, list_read_state>(
+        [&records](list_read_state& s) { return begin_list_read(s, records); });
+}
 
-memory_output_statement_with_status& WRITE(memory_records records, const format_view& format, iostat_tag) {
-    return statement_begin::with_status<memory_output_statement_with_status>(begin_formatted_write(records, format));
+memory_output_statement_with_status WRITE(memory_records records, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<memory_output_statement_with_status, memory_write_state>(
+        [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); });
 }
-memory_output_statement_with_status& WRITE(memory_records records, const runtime_format& format, iostat_tag) {
-    return statement_begin::with_status<memory_output_statement_with_status>(begin_formatted_write(records, format));
+memory_output_statement_with_status WRITE(memory_records records, runtime_format_arg format, iostat_tag) {
+    return statement_begin::with_status<memory_output_statement_with_status, memory_write_state>(
+        [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); });
 }
-output_statement_with_status& WRITE(memory_records records, iostat_tag) {
-    return statement_begin::with_status<output_statement_with_status>(begin_list_write(records));
+output_statement_with_status WRITE(memory_records records, iostat_tag) {
+    return statement_begin::with_status<output_statement_with_status, memory_list_write_state>(
+        [&records](memory_list_write_state& s) { return begin_list_write(s, records); });
 }
-input_statement_with_status& READ(memory_text records, const format_view& format, iostat_tag) {
-    return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(records, format));
+input_statement_with_status READ(memory_text records, const format_view& format, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
+        [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); });
 }
-input_statement_with_status& READ(memory_text records, const runtime_format& format, iostat_tag) {
-    return statement_begin::with_status<input_statement_with_status>(begin_formatted_read(records, format));
+input_statement_with_status READ(memory_text records, runtime_format_arg format, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
+        [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); });
 }
-input_statement_with_status& READ(memory_text records, iostat_tag) {
-    return statement_begin::with_status<input_statement_with_status>(begin_list_read(records));
+input_statement_with_status READ(memory_text records, iostat_tag) {
+    return statement_begin::with_status<input_statement_with_status, list_read_state>(
+        [&records](list_read_state& s) { return begin_list_read(s, records); });
 }
 
 } // namespace textio

@@ -1,13 +1,17 @@
-// READ and WRITE statements: begin, one call per item, end. What every kind shares:
-// the kind under way, its unit, its status, the steps, and the look-up of the unit.
-// Each kind keeps its state in one small struct of its own (formatted_write.hpp,
-// list_write.hpp, formatted_read.hpp, list_read.hpp), on a unit or on in-memory records.
+// READ and WRITE statements: begin, one call per item, end. What every kind shares: the
+// core each statement object holds first (its kind, its unit, its status, the statement
+// under way in its thread when it began), the steps, and the look-up of the unit. Each
+// kind lays out the rest of its state after the core (formatted_write.hpp,
+// list_write.hpp, formatted_read.hpp, list_read.hpp, unformatted.cpp), on a unit or on
+// in-memory records; no statement state is shared between statements.
 //
 // Each step returns its error number; a statement hands it to the report, or, begun
 // with IOSTAT, keeps it as its status and lets the items after it do nothing.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -16,13 +20,13 @@
 #include "memory_records.hpp"
 #include "records.hpp"
 #include "report.hpp"
+#include "runtime.hpp"
 #include "textio/textio.hpp"
 #include "units.hpp"
 
 namespace textio::statements {
 
 enum class under_way : unsigned char {
-    none,
     formatted_write,
     list_write,
     formatted_read,
@@ -30,25 +34,53 @@ enum class under_way : unsigned char {
     formatted_memory_write,
     list_memory_write,
     formatted_direct_write, // in the record buffer as in memory, then to its place in the file
+    unformatted,
 };
 
-extern under_way current;
-extern connection* unit_connection; // none for in-memory records
-// The status of the statement under way when it was begun with IOSTAT.
-extern error failed;
+// What every statement object holds first. Its fields are set by its begin, before
+// anything can fail.
+struct core {
+    core* outer;     // the statement under way in this thread when this one began
+    connection* c;   // the unit's connection; none for in-memory records
+    unit_lock* lock; // the unit's lock, once taken
+    error failed;    // the status of a statement begun with IOSTAT
+    under_way kind;
+    statement_kind noted; // what its report names, noted again after a statement within it
+    bool in_memory;       // on in-memory records
+    bool owns_format;     // a temporary run-time format moved into `format`
+    bool owns_held;       // a buffer of its thread's for the values of a list-directed READ
+    bool more_at_end;     // within another statement, or owning a format or buffer
+    alignas(runtime_format) unsigned char format[sizeof(runtime_format)];
+};
 
-// Writes the record a formatted WRITE by record number has built (direct.cpp).
-error write_direct_record();
+// The innermost statement under way in this thread, or none.
+extern constinit thread_local core* innermost;
 
 // The unfinished record of a failed WRITE on a unit is dropped.
-void drop_record();
+void drop_record(core& s);
 
-// Ends the run for an error in the statement under way.
-[[noreturn]] void fail(error e);
+// Notes `s` again as the statement a report names.
+void note(const core& s);
 
-inline void check(error e) {
-    if (e != error::none) fail(e);
+// Ends the run for an error in statement `s`.
+[[noreturn]] void fail(core& s, error e);
+
+// The last of a statement: its unit's lock released, the statement it began within
+// under way again, what it owns given back. A statement mostly ends as the innermost
+// of its thread; one that ends while a later one is under way leaves that one's place.
+[[gnu::cold]] void finish_rest(core& s);
+inline void finish(core& s) {
+    if (s.lock) [[likely]]
+        s.lock->unlock();
+    if (innermost == &s && !s.more_at_end) [[likely]]
+        innermost = nullptr;
+    else
+        finish_rest(s);
 }
+
+// Whether statement `s` marks its unit's bytes as in use while it works on them
+// (enter_unit): on a unit, while the process has more than one thread.
+inline bool in_threads(const core& s) { return !platform::single_threaded() && s.lock != nullptr; }
 
 // One step of a statement: its error ends the run, or, with a status (End is
 // io_status), becomes the status, after which the steps do nothing. Every step first
@@ -56,22 +88,31 @@ inline void check(error e) {
 // tests; with traps it has been reported already), so an item's value is never taken
 // from an operation that should have ended the run.
 template <class End, class Step>
-[[gnu::always_inline]] inline void step(Step s) {
+[[gnu::always_inline]] inline void plain_step(core& s, Step st) {
     fpenv::check_raised();
     if constexpr (std::is_void_v<End>) {
-        check(s());
-    } else if (failed == error::none) {
-        failed = s();
-        if (failed != error::none) drop_record();
+        if (const error e = st(); e != error::none) [[unlikely]]
+            fail(s, e);
+    } else if (s.failed == error::none) {
+        s.failed = st();
+        if (s.failed != error::none) drop_record(s);
     }
 }
-
-// The end step, after which no statement is under way.
 template <class End, class Step>
-[[gnu::always_inline]] inline End end_step(Step s) {
-    step<End>(s);
-    current = under_way::none;
-    if constexpr (!std::is_void_v<End>) return std::exchange(failed, error::none);
+[[gnu::noinline]] void marked_step(core& s, Step st) {
+    const bool marked = s.lock != nullptr;
+    if (marked) enter_unit(*s.lock);
+    plain_step<End>(s, st);
+    if (marked) s.lock->leave();
+}
+// With one thread a step is the plain one: the choice costs one test of the C library's
+// flag, and the marking of the unit's bytes (enter_unit) is kept apart.
+template <class End, class Step>
+[[gnu::always_inline]] inline void step(core& s, Step st) {
+    if (platform::single_threaded()) [[likely]]
+        plain_step<End>(s, st);
+    else
+        marked_step<End>(s, st);
 }
 
 // Whether `c` takes a formatted transfer in this direction. The kinds after the
@@ -86,45 +127,91 @@ inline error transfer_refused(const connection& c, bool for_input) {
     return error::none;
 }
 
-// The connection the last statement used. Statements mostly go to the unit of the one
-// before; as long as the entry still holds that unit, with the end of its file not met,
-// it is the unit's connection (a unit opened again may even get the same entry).
+// The connection this thread's last statement used. Statements mostly go to the unit
+// of the one before; as long as the entry has not been made afresh since (its lock's
+// generation, checked once the lock is held) it is the unit's connection, checked
+// then for this transfer, and only the end of its file may have been met since.
 struct last_transfer {
+    // The unit and the direction in one number; no unit gives the first one.
+    static constexpr std::int64_t key(std::int32_t unit, bool for_input) {
+        return std::int64_t{unit} * 2 + (for_input ? 1 : 0);
+    }
+    std::int64_t of = INT64_MAX;
     connection* c = nullptr;
-    std::int32_t unit = 0;
-    bool for_input = false;
+    unit_lock* lock = nullptr;
+    std::uint32_t generation = 0;
 };
-extern last_transfer last;
+extern constinit thread_local last_transfer last;
 
-// The unit's connection found in the unit table, in unit_connection, the statement
-// noted with its name; a unit never opened is connected first.
-error find_connection(statement_kind kind, std::int32_t unit, bool for_input);
+// The core made for statement `kind`, in this thread's chain of statements under way.
+inline void start(core& s, under_way kind, statement_kind noted) {
+    s.outer = innermost;
+    s.c = nullptr;
+    s.lock = nullptr;
+    s.failed = error::none;
+    s.kind = kind;
+    s.noted = noted;
+    s.in_memory = false;
+    s.owns_format = false;
+    s.owns_held = false;
+    s.more_at_end = innermost != nullptr;
+    innermost = &s;
+}
+
+// The unit's connection found in the unit table, in s.c, its lock taken and the
+// statement noted with its name; a unit never opened is connected first.
+error find_connection(core& s, std::int32_t unit, bool for_input);
 // The same, checked for a formatted transfer, and remembered as the last one.
-error look_up(statement_kind kind, std::int32_t unit, bool for_input);
+error look_up(core& s, std::int32_t unit, bool for_input);
 
-// Finds the unit's connection, in unit_connection.
-inline error begin(statement_kind kind, std::int32_t unit, bool for_input) {
+// Finds the unit's connection, in s.c, and takes its lock.
+inline error begin(core& s, std::int32_t unit, bool for_input) {
     fpenv::check_raised();
-    connection* c = last.c;
-    if (!(c && last.unit == unit && last.for_input == for_input && c->connected && c->unit == unit && !c->end_of_file &&
-          transfer_refused(*c, for_input) == error::none))
-        return look_up(kind, unit, for_input);
-    begin_statement_on(kind, *c);
-    unit_connection = c;
-    return error::none;
+    if (unit == console_unit) {
+        if (connection* c = console_connections[for_input ? 1 : 0]) [[likely]] {
+            unit_lock& l = lock_of(*c);
+            if (c->connected && l.try_lock()) [[likely]] {
+                if (!platform::single_threaded()) [[unlikely]]
+                    enter_unit(l);
+                s.lock = &l;
+                s.c = c;
+                begin_statement_on(s.noted, *c);
+                return error::none;
+            }
+        }
+        return look_up(s, unit, for_input);
+    }
+    if (last.of == last_transfer::key(unit, for_input)) [[likely]] {
+        unit_lock& l = *last.lock;
+        if (l.try_lock()) [[likely]] {
+            if (!platform::single_threaded()) [[unlikely]]
+                enter_unit(l);
+            connection& c = *last.c;
+            if (l.generation() == last.generation && !c.end_of_file) [[likely]] {
+                s.lock = &l;
+                s.c = &c;
+                begin_statement_on(s.noted, c);
+                return error::none;
+            }
+            l.leave();
+            l.unlock();
+        }
+    }
+    return look_up(s, unit, for_input);
 }
 
 // In-memory records: no unit, and their name is noted once.
-inline void begin_in_memory(statement_kind kind) {
+inline void begin_in_memory(core& s) {
     fpenv::check_raised();
-    begin_statement_from(kind, &memory_name, [] { return memory_name; });
-    unit_connection = nullptr;
+    s.in_memory = true;
+    begin_statement_from(s.noted, &memory_name, [] { return memory_name; });
 }
 
-// Takes the next record's data of a READ on a unit, in place or copied into `buffer`;
-// console input clears the owed line end.
-inline error take_record(connection& c, record_buffer& buffer, int limit, const char*& data, int& length) {
-    error e = take_line(c, buffer, limit, data, length);
+// Takes the next record's data of a READ on a unit, in place or copied into its record
+// buffer (the unit's own: one statement at a time is under way on it); console input
+// clears the owed line end.
+inline error take_record(connection& c, int limit, const char*& data, int& length) {
+    error e = take_line(c, c.record, limit, data, length);
     if (c.kind == unit_kind::terminal) after_console_input(c);
     return e;
 }
@@ -141,43 +228,93 @@ constexpr bool is_real_edit(edit_kind k) {
 }
 
 // A compiled format is sound; a run-time one is checked once its statement has begun,
-// so that its error (malformed_format) names the statement.
+// so that its error (malformed_format) names the statement. A temporary one is moved
+// into the statement, which keeps it to its end.
 constexpr bool malformed(const format_view&) { return false; }
-inline bool malformed(const runtime_format& f) { return !f; }
-constexpr const format_view& elements_of(const format_view& f) { return f; }
-inline format_view elements_of(const runtime_format& f) { return f.view(); }
+inline bool malformed(const runtime_format_arg& f) { return !f.format(); }
+constexpr const format_view& elements_of(core&, const format_view& f) { return f; }
+inline format_view elements_of(core& s, const runtime_format_arg& f) {
+    if (!f.temporary()) return f.format().view();
+    s.owns_format = true;
+    s.more_at_end = true;
+    return std::construct_at(reinterpret_cast<runtime_format*>(s.format), std::move(f.moved()))->view();
+}
 
 } // namespace textio::statements
 
 namespace textio {
 
-// Makes the statement objects, one of each kind, and begins them: a failure of the
-// begin step ends the run, or is the status of a statement begun with IOSTAT.
+// Makes the statement objects and begins them: a failure of the begin step ends the
+// run, or is the status of a statement begun with IOSTAT.
 class statement_begin {
 public:
-    // The one object of each kind, which every statement of that kind returns.
-    template <class Statement>
-    static Statement& object() {
-        static Statement statement;
-        return statement;
+    // The state of a statement object, laid out as `State` (a core first).
+    template <class State = statements::core>
+    static State& state(statement_base& b) {
+        return *std::launder(reinterpret_cast<State*>(b.state_));
     }
-    template <class Statement>
-    static Statement& plain(error e) {
-        statements::check(e);
-        return object<Statement>();
+    static void ended(statement_base& b) { b.under_way_ = false; }
+
+    // `begin(state)` begins the statement in the object being made.
+    template <class Statement, class State, class Begin>
+    static Statement plain(Begin begin) {
+        return Statement(maker<State>([begin](State& s) {
+            if (const error e = begin(s); e != error::none) [[unlikely]]
+                statements::fail(s, e);
+            if (statements::in_threads(s)) [[unlikely]]
+                s.lock->leave();
+        }));
     }
     // A malformed run-time format is reported with its own error and offset.
-    template <class Statement>
-    static Statement& plain(error e, const runtime_format& format) {
-        if (e == error::malformed_format) report(format);
-        return plain<Statement>(e);
+    template <class Statement, class State, class Begin>
+    static Statement plain(Begin begin, const runtime_format_arg& format) {
+        return Statement(maker<State>([begin, &format](State& s) {
+            if (const error e = begin(s); e != error::none) [[unlikely]] {
+                if (e == error::malformed_format) report(format.format());
+                statements::fail(s, e);
+            }
+            if (statements::in_threads(s)) [[unlikely]]
+                s.lock->leave();
+        }));
     }
-    template <class Statement>
-    static Statement& with_status(error e) {
-        statements::failed = e;
-        if (e != error::none) statements::drop_record();
-        return object<Statement>();
+    template <class Statement, class State, class Begin>
+    static Statement with_status(Begin begin) {
+        return Statement(maker<State>([begin](State& s) {
+            s.failed = begin(s);
+            if (s.failed != error::none) statements::drop_record(s);
+            if (statements::in_threads(s)) [[unlikely]]
+                s.lock->leave();
+        }));
+    }
+
+private:
+    // What a statement object's constructor calls on itself.
+    template <class State, class Begin>
+    struct maker_of {
+        Begin begin;
+        void operator()(statement_base& b) const {
+            static_assert(sizeof(State) <= statement_base::state_size && alignof(State) <= 8);
+            begin(*::new (static_cast<void*>(b.state_)) State);
+        }
+    };
+    template <class State, class Begin>
+    static maker_of<State, Begin> maker(Begin begin) {
+        return {begin};
     }
 };
 
 } // namespace textio
+
+namespace textio::statements {
+
+// The end step, after which the statement is no longer under way.
+template <class End, class Step>
+[[gnu::always_inline]] inline End end_step(statement_base& b, Step st) {
+    core& s = statement_begin::state(b);
+    step<End>(s, [&s, st] { return st(s); });
+    finish(s);
+    statement_begin::ended(b);
+    if constexpr (!std::is_void_v<End>) return s.failed;
+}
+
+} // namespace textio::statements

@@ -14,13 +14,13 @@ namespace textio::statements {
 // without a format (an UNFORMATTED or BINARY unit).
 enum class transfer_form : unsigned char { formatted_direct, unformatted_direct, unformatted_sequential };
 
-// The connection of `unit` for the statement, in unit_connection: refused when the unit
-// is not of the form or not open in the direction.
-error begin_transfer(statement_kind kind, std::int32_t unit, transfer_form form, bool for_input);
+// The connection of `unit` for statement `s`, in s.c, its lock taken: refused when the
+// unit is not of the form or not open in the direction.
+error begin_transfer(core& s, std::int32_t unit, transfer_form form, bool for_input);
 
-// The offset of record `rec` of the direct-access unit under way; its buffer, c.out,
-// made to hold a whole record.
-error record_offset(record_number rec, std::int64_t& at);
+// The offset of record `rec` of direct-access connection `c`; its buffer, c.out, made
+// to hold a whole record.
+error record_offset(connection& c, record_number rec, std::int64_t& at);
 
 // Reads record `at` of `c` whole into c.out: a file that ends before the record's end,
 // or a place the system cannot seek to, has not had it written.

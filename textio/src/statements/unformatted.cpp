@@ -23,15 +23,25 @@ std::uint32_t get_marker(const char* from) {
     return n;
 }
 
-// The statement under way: its form, and for input the record's bytes taken and held.
-struct unformatted_transfer {
-    transfer_form form = transfer_form::unformatted_direct;
-    bool binary = false;
-    std::int64_t at = -1;    // a direct-access record's offset; -1: the system's offset
-    std::uint64_t taken = 0; // input: bytes of the record taken
-    std::uint64_t held = 0;  // input: bytes the record holds
+// An unformatted statement: its form, and for input the record's bytes taken and held.
+struct unformatted_state : core {
+    transfer_form form;
+    bool binary;
+    std::int64_t at;       // a direct-access record's offset; -1: the system's offset
+    std::uint64_t taken;   // input: bytes of the record taken
+    std::uint64_t held;    // input: bytes the record holds
 };
-unformatted_transfer ut;
+
+// The statement begun on its unit's connection.
+connection& begun(unformatted_state& ut, transfer_form form) {
+    connection& c = *ut.c;
+    ut.form = form;
+    ut.binary = c.kind == unit_kind::binary;
+    ut.at = -1;
+    ut.taken = 0;
+    ut.held = 0;
+    return c;
+}
 
 // The bytes a marker would hold, read whole: end of file before the first, a damaged
 // record after some.
@@ -48,22 +58,22 @@ error read_marker(connection& c, std::uint32_t& n, bool first) {
     return error::none;
 }
 
-error begin_write(std::int32_t unit, transfer_form form, record_number rec) {
-    if (error e = begin_transfer(statement_kind::WRITE, unit, form, false); e != error::none) return e;
-    connection& c = *unit_connection;
-    ut = {form, c.kind == unit_kind::binary};
-    if (form == transfer_form::unformatted_direct) return record_offset(rec, ut.at);
+error begin_write(unformatted_state& ut, std::int32_t unit, transfer_form form, record_number rec) {
+    start(ut, under_way::unformatted, statement_kind::WRITE);
+    if (error e = begin_transfer(ut, unit, form, false); e != error::none) return e;
+    connection& c = begun(ut, form);
+    if (form == transfer_form::unformatted_direct) return record_offset(c, rec, ut.at);
     // A record's length marker goes before its bytes.
     if (!ut.binary) c.out_length = marker_size;
     return error::none;
 }
 
-error begin_read(std::int32_t unit, transfer_form form, record_number rec) {
-    if (error e = begin_transfer(statement_kind::READ, unit, form, true); e != error::none) return e;
-    connection& c = *unit_connection;
-    ut = {form, c.kind == unit_kind::binary};
+error begin_read(unformatted_state& ut, std::int32_t unit, transfer_form form, record_number rec) {
+    start(ut, under_way::unformatted, statement_kind::READ);
+    if (error e = begin_transfer(ut, unit, form, true); e != error::none) return e;
+    connection& c = begun(ut, form);
     if (form == transfer_form::unformatted_direct) {
-        if (error e = record_offset(rec, ut.at); e != error::none) return e;
+        if (error e = record_offset(c, rec, ut.at); e != error::none) return e;
         ut.held = static_cast<std::uint64_t>(c.record_length);
         return read_direct_record(c, ut.at);
     }
@@ -74,8 +84,8 @@ error begin_read(std::int32_t unit, transfer_form form, record_number rec) {
     return error::none;
 }
 
-error put_bytes(const void* data, std::size_t n) {
-    connection& c = *unit_connection;
+error put_bytes(unformatted_state& ut, const void* data, std::size_t n) {
+    connection& c = *ut.c;
     const auto end = static_cast<std::size_t>(c.out_length) + n;
     if (ut.form == transfer_form::unformatted_direct && end > static_cast<std::size_t>(c.record_length))
         return error::beyond_record;
@@ -88,9 +98,9 @@ error put_bytes(const void* data, std::size_t n) {
 
 // A sequential READ skips what its items left of the record, then checks the marker
 // after it against the one before.
-error end_read() {
+error end_read(unformatted_state& ut) {
     if (ut.form == transfer_form::unformatted_direct || ut.binary) return error::none;
-    connection& c = *unit_connection;
+    connection& c = *ut.c;
     for (std::uint64_t left = ut.held - ut.taken; left > 0;) {
         const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof c.in));
         std::size_t got = 0;
@@ -103,11 +113,11 @@ error end_read() {
     return n == ut.held ? error::none : error::damaged_record;
 }
 
-error take_bytes(void* data, std::size_t n) {
-    connection& c = *unit_connection;
+error take_bytes(unformatted_state& ut, void* data, std::size_t n) {
+    connection& c = *ut.c;
     // An item beyond a sequential record leaves the unit after the record all the same.
     if (!ut.binary && n > ut.held - ut.taken) {
-        const error e = ut.form == transfer_form::unformatted_sequential ? end_read() : error::none;
+        const error e = ut.form == transfer_form::unformatted_sequential ? end_read(ut) : error::none;
         return e != error::none ? e : error::beyond_record;
     }
     if (ut.form == transfer_form::unformatted_direct) {
@@ -130,8 +140,8 @@ error take_bytes(void* data, std::size_t n) {
     return error::end_of_file;
 }
 
-error end_write() {
-    connection& c = *unit_connection;
+error end_write(unformatted_state& ut) {
+    connection& c = *ut.c;
     if (ut.form == transfer_form::unformatted_direct) {
         // The record is padded with zeros to its length.
         std::memset(c.out + c.out_length, 0, static_cast<std::size_t>(c.record_length - c.out_length));
@@ -143,7 +153,7 @@ error end_write() {
         put_marker(c.out, static_cast<std::uint32_t>(n));
         char trailer[marker_size];
         put_marker(trailer, static_cast<std::uint32_t>(n));
-        if (error e = put_bytes(trailer, marker_size); e != error::none) return e;
+        if (error e = put_bytes(ut, trailer, marker_size); e != error::none) return e;
     }
     return write_out(c, -1, static_cast<std::size_t>(c.out_length));
 }
@@ -154,22 +164,22 @@ error end_write() {
 using namespace statements;
 
 template <class End>
-basic_unformatted_output<End>& basic_unformatted_output<End>::bytes(const void* data, std::size_t size) {
-    step<End>([=] { return put_bytes(data, size); });
-    return *this;
+void basic_unformatted_output<End>::bytes(const void* data, std::size_t size) {
+    auto& ut = statement_begin::state<unformatted_state>(*this);
+    step<End>(ut, [&ut, data, size] { return put_bytes(ut, data, size); });
 }
 template <class End>
 End basic_unformatted_output<End>::end() {
-    return end_step<End>(statements::end_write);
+    return end_step<End>(*this, [](core& s) { return end_write(static_cast<unformatted_state&>(s)); });
 }
 template <class End>
-basic_unformatted_input<End>& basic_unformatted_input<End>::bytes(void* data, std::size_t size) {
-    step<End>([=] { return take_bytes(data, size); });
-    return *this;
+void basic_unformatted_input<End>::bytes(void* data, std::size_t size) {
+    auto& ut = statement_begin::state<unformatted_state>(*this);
+    step<End>(ut, [&ut, data, size] { return take_bytes(ut, data, size); });
 }
 template <class End>
 End basic_unformatted_input<End>::end() {
-    return end_step<End>(statements::end_read);
+    return end_step<End>(*this, [](core& s) { return end_read(static_cast<unformatted_state&>(s)); });
 }
 
 template class basic_unformatted_output<void>;
@@ -177,33 +187,49 @@ template class basic_unformatted_output<io_status>;
 template class basic_unformatted_input<void>;
 template class basic_unformatted_input<io_status>;
 
-unformatted_output& WRITE(std::int32_t unit, record_number rec) {
-    return statement_begin::plain<unformatted_output>(begin_write(unit, transfer_form::unformatted_direct, rec));
+namespace {
+
+// The begin step of each form of statement.
+auto writing(std::int32_t unit, transfer_form form, record_number rec = {}) {
+    return [=](unformatted_state& s) { return begin_write(s, unit, form, rec); };
 }
-unformatted_input& READ(std::int32_t unit, record_number rec) {
-    return statement_begin::plain<unformatted_input>(begin_read(unit, transfer_form::unformatted_direct, rec));
+auto reading(std::int32_t unit, transfer_form form, record_number rec = {}) {
+    return [=](unformatted_state& s) { return begin_read(s, unit, form, rec); };
 }
-unformatted_output& WRITE(std::int32_t unit, unformatted_tag) {
-    return statement_begin::plain<unformatted_output>(begin_write(unit, transfer_form::unformatted_sequential, {}));
+
+} // namespace
+
+unformatted_output WRITE(std::int32_t unit, record_number rec) {
+    return statement_begin::plain<unformatted_output, unformatted_state>(
+        writing(unit, transfer_form::unformatted_direct, rec));
 }
-unformatted_input& READ(std::int32_t unit, unformatted_tag) {
-    return statement_begin::plain<unformatted_input>(begin_read(unit, transfer_form::unformatted_sequential, {}));
+unformatted_input READ(std::int32_t unit, record_number rec) {
+    return statement_begin::plain<unformatted_input, unformatted_state>(
+        reading(unit, transfer_form::unformatted_direct, rec));
 }
-unformatted_output_with_status& WRITE(std::int32_t unit, record_number rec, iostat_tag) {
-    return statement_begin::with_status<unformatted_output_with_status>(
-        begin_write(unit, transfer_form::unformatted_direct, rec));
+unformatted_output WRITE(std::int32_t unit, unformatted_tag) {
+    return statement_begin::plain<unformatted_output, unformatted_state>(
+        writing(unit, transfer_form::unformatted_sequential));
 }
-unformatted_input_with_status& READ(std::int32_t unit, record_number rec, iostat_tag) {
-    return statement_begin::with_status<unformatted_input_with_status>(
-        begin_read(unit, transfer_form::unformatted_direct, rec));
+unformatted_input READ(std::int32_t unit, unformatted_tag) {
+    return statement_begin::plain<unformatted_input, unformatted_state>(
+        reading(unit, transfer_form::unformatted_sequential));
 }
-unformatted_output_with_status& WRITE(std::int32_t unit, unformatted_tag, iostat_tag) {
-    return statement_begin::with_status<unformatted_output_with_status>(
-        begin_write(unit, transfer_form::unformatted_sequential, {}));
+unformatted_output_with_status WRITE(std::int32_t unit, record_number rec, iostat_tag) {
+    return statement_begin::with_status<unformatted_output_with_status, unformatted_state>(
+        writing(unit, transfer_form::unformatted_direct, rec));
 }
-unformatted_input_with_status& READ(std::int32_t unit, unformatted_tag, iostat_tag) {
-    return statement_begin::with_status<unformatted_input_with_status>(
-        begin_read(unit, transfer_form::unformatted_sequential, {}));
+unformatted_input_with_status READ(std::int32_t unit, record_number rec, iostat_tag) {
+    return statement_begin::with_status<unformatted_input_with_status, unformatted_state>(
+        reading(unit, transfer_form::unformatted_direct, rec));
+}
+unformatted_output_with_status WRITE(std::int32_t unit, unformatted_tag, iostat_tag) {
+    return statement_begin::with_status<unformatted_output_with_status, unformatted_state>(
+        writing(unit, transfer_form::unformatted_sequential));
+}
+unformatted_input_with_status READ(std::int32_t unit, unformatted_tag, iostat_tag) {
+    return statement_begin::with_status<unformatted_input_with_status, unformatted_state>(
+        reading(unit, transfer_form::unformatted_sequential));
 }
 
 } // namespace textio
