@@ -62,12 +62,16 @@ connection& console_input() { return input ? *input : entry(0); }
 bool console_input_is_terminal() { return input_is_terminal; }
 
 error write_console_piece(connection& c, const char* piece, int length) {
+    platform::flush_c_standard_output();
     if (c.line_open) return write_bytes(piece, static_cast<std::size_t>(length));
     const std::string_view control = carriage_control(length > 0 ? piece[0] : ' ', c.wrote_last);
     if (error e = write_bytes(control.data(), control.size()); e != error::none) return e;
     return length > 1 ? write_bytes(piece + 1, static_cast<std::size_t>(length - 1)) : error::none;
 }
 
-error write_console_text(std::string_view text) { return write_bytes(text.data(), text.size()); }
+error write_console_text(std::string_view text) {
+    platform::flush_c_standard_output();
+    return write_bytes(text.data(), text.size());
+}
 
 } // namespace textio

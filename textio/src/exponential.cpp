@@ -130,11 +130,11 @@ scaled exp_of(double_double x) {
     return exp_of_reduced(a);
 }
 
-// No operation of exp_of() traps, so EXP holds no exceptions; a NaN passes through for
-// its store to report.
+// No operation of exp_of() traps, so EXP holds no exceptions. A NaN passes through for
+// its store to report, and so does +Inf, e^x's limit there (-Inf gives 0).
 double EXP(double x) {
     fpenv::check_raised();
-    if (std::isnan(x)) return x;
+    if (std::isnan(x) || x == HUGE_VAL) return x;
     if (x > overflow_bound) report(math_error::result_overflow, "exp");
     if (x < zero_bound) return 0;
     const double result = exp_of(x).value();

@@ -311,7 +311,12 @@ error ask_file_name(std::int32_t unit, char (&reply)[max_name_length + 1], int& 
     *end++ = ' ';
     if (error e = end_console_line(); e != error::none) return e;
     if (error e = write_console_text({text, static_cast<std::size_t>(end - text)}); e != error::none) return e;
-    return read_record(console_input(), reply, max_name_length, length);
+    // A longer reply is cut, as a FILE value is.
+    record_buffer typed;
+    const error e = read_record(console_input(), typed, max_name_length, length);
+    if (e != error::none && e != error::input_record_too_long) return e;
+    std::copy_n(typed.data(), length, reply);
+    return error::none;
 }
 
 // The file name of a unit used without one: the next command-line argument not yet
@@ -393,7 +398,20 @@ error connect_unopened(std::int32_t unit, statement_kind kind, bool must_exist) 
     return open_named(unit, name, r);
 }
 
+namespace {
+
+// Units and the console belong to a run: before run() has connected the console, a
+// statement's output would stay in buffers that no program end ever writes.
+error check_run_begun(std::int32_t unit) {
+    if (console_output().connected) return error::none;
+    if (unit == console_unit) begin_statement(current_statement(), "CON");
+    return error::before_run;
+}
+
+} // namespace
+
 error connection_for_transfer(std::int32_t unit, bool for_input, connection*& out) {
+    if (error e = check_run_begun(unit); e != error::none) return e;
     connection* c = find_unit(unit);
     if (c == nullptr) {
         const statement_kind kind = for_input ? statement_kind::READ : statement_kind::WRITE;
@@ -422,6 +440,7 @@ error open_statement(std::int32_t unit, const open_options& options) {
         unit,
         [&] {
             begin_statement(statement_kind::OPEN, file_name(options.FILE));
+            if (error e = check_run_begun(unit); e != error::none) return e;
             return open_unit(unit, options);
         },
         refused);

@@ -28,21 +28,26 @@ constexpr dd ln10{0x1.26bb1bbb55516p+1, -0x1.f48ad494ea3e9p-53};
 constexpr math_error no_error{};
 
 // Runs `compute(result)` with every exception held, then reports the error it returns,
-// or a result that is not a number (DOMAIN) or infinite (OVERFLOW), under `name`. An
-// argument that is not a number is DOMAIN before anything is computed: no function may
-// turn it into a number (TANH's 1 beyond 40, SIN's TLOSS).
+// or a result that is not a number (DOMAIN), under `name`. An infinite result of finite
+// arguments is beyond the double range (OVERFLOW); of an infinite argument it is the
+// function's limit there, handed on. An argument that is not a number is DOMAIN before
+// anything is computed: no function may turn it into a number (TANH's 1 beyond 40,
+// SIN's TLOSS).
 template <class Compute>
 double evaluate(const char* name, std::initializer_list<double> arguments, Compute compute) {
     double result = 0;
     math_error e = no_error;
-    for (double a : arguments)
+    bool finite = true;
+    for (double a : arguments) {
         if (std::isnan(a)) e = math_error::domain;
+        finite = finite && std::isfinite(a);
+    }
     if (e == no_error) {
         fpenv::quiet q;
         e = compute(result);
     }
     if (e == no_error && std::isnan(result)) e = math_error::domain;
-    if (e == no_error && std::isinf(result)) e = math_error::result_overflow;
+    if (e == no_error && std::isinf(result) && finite) e = math_error::result_overflow;
     if (e != no_error) report(e, name);
     return result;
 }
@@ -119,20 +124,30 @@ sine_cosine sin_cos(double x) {
     }
 }
 
+// SIN, COS or TAN, of sin_cos(x), and its symmetry.
+struct trigonometric_part {
+    dd (*of)(const sine_cosine&);
+    bool odd; // f(-x) = -f(x), else f(-x) = f(x)
+};
+constexpr trigonometric_part sine{[](const sine_cosine& a) { return a.sin; }, true};
+constexpr trigonometric_part cosine{[](const sine_cosine& a) { return a.cos; }, false};
+constexpr trigonometric_part tangent{[](const sine_cosine& a) { return a.sin / a.cos; }, true};
+
 // SIN, COS and TAN of a REAL or a double: TLOSS where the spacing of the argument's
-// values is 2 or more, 2^24 for a REAL, 2^53 for a double.
-template <class Real, class Part>
-double trigonometric(const char* name, Real x, Part part) {
+// values is 2 or more, 2^24 for a REAL, 2^53 for a double; an infinity, where they have
+// no limit, is DOMAIN. Each is computed at |x| and given its sign by its symmetry, which
+// keeps the sign of a zero through SIN and TAN.
+template <class Real>
+double trigonometric(const char* name, Real x, trigonometric_part part) {
     return evaluate(name, {x}, [x, part](double& r) {
         constexpr double total_loss = sizeof(Real) == sizeof(float) ? 0x1p24 : 0x1p53;
+        if (std::isinf(x)) return math_error::domain;
         if (!(std::fabs(x) < total_loss)) return math_error::total_loss;
-        r = rounded(part(sin_cos(x)));
+        r = rounded(part.of(sin_cos(std::fabs(x))));
+        if (part.odd && std::signbit(x)) r = -r;
         return no_error;
     });
 }
-constexpr auto sine = [](const sine_cosine& a) { return a.sin; };
-constexpr auto cosine = [](const sine_cosine& a) { return a.cos; };
-constexpr auto tangent = [](const sine_cosine& a) { return a.sin / a.cos; };
 
 // atan(n / d) for 0 <= n <= d, d > 0: halved three times by atan a = 2 atan(a / (1 +
 // sqrt(1 + a^2))) to at most pi/32, then the alternating series in a^2 (18 terms). Both
@@ -157,19 +172,38 @@ dd arc(dd y, dd x) {
     return left ? pi - a : a;
 }
 
+// The angle of the point (x, y), y >= 0, not both 0 nor both infinite, rounded. A point
+// at infinity has the angle of its direction: its infinite coordinate counts as 1 and
+// the finite one as 0.
+double direction(double y, double x) {
+    if (std::isinf(y) || std::isinf(x)) {
+        y = std::isinf(y) ? 1.0 : 0.0;
+        x = std::isinf(x) ? std::copysign(1.0, x) : 0.0;
+    }
+    return rounded(arc(y, x));
+}
+
 // sqrt(1 - x^2) for |x| <= 1, without the loss of 1 - x^2 near 1.
 dd cofunction(double x) { return sqrt((dd(1) - x) * (dd(1) + x)); }
 
-// x^y for a finite x > 0, from e^(y ln x).
+// x^y for x > 0, from e^(y ln x); where x or y is infinite, the limit there (x^0 is 1
+// for every x, 1^y for every y).
 double power(double x, double y) {
     if (x == 1) return 1;
+    if (std::isinf(x)) return y > 0 ? x : y < 0 ? 0.0 : 1.0;
+    if (std::isinf(y)) return (x > 1) == (y > 0) ? HUGE_VAL : 0.0;
     const dd l = log_of(x);
     const double t = y * l.hi;
     if (std::fabs(t) > exp_of_limit) return t > 0 ? HUGE_VAL : 0.0;
     return exp_of(dd(y) * l).value();
 }
 
-// POW of both forms; a `whole` exponent is an INTEGER one.
+// Whether y is an odd whole number (no infinity is).
+bool odd(double y) { return std::fabs(std::fmod(y, 2.0)) == 1; }
+
+// POW of both forms; a `whole` exponent is an INTEGER one. A negative x (or -0.0) to an
+// odd power gives a negative result (or -0.0). A negative x to an infinite power has a
+// limit only where |x|^y goes to 0; elsewhere its sign alternates.
 math_error raise(double x, double y, bool whole, double& result) {
     if (y == 0 && whole) {
         result = 1;
@@ -178,16 +212,17 @@ math_error raise(double x, double y, bool whole, double& result) {
     if (x == 0) {
         if (y < 0) return math_error::singularity;
         if (y == 0) return math_error::domain;
-        result = 0;
+        result = std::signbit(x) && odd(y) ? -0.0 : 0.0;
         return no_error;
     }
-    double sign = 1;
-    if (x < 0) {
-        if (std::trunc(y) != y) return math_error::domain;
-        if (std::fabs(y) < 0x1p53 && std::fmod(y, 2.0) != 0) sign = -1;
-        x = -x;
+    if (x > 0) {
+        result = power(x, y);
+        return no_error;
     }
-    result = sign * power(x, y);
+    if (std::trunc(y) != y) return math_error::domain;
+    result = power(-x, y);
+    if (std::isinf(y) && result != 0) return math_error::domain;
+    if (odd(y)) result = -result;
     return no_error;
 }
 
@@ -217,7 +252,7 @@ double SQRT(double x) {
 double LOG(double x) {
     return evaluate("log", {x}, [x](double& r) {
         const math_error e = below_zero(x, true);
-        if (e == no_error) r = rounded(log_of(x));
+        if (e == no_error) r = std::isinf(x) ? x : rounded(log_of(x));
         return e;
     });
 }
@@ -225,7 +260,7 @@ double LOG(double x) {
 double LOG10(double x) {
     return evaluate("log10", {x}, [x](double& r) {
         const math_error e = below_zero(x, true);
-        if (e == no_error) r = rounded(log_of(x) / ln10);
+        if (e == no_error) r = std::isinf(x) ? x : rounded(log_of(x) / ln10);
         return e;
     });
 }
@@ -240,8 +275,7 @@ double TAN(double x) { return trigonometric("tan", x, tangent); }
 double ASIN(double x) {
     return evaluate("asin", {x}, [x](double& r) {
         if (!(std::fabs(x) <= 1)) return math_error::domain;
-        r = rounded(arc(std::fabs(x), cofunction(x)));
-        if (x < 0) r = -r;
+        r = std::copysign(rounded(arc(std::fabs(x), cofunction(x))), x);
         return no_error;
     });
 }
@@ -256,16 +290,16 @@ double ACOS(double x) {
 
 double ATAN(double x) {
     return evaluate("atan", {x}, [x](double& r) {
-        r = rounded(arc(std::fabs(x), 1.0));
-        if (x < 0) r = -r;
+        r = std::copysign(direction(std::fabs(x), 1.0), x);
         return no_error;
     });
 }
 
+// Two infinite coordinates give no direction.
 double ATAN2(double y, double x) {
     return evaluate("atan2", {y, x}, [y, x](double& r) {
-        if (y == 0 && x == 0) return math_error::domain;
-        r = rounded(arc(std::fabs(y), x));
+        if ((y == 0 && x == 0) || (std::isinf(y) && std::isinf(x))) return math_error::domain;
+        r = direction(std::fabs(y), x);
         if (y < 0) r = -r;
         return no_error;
     });
@@ -274,7 +308,7 @@ double ATAN2(double y, double x) {
 double SINH(double x) {
     return evaluate("sinh", {x}, [x](double& r) {
         r = std::fabs(x) < 0.5 ? rounded(sinh_series(std::fabs(x))) : sinh_cosh(x, false);
-        if (x < 0) r = -r;
+        r = std::copysign(r, x);
         return no_error;
     });
 }
@@ -300,7 +334,7 @@ double TANH(double x) {
         } else {
             r = 1;
         }
-        if (x < 0) r = -r;
+        r = std::copysign(r, x);
         return no_error;
     });
 }

@@ -132,6 +132,13 @@ void enable_thread_traps();
 unsigned hold_traps();
 void release_traps(unsigned held);
 
+// The program's own output through C stdio (and iostreams synchronised with it) goes
+// out before textio's bytes: standard output's buffer before each write of textio to
+// it, every output stream's before the run ends.
+void flush_c_standard_output();
+void flush_c_streams();
+
+// Ends the process at once: no exit handler and no static destructor runs.
 [[noreturn]] void exit(int status);
 
 // Fault injection for tests: the nth call (1 = the next one) of `op` fails with `f`.

@@ -102,20 +102,22 @@ error write_console_buffer(connection& c) {
 } // namespace
 
 error put_across(connection& c, const char* text, std::size_t n) {
+    if (n > static_cast<std::size_t>(max_column - c.record_column)) return error::device_full;
     if (!is_console(c)) return put_in_file_record(c, text, n);
     // The console writes a record in pieces of its buffer.
     const int capacity = c.buffer_size();
     while (n > 0) {
-        int at = c.record_start + c.record_column - c.record_flushed;
-        if (at < c.record_start) { // before the piece already written: lost
-            ++c.record_column, ++text, --n;
-            continue;
-        }
-        if (at >= capacity) {
+        const long long column_at = static_cast<long long>(c.record_start) + c.record_column - c.record_flushed;
+        if (column_at >= capacity) {
             // Owed blanks up to the end of the buffer go out with it.
             std::memset(c.out + c.out_length, ' ', static_cast<std::size_t>(capacity - c.out_length));
             c.out_length = capacity;
             if (error e = write_console_buffer(c); e != error::none) return e;
+            continue;
+        }
+        const int at = static_cast<int>(column_at);
+        if (at < c.record_start) { // before the piece already written: lost
+            ++c.record_column, ++text, --n;
             continue;
         }
         if (at > c.out_length) std::memset(c.out + c.out_length, ' ', static_cast<std::size_t>(at - c.out_length));

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bytes.hpp"
+#include "textio/format.hpp"
 #include "units.hpp"
 
 namespace textio {
@@ -16,7 +17,7 @@ namespace textio {
 // end, go back over the record or are none. A field is edited there and taken by
 // commit(), without a copy; else it goes through put().
 inline char* room(connection& c, std::size_t n) {
-    const int at = c.record_start + c.record_column - c.record_flushed;
+    const long long at = static_cast<long long>(c.record_start) + c.record_column - c.record_flushed;
     if (n == 0 || at < c.out_length || at + static_cast<long long>(n) > c.buffer_size()) return nullptr;
     // Blanks owed before the column are put now: characters follow them. A field
     // mostly follows the one before without any.
@@ -34,7 +35,8 @@ inline void commit(connection& c, std::size_t n) {
 
 // Puts `n` characters at the record column; blanks owed before them (positioning,
 // right justification) are put first. put_across() takes a text that meets the end of
-// the buffer or goes back over the record (T, TL).
+// the buffer or goes back over the record (T, TL), or would end beyond max_column
+// (device_full).
 error put_across(connection& c, const char* text, std::size_t n);
 inline error put(connection& c, const char* text, std::size_t n) {
     if (char* to = room(c, n)) {

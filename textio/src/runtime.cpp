@@ -17,7 +17,6 @@ namespace {
 // that reports or ends meanwhile waits for the end of the run.
 std::atomic<bool> is_ending = false;
 thread_local bool ending_here = false;
-int exit_status = 0;
 
 void check(error e) {
     if (e != error::none) report(e);
@@ -25,6 +24,13 @@ void check(error e) {
 
 // Whether a statement of this thread holds the lock of `c`'s unit.
 bool held_here(const connection& c) { return thread_holds_lock(*c.lock); }
+
+// A failure of the program-end steps is reported and they go on: every unit is closed.
+void note(error e, int& status) {
+    if (e == error::none) return;
+    write_report(e);
+    status = 1;
+}
 
 } // namespace
 
@@ -39,27 +45,26 @@ bool ending() {
     if (!ending_here) platform::wait_for_exit();
     return true;
 }
-int ending_status() { return exit_status; }
 
 void begin_thread() { fpenv::establish_thread(); }
 
 void end_program(int status) {
     if (is_ending.exchange(true)) platform::wait_for_exit();
     ending_here = true;
-    exit_status = status;
+    platform::flush_c_streams();
     for (int i = 1; i < table_size; ++i) {
         connection* c = connected_entry(i);
         // A unit with a statement of another thread under way is left as it stands.
         if (c != nullptr && c->lock->held_now() && !held_here(*c)) continue;
         if (c != nullptr) {
             begin_statement(statement_kind::CLOSE, c->file_name());
-            check(close_connection(*c, {}));
+            note(close_connection(*c, {}), status);
         }
     }
     connection& console = console_output();
     if (console.wrote_last) {
         begin_statement(statement_kind::CLOSE, console.file_name());
-        check(write_console_text("\r\n"));
+        note(write_console_text("\r\n"), status);
     }
     platform::exit(status);
 }

@@ -31,6 +31,20 @@ struct released_by_free {
     void operator()(char* p) const { std::free(p); }
 };
 
+// Storage for the records that cannot be taken in place: from malloc, grown when a
+// record needs more (to at least twice its size) and kept for the records after it.
+class record_buffer {
+public:
+    char* data() const { return storage_.get(); }
+    // Makes room for `need` bytes, at most `most`, the bytes held kept; false when
+    // memory is short, the storage as it was.
+    bool reserve(std::size_t need, std::size_t most);
+
+private:
+    std::unique_ptr<char[], released_by_free> storage_;
+    std::size_t capacity_ = 0;
+};
+
 // A unit's lock: held by the statement under way on the unit from its begin to its end,
 // and by OPEN, CLOSE, INQUIRE and the positioning statements while they run. While the
 // process has one thread it is taken and released with plain loads and stores: no
@@ -48,8 +62,11 @@ public:
         std::uint32_t expected = free;
         return state_.compare_exchange_strong(expected, held, std::memory_order_acquire, std::memory_order_relaxed);
     }
-    // Waits for the lock: only when another thread holds it.
-    void lock();
+    // Takes the lock, waiting while another thread holds it.
+    void lock() {
+        if (!try_lock()) [[unlikely]]
+            wait();
+    }
     void unlock() {
         if (platform::single_threaded())
             state_.store(free, std::memory_order_relaxed);
@@ -67,6 +84,8 @@ public:
     void next_generation() { generation_.store(generation() + 1, std::memory_order_relaxed); }
 
 private:
+    void wait();
+
     static constexpr std::uint32_t free = 0, held = 1, waited_for = 2;
     std::atomic<std::uint32_t> state_{free};
     std::atomic<std::uint32_t> generation_{0};
@@ -117,14 +136,16 @@ struct connection {
     // output is flushed, so a sequential WRITE leaves its record the last of the file.
     bool stale_tail = false;
 
+    // A READ's record when it is not taken in place: the unit's own, as one statement at
+    // a time is under way on it.
+    record_buffer record;
+
     // The buffers last, and left as they are when a connection is made: its fields and
     // the part of a buffer it uses are then all the pages it touches.
     char in[file_buffer_size];
     char out_block[file_buffer_size];
-    // A READ's record when it is not taken in place (a byte more than is kept, to tell a
-    // record that was cut), and the values a list-directed READ holds: the unit's own, as
-    // one statement at a time is under way on it.
-    char record[max_record_data + 1];
+    // The values a list-directed READ holds: the unit's own, as one statement at a time
+    // is under way on it.
     char held[max_record_data];
     // The file's path as OPEN found it (the name, or the entry matching it ignoring case).
     char path[path_capacity];

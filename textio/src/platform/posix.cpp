@@ -317,8 +317,8 @@ void wait_for_exit() {
     for (;;) ::pause();
 }
 
-// textio holds no stdio buffers and everything it wrote is already out, so the process
-// ends at once; this is also safe from the floating-point trap handler.
+// Everything is out by now (textio's bytes at once, C stdio's by the program-end steps),
+// so the process ends at once; this is also safe from the floating-point trap handler.
 void exit(int status) { ::_exit(status); }
 
 } // namespace textio::platform

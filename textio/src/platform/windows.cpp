@@ -371,7 +371,7 @@ void wait_for_exit() {
     for (;;) ::Sleep(INFINITE);
 }
 
-// textio holds no stdio buffers and everything it wrote is already out.
+// Everything is out by now: textio's bytes at once, C stdio's by the program-end steps.
 void exit(int status) { ::ExitProcess(static_cast<UINT>(status)); }
 
 } // namespace textio::platform

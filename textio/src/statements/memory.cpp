@@ -80,6 +80,7 @@ error begin_list_read(list_read_state& s, const memory_text& records) {
     s.memory_held = take_held();
     if (s.memory_held == nullptr) return error::read_failed;
     s.owns_held = true;
+    s.more_at_end = true;
     s.r.records.c = nullptr;
     s.r.records.memory.begin(records);
     return s.r.begin(s.memory_held);

@@ -16,8 +16,8 @@
 namespace textio {
 namespace statements {
 
-thread_local core* innermost = nullptr;
-thread_local last_transfer last;
+constinit thread_local core* innermost = nullptr;
+constinit thread_local last_transfer last;
 
 void drop_record(core& s) {
     if (s.c && s.lock && s.noted == statement_kind::WRITE) discard_record(*s.c);
@@ -110,7 +110,7 @@ error find_connection(core& s, std::int32_t unit, bool for_input) {
     if (error e = find_connection(s, unit, for_input); e != error::none) return e;
     connection* c = s.c;
     if (error e = transfer_refused(*c, for_input); e != error::none) return e;
-    last = {c, s.lock, s.lock->generation(), unit, for_input};
+    last = {last_transfer::key(unit, for_input), c, s.lock, s.lock->generation()};
     return error::none;
 }
 

@@ -48,11 +48,12 @@ struct core {
     bool in_memory;       // on in-memory records
     bool owns_format;     // a temporary run-time format moved into `format`
     bool owns_held;       // a buffer of its thread's for the values of a list-directed READ
+    bool more_at_end;     // within another statement, or owning a format or buffer
     alignas(runtime_format) unsigned char format[sizeof(runtime_format)];
 };
 
 // The innermost statement under way in this thread, or none.
-extern thread_local core* innermost;
+extern constinit thread_local core* innermost;
 
 // The unfinished record of a failed WRITE on a unit is dropped.
 void drop_record(core& s);
@@ -70,7 +71,7 @@ void finish_rest(core& s);
 inline void finish(core& s) {
     if (s.lock) [[likely]]
         s.lock->unlock();
-    if (innermost == &s && s.outer == nullptr && !s.owns_format && !s.owns_held) [[likely]]
+    if (innermost == &s && !s.more_at_end) [[likely]]
         innermost = nullptr;
     else
         finish_rest(s);
@@ -110,13 +111,16 @@ inline error transfer_refused(const connection& c, bool for_input) {
 // generation, checked once the lock is held) it is the unit's connection, checked
 // then for this transfer, and only the end of its file may have been met since.
 struct last_transfer {
+    // The unit and the direction in one number; no unit gives the first one.
+    static constexpr std::int64_t key(std::int32_t unit, bool for_input) {
+        return std::int64_t{unit} * 2 + (for_input ? 1 : 0);
+    }
+    std::int64_t of = INT64_MAX;
     connection* c = nullptr;
     unit_lock* lock = nullptr;
     std::uint32_t generation = 0;
-    std::int32_t unit = 0;
-    bool for_input = false;
 };
-extern thread_local last_transfer last;
+extern constinit thread_local last_transfer last;
 
 // The core made for statement `kind`, in this thread's chain of statements under way.
 inline void start(core& s, under_way kind, statement_kind noted) {
@@ -129,6 +133,7 @@ inline void start(core& s, under_way kind, statement_kind noted) {
     s.in_memory = false;
     s.owns_format = false;
     s.owns_held = false;
+    s.more_at_end = innermost != nullptr;
     innermost = &s;
 }
 
@@ -141,7 +146,7 @@ error look_up(core& s, std::int32_t unit, bool for_input);
 // Finds the unit's connection, in s.c, and takes its lock.
 inline error begin(core& s, std::int32_t unit, bool for_input) {
     fpenv::check_raised();
-    if (last.unit == unit && last.for_input == for_input && last.c != nullptr) [[likely]] {
+    if (last.of == last_transfer::key(unit, for_input)) [[likely]] {
         unit_lock& l = *last.lock;
         if (l.try_lock()) [[likely]] {
             connection& c = *last.c;
@@ -164,10 +169,11 @@ inline void begin_in_memory(core& s) {
     begin_statement_from(s.noted, &memory_name, [] { return memory_name; });
 }
 
-// Takes the next record's data of a READ on a unit, in place or copied into its
-// record buffer, at most `capacity` characters; console input clears the owed line end.
-inline error take_record(connection& c, int capacity, const char*& data, int& length) {
-    error e = take_line(c, c.record, capacity, data, length);
+// Takes the next record's data of a READ on a unit, in place or copied into its record
+// buffer (the unit's own: one statement at a time is under way on it); console input
+// clears the owed line end.
+inline error take_record(connection& c, int limit, const char*& data, int& length) {
+    error e = take_line(c, c.record, limit, data, length);
     if (c.kind == unit_kind::terminal) after_console_input(c);
     return e;
 }
@@ -192,6 +198,7 @@ constexpr const format_view& elements_of(core&, const format_view& f) { return f
 inline format_view elements_of(core& s, const runtime_format_arg& f) {
     if (!f.temporary()) return f.format().view();
     s.owns_format = true;
+    s.more_at_end = true;
     return std::construct_at(reinterpret_cast<runtime_format*>(s.format), std::move(f.moved()))->view();
 }
 
