@@ -181,4 +181,29 @@ TEST(Console, FullDeviceIsReportedAndClosedPipeIgnored) {
     }
 }
 
+// Each failure the system can give a console write: a full device and a refusal are the
+// WRITE's numbers, and its record is lost with no line end owed for it; any other
+// failure (a reader that went away) is no error, and the line goes on as if written.
+TEST(Console, EachFailureOfAWriteIsItsNumberOrNone) {
+    const struct {
+        const char* failure;
+        const char* out;
+    } cases[] = {
+        {"1", "\r\n   0\r\n"}, // not found
+        {"2", "\r\n   0\r\n"}, // exists
+        {"3", "6421\r\n"},     // access denied
+        {"4", "\r\n   0\r\n"}, // no handles
+        {"5", "\r\n   0\r\n"}, // a name refused
+        {"6", "6422\r\n"},     // no space
+        {"7", "\r\n   0\r\n"}, // any other
+    };
+    for (const auto& c : cases) {
+        const auto r =
+            run_program("console_cases", {.env = {"CASE=write_failing", std::string("FAILURE=") + c.failure}});
+        EXPECT_EQ(r.status, 0) << c.failure;
+        EXPECT_EQ(r.out, c.out) << c.failure;
+        EXPECT_EQ(r.err, "") << c.failure;
+    }
+}
+
 } // namespace

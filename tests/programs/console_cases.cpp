@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform.hpp"
 #include "textio/textio.hpp"
 
 #if defined(_WIN32)
@@ -127,6 +128,14 @@ void PROGRAM() {
         textio::STOP("Adios");
     }
     if (is("end_after_output")) WRITE(CON).item("A").end();
+    // The first write of the console fails as FAILURE (a platform failure's number)
+    // says; the record after shows the status of the WRITE that met it.
+    if (is("write_failing")) {
+        const auto f = static_cast<textio::platform::failure>(std::atoi(std::getenv("FAILURE")));
+        textio::platform::inject_failure(textio::platform::operation::write, 1, f);
+        const int n = WRITE(CON, textio::IOSTAT).item("lost").end().number();
+        WRITE(CON, textio::format<"(I5)">).item(n).end();
+    }
     // The program's own output through C stdio and iostreams, around textio's.
     if (is("stdio_around_records")) {
         std::printf("printf ");

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform.hpp"
+#include "unit_io.hpp"
 
 namespace textio {
 namespace {
@@ -25,16 +25,6 @@ void make_console(connection& c, platform::handle h) {
     c.out_capacity = console_buffer_size;
 }
 
-// Only a full device and a refusal are errors on output; any other failure (a reader
-// that went away) is ignored.
-error written(platform::failure f) {
-    switch (f) {
-    case platform::failure::no_space: return error::device_full;
-    case platform::failure::access_denied: return error::write_refused;
-    default: return error::none;
-    }
-}
-
 // The carriage-control text of a record's first character.
 std::string_view carriage_control(char first, bool wrote_last) {
     switch (first) {
@@ -47,14 +37,14 @@ std::string_view carriage_control(char first, bool wrote_last) {
 
 error write_bytes(const char* data, std::size_t size) {
     if (size == 0) return error::none;
-    return written(platform::write(platform::standard_output, data, size));
+    return unit_io::write(platform::standard_output, data, size, io_path::console);
 }
 
 } // namespace
 
 void connect_console() {
-    input_is_terminal = platform::is_terminal(platform::standard_input);
-    const bool terminals = input_is_terminal && platform::is_terminal(platform::standard_output);
+    input_is_terminal = unit_io::is_terminal(platform::standard_input);
+    const bool terminals = input_is_terminal && unit_io::is_terminal(platform::standard_output);
     // Console output writes to standard output itself; `handle` is where the
     // connection reads from.
     make_console(entry(0), platform::standard_input);

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "files.hpp"
-#include "platform.hpp"
 #include "records.hpp"
 #include "report.hpp"
+#include "unit_io.hpp"
 
 namespace textio {
 namespace {
@@ -19,16 +19,14 @@ namespace {
 // deliver a line in several pieces.
 bool fill(connection& c, error& e) {
     const bool at_line_start = c.last < 0 || c.in[c.last] == '\n';
-    const platform::transfer t = platform::read(c.handle, c.in, sizeof c.in);
+    std::size_t got = 0;
+    e = unit_io::read(c.handle, c.in, sizeof c.in, got, io_path::read);
     c.position = 0;
-    c.last = static_cast<int>(t.count) - 1;
-    c.offset += static_cast<std::int64_t>(t.count);
+    c.last = static_cast<int>(got) - 1;
+    c.offset += static_cast<std::int64_t>(got);
     c.line_end_supplied = false;
-    if (t.error != platform::failure::none) {
-        e = error::read_failed;
-        return false;
-    }
-    if (t.count == 0) {
+    if (e != error::none) return false;
+    if (got == 0) {
         if (at_line_start) return false;
         c.in[0] = '\n';
         c.last = 0;
@@ -96,7 +94,7 @@ error read_record(connection& c, record_buffer& record, int limit, int& length) 
         if (lf) break;
     }
     // A typed line must fit the console's buffer; redirected input may be any length.
-    if (line_data > console_buffer_size && c.kind == unit_kind::terminal && platform::is_terminal(c.handle))
+    if (line_data > console_buffer_size && c.kind == unit_kind::terminal && unit_io::is_terminal(c.handle))
         return error::console_line_too_long;
     return line_data > room ? error::input_record_too_long : error::none;
 }

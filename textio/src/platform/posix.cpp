@@ -103,11 +103,12 @@ opened open(const char* path, access a, creation c, share) {
     return {fd, failure::none};
 }
 
+// The descriptor is released even when close fails or is interrupted (never retried),
+// and so it is under an injected failure.
 failure close(handle h) {
-    if (failure f = injected_now(operation::close); f != failure::none) return f;
-    // The descriptor is released even when close is interrupted: never retried.
-    if (::close(h) != 0 && errno != EINTR) return from_errno(errno);
-    return failure::none;
+    const failure injected = injected_now(operation::close);
+    const failure f = ::close(h) != 0 && errno != EINTR ? from_errno(errno) : failure::none;
+    return injected != failure::none ? injected : f;
 }
 
 failure remove(const char* path) {

@@ -115,9 +115,11 @@ opened open(const char* path, access a, creation c, share s) {
     return {reinterpret_cast<handle>(h), failure::none};
 }
 
+// A close that fails has released the handle all the same, and so has an injected failure.
 failure close(handle h) {
-    if (failure f = injected_now(operation::close); f != failure::none) return f;
-    return ::CloseHandle(native(h)) ? failure::none : last_failure();
+    const failure injected = injected_now(operation::close);
+    const failure f = ::CloseHandle(native(h)) ? failure::none : last_failure();
+    return injected != failure::none ? injected : f;
 }
 
 failure remove(const char* path) {
