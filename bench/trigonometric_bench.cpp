@@ -5,7 +5,6 @@
 // how often the fast path gives up, over a million arguments, in the counter
 // "exact_path" (the fraction of calls).
 #include <cmath>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,7 +52,7 @@ struct function {
     const char* library_name;
     double (*textio)(double, double);
     double (*library)(double, double);
-    std::optional<double> (*fast)(double, double);
+    double (*fast)(double, double);
     double low, high;
     const std::vector<pair>* hard;
 };
@@ -97,7 +96,7 @@ const int registered = [] {
         // The fraction of a million arguments of the same range for which the fast path gives up.
         const double rate = [&f] {
             long taken = 0;
-            for (const pair& p : uniform(f.low, f.high, 1'000'000)) taken += !f.fast(p.y, p.x);
+            for (const pair& p : uniform(f.low, f.high, 1'000'000)) taken += !textio::answered(f.fast(p.y, p.x));
             return static_cast<double>(taken) / 1e6;
         }();
         benchmark::RegisterBenchmark((std::string("trigonometric/") + f.library_name).c_str(),

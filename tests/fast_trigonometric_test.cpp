@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -28,7 +27,7 @@ enum class spread {
 
 struct sweep_case {
     const char* name;
-    std::function<std::optional<double>(double, double)> fast;
+    std::function<double(double, double)> fast;
     std::function<double(double, double)> exact;
     spread arguments;
     double low, high;
@@ -63,12 +62,12 @@ TEST_P(FastTrigonometric, GivesTheExactPathsBitsWhereItGivesAResult) {
     long settled = 0;
     for (long n = 0; n < TEXTIO_SWEEP_ARGUMENTS; ++n) {
         const double x = draw(c, random), y = c.pairs ? draw(c, random) : 0.0;
-        const std::optional<double> fast = c.fast(x, y);
-        if (!fast) continue;
+        const double fast = c.fast(x, y);
+        if (!answered(fast)) continue;
         ++settled;
         const double exact = c.exact(x, y);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(*fast), std::bit_cast<std::uint64_t>(exact))
-            << std::hexfloat << x << ", " << y << ": " << *fast << " and " << exact;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(exact))
+            << std::hexfloat << x << ", " << y << ": " << fast << " and " << exact;
     }
     // A fast path that gave up everywhere would pass the comparison: over the common
     // range it settles all but a few in ten thousand.
@@ -77,13 +76,13 @@ TEST_P(FastTrigonometric, GivesTheExactPathsBitsWhereItGivesAResult) {
     }
 }
 
-std::optional<double> fast_sin_of(double x, double) { return fast_sin(x); }
-std::optional<double> fast_cos_of(double x, double) { return fast_cos(x); }
-std::optional<double> fast_tan_of(double x, double) { return fast_tan(x); }
-std::optional<double> fast_asin_of(double x, double) { return fast_asin(x); }
-std::optional<double> fast_acos_of(double x, double) { return fast_acos(x); }
-std::optional<double> fast_atan_of(double x, double) { return fast_atan(x); }
-std::optional<double> fast_atan2_of(double y, double x) { return fast_atan2(y, x); }
+double fast_sin_of(double x, double) { return fast_sin(x); }
+double fast_cos_of(double x, double) { return fast_cos(x); }
+double fast_tan_of(double x, double) { return fast_tan(x); }
+double fast_asin_of(double x, double) { return fast_asin(x); }
+double fast_acos_of(double x, double) { return fast_acos(x); }
+double fast_atan_of(double x, double) { return fast_atan(x); }
+double fast_atan2_of(double y, double x) { return fast_atan2(y, x); }
 double exact_sin(double x, double) { return exact::SIN(x); }
 double exact_cos(double x, double) { return exact::COS(x); }
 double exact_tan(double x, double) { return exact::TAN(x); }

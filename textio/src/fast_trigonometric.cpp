@@ -7,9 +7,11 @@
 // both ends of that bound round alike.
 #include "fast_trigonometric.hpp"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "double_double.hpp"
 
@@ -21,13 +23,12 @@ using detail::quick_two_sum;
 using detail::two_product;
 using detail::two_sum;
 
-// hi + lo rounded, when the exact value lies within `bound` of it and no rounding
+// hi + lo rounded, or no_answer: when the exact value lies within `bound` of it and no rounding
 // boundary does: then both ends round alike (bound carries a margin for the roundings of
 // lo - bound and lo + bound themselves, below 2^-104 of hi).
-std::optional<double> settled(double hi, double lo, double bound) {
+double settled(double hi, double lo, double bound) {
     const double low = hi + (lo - bound), high = hi + (lo + bound);
-    if (low != high) return std::nullopt;
-    return low;
+    return low == high ? low : no_answer;
 }
 
 // Whether low <= |x| < high, by the bits of their magnitudes: no comparison of a NaN
@@ -330,18 +331,44 @@ struct reduced {
 }
 constexpr double reduction_error = 0x1p-95;
 
+// A table entry with its high part split into halves of 26 bits, as two_product splits
+// a factor, so that the kernel's product of it needs no split of its own.
+struct split_entry {
+    double hi, lo, high, low;
+};
+constexpr std::array<split_entry, 257> split_sine_table = [] {
+    constexpr double splitter = 134217729.0; // 2^27 + 1
+    std::array<split_entry, 257> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const double hi = sine_table[i].hi, s = splitter * hi, high = s - (s - hi);
+        t[i] = {hi, sine_table[i].lo, high, hi - high};
+    }
+    return t;
+}();
+
+// v with its sign flipped where `sign` is the sign bit: exact, as a product by -1 is.
+double flipped(double v, std::uint64_t sign) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(v) ^ sign); }
+split_entry flipped(const split_entry& e, std::uint64_t sign) {
+    return {flipped(e.hi, sign), flipped(e.lo, sign), flipped(e.high, sign), flipped(e.low, sign)};
+}
+
 // sin and cos of n pi/512, by the symmetries of the quarter the table holds.
 struct angle_functions {
-    dd sin, cos;
+    split_entry sin, cos;
 };
 angle_functions functions_of(unsigned n) {
-    constexpr double signs[2] = {1, -1};
     const unsigned quarter = n >> 8 & 3, j = n & 255;
     const unsigned s = quarter & 1 ? 256 - j : j;
-    const double sin_sign = signs[quarter >> 1], cos_sign = signs[(quarter + 1) >> 1 & 1];
-    const dd& sine = sine_table[s];
-    const dd& cosine = sine_table[256 - s];
-    return {{sin_sign * sine.hi, sin_sign * sine.lo}, {cos_sign * cosine.hi, cos_sign * cosine.lo}};
+    const std::uint64_t sin_sign = std::uint64_t{quarter >> 1} << 63, cos_sign = std::uint64_t{(quarter + 1) >> 1 & 1} << 63;
+    return {flipped(split_sine_table[s], sin_sign), flipped(split_sine_table[256 - s], cos_sign)};
+}
+
+// b.hi r exactly, as two_product(b.hi, r) gives it, with b.hi's halves from the table.
+dd entry_product(const split_entry& b, double r) {
+    constexpr double splitter = 134217729.0; // 2^27 + 1
+    const double t = splitter * r, high = t - (t - r), low = r - high;
+    const double p = b.hi * r;
+    return {p, ((b.high * high - p) + b.high * low + b.low * high) + b.low * low};
 }
 
 // The series of r that every kernel takes: cos r.hi - 1 and sin r.hi - r.hi.
@@ -355,16 +382,17 @@ series series_of(const reduced& r) {
 }
 
 // sin(t + r) = a + b r + a (cos r - 1) + b (sin r - r), with (a, b) = (sin t, cos t);
-// cos(t + r) is the same with (a, b) = (cos t, -sin t). b r is an exact product, a + b r
-// a quick sum (|a| >= sin(pi/512) is twice |b r| at most, or a is 0); the rest, below
-// 2^-16.6 of the result, is summed in double. Relative to the result v, |r| <= 2^-8.35
+// cos(t + r) is the same with (a, b) = (cos t, -sin t). b r is an exact product (b's
+// halves from the table, the same as a split of it gives), a + b r a quick sum (|a| >=
+// sin(pi/512) is twice |b r| at most, or a is 0); the rest, below 2^-16.6 of the
+// result, is summed in double. Relative to the result v, |r| <= 2^-8.35
 // and |a| <= 2 |v|: a (cos r - 1) is at most 2^-16.7 of v and its four roundings
 // 2^-67.7; b (sin r - r) at most 2^-19.3 of v, 2^-70.3 with its roundings; the two
 // sums it passes and the last one 2^-69.6 each, the roundings in the rounding test as
 // much; the terms of lo left out (b lo (cos r - 1), lo^2) and the series' tails 2^-70.7.
 // In all below 2^-66.8 of v, taken as 2^-66, and the reduction's 2^-95.7 besides.
-dd sine_kernel(const reduced& r, const series& e, dd a, dd b) {
-    const dd p = two_product(b.hi, r.hi);
+dd sine_kernel(const reduced& r, const series& e, const split_entry& a, const split_entry& b) {
+    const dd p = entry_product(b, r.hi);
     const dd s = quick_two_sum(a.hi, p.hi);
     const double small = (a.hi * e.cos_minus_one + b.hi * e.sin_minus_angle) +
                          ((a.lo + p.lo) + (b.hi * r.lo + (b.lo * r.hi - a.hi * r.hi * r.lo)));
@@ -373,9 +401,9 @@ dd sine_kernel(const reduced& r, const series& e, dd a, dd b) {
 constexpr double sine_error = 0x1p-66, tangent_error = 0x1p-65;
 
 // sin(x + quarters pi/2) rounded, if the bound settles it.
-std::optional<double> sine(double x, unsigned quarters) {
+double sine(double x, unsigned quarters) {
     const std::optional<reduced> r = reduce(x);
-    if (!r) return std::nullopt;
+    if (!r) return no_answer;
     const angle_functions t = functions_of(r->n + 256 * quarters);
     const dd v = sine_kernel(*r, series_of(*r), t.sin, t.cos);
     return settled(v.hi, v.lo, sine_error * std::fabs(v.hi) + reduction_error);
@@ -568,7 +596,7 @@ constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 
 // base + atan(n/d), or base - atan(n/d) where `minus`, rounded with its sign given by
 // `negative`, if the bound settles it; z is n.hi / d.hi.
-[[gnu::always_inline]] inline std::optional<double> angle(dd base, bool minus, dd n, dd d, double z, bool negative) {
+[[gnu::always_inline]] inline double angle(dd base, bool minus, dd n, dd d, double z, bool negative) {
     const dd a = arctangent(n, d, z);
     const double sign = minus ? -1.0 : 1.0, result_sign = negative ? -1.0 : 1.0;
     const dd s = quick_two_sum(base.hi, sign * a.hi);
@@ -596,34 +624,34 @@ dd cofunction(double x) {
 // without the term of cos r - 1 and its roundings, within 2^-67 of it; the quotient adds
 // their errors, and 2^-103 of its own. Where either is below 2^-20, the reduction's
 // error may be more than 2^-75 of it: such an x is left to the exact path.
-dd tangent_part(dd a, dd b, const reduced& r, double tail) {
-    const dd p = two_product(b.hi, r.hi);
+dd tangent_part(const split_entry& a, const split_entry& b, const reduced& r, double tail) {
+    const dd p = entry_product(b, r.hi);
     const dd s = quick_two_sum(a.hi, p.hi);
     return quick_two_sum(s.hi, s.lo + ((a.lo + p.lo) + (b.hi * tail + b.lo * r.hi)));
 }
 
 } // namespace
 
-std::optional<double> fast_sin(double x) { return sine(x, 0); }
+double fast_sin(double x) { return sine(x, 0); }
 
-std::optional<double> fast_cos(double x) { return sine(x, 1); }
+double fast_cos(double x) { return sine(x, 1); }
 
-std::optional<double> fast_tan(double x) {
+double fast_tan(double x) {
     const std::optional<reduced> r = reduce(x);
-    if (!r) return std::nullopt;
+    if (!r) return no_answer;
     const angle_functions t = functions_of(r->n);
     const double z = r->hi * r->hi;
     const double tail =
         r->lo + (r->hi * z * (0x1.5555555555555p-2 + z * (0x1.1111111111111p-3 + z * 0x1.ba1ba1ba1ba1cp-5)) + r->lo * z);
-    const dd s = tangent_part(t.sin, t.cos, *r, tail), c = tangent_part(t.cos, -t.sin, *r, tail);
-    if (!within(s.hi, 0x1p-20, 2) || !within(c.hi, 0x1p-20, 2)) return std::nullopt;
+    const dd s = tangent_part(t.sin, t.cos, *r, tail), c = tangent_part(t.cos, flipped(t.sin, std::uint64_t{1} << 63), *r, tail);
+    if (!within(s.hi, 0x1p-20, 2) || !within(c.hi, 0x1p-20, 2)) return no_answer;
     const dd v = quotient(s, c);
     return settled(v.hi, v.lo, tangent_error * std::fabs(v.hi));
 }
 
 // atan x = pi/2 - atan(1/x) beyond 1.
-std::optional<double> fast_atan(double x) {
-    if (!within(x, 0x1p-100, 0x1p100)) return std::nullopt;
+double fast_atan(double x) {
+    if (!within(x, 0x1p-100, 0x1p100)) return no_answer;
     const double a = std::fabs(x);
     if (a <= 1) return angle({}, false, {a, 0}, {1, 0}, a, x < 0);
     return angle(half_pi, true, {1, 0}, {a, 0}, 1 / a, x < 0);
@@ -632,20 +660,20 @@ std::optional<double> fast_atan(double x) {
 // The angle of (x, y) from the quotient of the smaller coordinate by the larger: atan z
 // for |y| <= |x|, pi/2 less it beyond, and the angles of x < 0 reflected: pi - atan z
 // and pi/2 + atan z.
-std::optional<double> fast_atan2(double y, double x) {
-    if (!within(y, 0x1p-500, 0x1p500) || !within(x, 0x1p-500, 0x1p500)) return std::nullopt;
+double fast_atan2(double y, double x) {
+    if (!within(y, 0x1p-500, 0x1p500) || !within(x, 0x1p-500, 0x1p500)) return no_answer;
     const double ay = std::fabs(y), ax = std::fabs(x);
     const bool steep = ay > ax, left = x < 0;
     const double n = steep ? ax : ay, d = steep ? ay : ax, z = n / d;
-    if (!within(z, 0x1p-100, 2)) return std::nullopt;
+    if (!within(z, 0x1p-100, 2)) return no_answer;
     const dd base = steep ? half_pi : left ? pi : dd{};
     return angle(base, steep != left, {n, 0}, {d, 0}, z, y < 0);
 }
 
 // asin x = atan(|x| / c) with c = sqrt(1 - x^2), or pi/2 - atan(c / |x|) where |x| > c;
 // c's error adds 2^-103.7 to the bound.
-std::optional<double> fast_asin(double x) {
-    if (!within(x, 0x1p-100, 1)) return std::nullopt;
+double fast_asin(double x) {
+    if (!within(x, 0x1p-100, 1)) return no_answer;
     const double a = std::fabs(x);
     const dd c = cofunction(a);
     if (a <= c.hi) return angle({}, false, {a, 0}, c, a / c.hi, x < 0);
@@ -653,8 +681,8 @@ std::optional<double> fast_asin(double x) {
 }
 
 // acos x is the angle of (x, sqrt(1 - x^2)), as fast_atan2 takes it.
-std::optional<double> fast_acos(double x) {
-    if (!within(x, 0x1p-100, 1)) return std::nullopt;
+double fast_acos(double x) {
+    if (!within(x, 0x1p-100, 1)) return no_answer;
     const double a = std::fabs(x);
     const dd c = cofunction(a);
     const bool steep = c.hi > a, left = x < 0;

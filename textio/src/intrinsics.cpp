@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 
 #include "double_double.hpp"
 #include "exponential.hpp"
@@ -272,27 +271,27 @@ double exact::LOG10(double x) {
 
 // The fast path first: it takes no argument beyond 2^16, below the threshold of TLOSS.
 double SIN(float x) {
-    if (const std::optional<double> r = fast_sin(x)) return *r;
+    if (const double r = fast_sin(x); answered(r)) return r;
     return trigonometric("sin", x, sine);
 }
 double SIN(double x) {
-    if (const std::optional<double> r = fast_sin(x)) return *r;
+    if (const double r = fast_sin(x); answered(r)) return r;
     return exact::SIN(x);
 }
 double COS(float x) {
-    if (const std::optional<double> r = fast_cos(x)) return *r;
+    if (const double r = fast_cos(x); answered(r)) return r;
     return trigonometric("cos", x, cosine);
 }
 double COS(double x) {
-    if (const std::optional<double> r = fast_cos(x)) return *r;
+    if (const double r = fast_cos(x); answered(r)) return r;
     return exact::COS(x);
 }
 double TAN(float x) {
-    if (const std::optional<double> r = fast_tan(x)) return *r;
+    if (const double r = fast_tan(x); answered(r)) return r;
     return trigonometric("tan", x, tangent);
 }
 double TAN(double x) {
-    if (const std::optional<double> r = fast_tan(x)) return *r;
+    if (const double r = fast_tan(x); answered(r)) return r;
     return exact::TAN(x);
 }
 
@@ -304,22 +303,22 @@ namespace exact {
 } // namespace exact
 
 double ASIN(double x) {
-    if (const std::optional<double> r = fast_asin(x)) return *r;
+    if (const double r = fast_asin(x); answered(r)) return r;
     return exact::ASIN(x);
 }
 
 double ACOS(double x) {
-    if (const std::optional<double> r = fast_acos(x)) return *r;
+    if (const double r = fast_acos(x); answered(r)) return r;
     return exact::ACOS(x);
 }
 
 double ATAN(double x) {
-    if (const std::optional<double> r = fast_atan(x)) return *r;
+    if (const double r = fast_atan(x); answered(r)) return r;
     return exact::ATAN(x);
 }
 
 double ATAN2(double y, double x) {
-    if (const std::optional<double> r = fast_atan2(y, x)) return *r;
+    if (const double r = fast_atan2(y, x); answered(r)) return r;
     return exact::ATAN2(y, x);
 }
 
