@@ -14,6 +14,7 @@
 #pragma once
 
 #include <complex>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -41,10 +42,21 @@ namespace textio {
 // The console unit, written "*" in statements.
 inline constexpr std::int32_t CON = INT32_MIN;
 
-// LOGICAL values of 1, 2 and 4 bytes: zero is false.
+// LOGICAL values of 1, 2 and 4 bytes: zero is false. A bool converts to each and each
+// to a bool (true is stored as 1); an integer gives one only explicitly, logical4{1}, so
+// that no integer becomes a LOGICAL unseen.
 template <class T>
 struct logical {
     T value{};
+
+    constexpr logical() = default;
+    template <std::same_as<bool> B>
+    constexpr logical(B b) : value(b) {}
+    template <std::integral I>
+        requires(!std::same_as<I, bool>)
+    explicit constexpr logical(I v) : value(static_cast<T>(v)) {}
+
+    constexpr operator bool() const { return value != 0; }
 };
 using logical1 = logical<std::int8_t>;
 using logical2 = logical<std::int16_t>;
@@ -125,6 +137,8 @@ protected:
     void put(logical1 value);
     void put(logical2 value);
     void put(logical4 value);
+    // A bool is a LOGICAL item, never an integer one.
+    void put(bool value) { put(logical4(value)); }
     void put(float value);
     void put(double value);
     void put(std::complex<float> value);
@@ -195,6 +209,11 @@ private:
     void take(logical1& value);
     void take(logical2& value);
     void take(logical4& value);
+    void take(bool& value) {
+        logical4 read(value);
+        take(read);
+        value = read;
+    }
     void take(float& value);
     void take(double& value);
     void take(std::complex<float>& value);
