@@ -31,6 +31,7 @@
 #include "textio/memory.hpp"
 #include "textio/numeric.hpp"
 #include "textio/positioning.hpp"
+#include "textio/real.hpp"
 #include "textio/runtime_format.hpp"
 #include "textio/statement.hpp"
 #include "textio/status.hpp"
@@ -139,6 +140,7 @@ protected:
     void put(logical4 value);
     // A bool is a LOGICAL item, never an integer one.
     void put(bool value) { put(logical4(value)); }
+    void put(real value) { put(value.single()); }
     void put(float value);
     void put(double value);
     void put(std::complex<float> value);
@@ -174,6 +176,7 @@ private:
     explicit basic_formatted_output_statement(const Begin& begin) : basic_output_statement<End>(begin) {}
 
     using basic_output_statement<End>::put;
+    void put(real value) { put(value.single()); }
     void put(float value);
     void put(double value);
 };
@@ -214,6 +217,7 @@ private:
         take(read);
         value = read;
     }
+    void take(real& value) { take(value.value_); }
     void take(float& value);
     void take(double& value);
     void take(std::complex<float>& value);

@@ -32,6 +32,7 @@ namespace textio {
 
 template <class T>
 struct logical;
+class real;
 
 // The record number of a transfer on a direct-access unit.
 struct record_number {
@@ -50,7 +51,7 @@ template <class T>
 concept unformatted_value =
     std::is_same_v<T, std::int8_t> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
     std::is_same_v<T, logical<std::int8_t>> || std::is_same_v<T, logical<std::int16_t>> ||
-    std::is_same_v<T, logical<std::int32_t>> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, logical<std::int32_t>> || std::is_same_v<T, real> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
     std::is_same_v<T, std::complex<float>> || std::is_same_v<T, std::complex<double>>;
 
 // The items of an unformatted WRITE; End as for the formatted statements.

@@ -75,7 +75,8 @@ struct formatted_read_state : core {
     formatted_read r;
 };
 
-inline error next_input_edit(formatted_read& fr, error mismatch, const element*& el) {
+// Inlined in each item's read: one call of the scanner, taken at every item.
+[[gnu::always_inline]] inline error next_input_edit(formatted_read& fr, error mismatch, const element*& el) {
     error e = error::none;
     el = fr.scan->next_data_edit(fr.record, e);
     if (el == nullptr) return e != error::none ? e : mismatch;
