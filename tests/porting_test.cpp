@@ -17,9 +17,9 @@ using textio::logical4;
 // What a WRITE of one item into a record of `length` puts there, list-directed or by
 // `f`.
 template <class T>
-std::string written(const T& value, std::size_t length = 12) {
+std::string written(const T& value, std::size_t length = 20) {
     std::string record(length, '#');
-    EXPECT_TRUE(textio::WRITE(record, IOSTAT).item(value).end().ok());
+    EXPECT_EQ(textio::WRITE(record, IOSTAT).item(value).end().number(), 0);
     return record;
 }
 template <class T>
@@ -37,8 +37,8 @@ static_assert(!std::is_convertible_v<int, logical4> && std::is_constructible_v<l
 
 TEST(Porting, BoolIsALogicalItem) {
     // List-directed and by L, as a LOGICAL is; never as an integer (I is 6208, a LOGICAL under I).
-    EXPECT_EQ(written(true), " T          ");
-    EXPECT_EQ(written(false), " F          ");
+    EXPECT_EQ(written(true), " T                  ");
+    EXPECT_EQ(written(false), " F                  ");
     EXPECT_EQ(written(logical4(true)), written(true));
     EXPECT_EQ(written(true, format<"(L2)">), " T  ");
     EXPECT_EQ(written(false, format<"(L1)">), "F   ");
@@ -58,6 +58,58 @@ TEST(Porting, BoolIsALogicalItem) {
     B = true;
     EXPECT_EQ(textio::READ("2", format<"(L1)">, IOSTAT).item(B).end(), textio::error::input_bad_character);
     EXPECT_TRUE(B);
+}
+
+using textio::real;
+
+static_assert(sizeof(real) == sizeof(float) && std::is_trivially_copyable_v<real>);
+// A REAL constant is taken at compile time, as it is.
+constexpr real E = 1.0E-7f;
+static_assert(E.single() == 1.0E-7f);
+
+real half(const real& X) { return X / 2; }
+void square(const real& X, real& Y) { Y = X * X; }
+
+// Each REAL result beside the store() the numeric model writes for it.
+TEST(Porting, RealCarriesInDoubleAndRoundsOnceWhereItIsStored) {
+    const real A = 16777216.0f, B = 1.0f, T = 1.0f / 3, Q = 0.1f;
+    real X;
+    const struct {
+        const char* name;
+        real value;
+        float stored;
+    } cases[] = {
+        // 2^24 + 1 - 2^24 is 1 in double, 0 in single.
+        {"SumCarried", A + B - A, textio::store(double(A) + B - A)},
+        {"ProductExact", T * T * 9.0f, textio::store(double(T) * T * 9.0f)},
+        {"ReturnedRounded", half(T), textio::store(double(T) / 2)},
+        {"IntegerExact", real(16777217), 16777216.0f},
+        {"IntegerOperand", Q * 16777217, textio::store(double(Q) * 16777217)},
+        {"FloatConstant", Q * 3.0f, textio::store(double(Q) * 3.0f)},
+        // A double constant is DOUBLE PRECISION: its operation is another one.
+        {"DoubleConstant", real(1.0) / 3 * 0.1, textio::store(1.0 / 3.0f * 0.1)},
+        {"Compound", (X = T, X += Q, X), textio::store(double(T) + Q)},
+        {"Passed", (square(T + Q, X), X), textio::store(double(textio::store(double(T) + Q)) * textio::store(double(T) + Q))},
+        {"Sqrt", textio::SQRT(T), textio::store(textio::SQRT(double(T)))},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.single(), c.stored) << c.name;
+    EXPECT_NE(real(A + B - A).single(), A.single() + B.single() - A.single());
+}
+
+TEST(Porting, RealIsAnItemAndAnElement) {
+    textio::vector<real, 3> V;
+    textio::matrix<real, 2, 2> M;
+    V(2) = 2.5f;
+    M(2, 1) = V(2) * 3;
+    EXPECT_EQ(M.element[1].single(), 7.5f);
+    EXPECT_EQ(written(M(2, 1)), written(7.5f));
+    EXPECT_EQ(written(V(2), format<"(F5.2)">, 5), " 2.50");
+
+    real X = -1.0f;
+    textio::READ("  3.25").item(X).end();
+    EXPECT_EQ(X.single(), 3.25f);
+    textio::READ("1.5E1", format<"(E5.0)">).item(V(1)).end();
+    EXPECT_EQ(V(1).single(), 15.0f);
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+// Compiled by CTest only: the porting types compile as the guide shows them, and what
+// would change a program's numbers unseen does not compile. Without MISUSE this compiles
+// cleanly (and under -ffast-math it is refused); with MISUSE=n, misuse n is refused.
+#include "textio/textio.hpp"
+
+textio::real ported(const textio::real& X, bool& THERE) {
+    textio::logical4 L = THERE;
+    THERE = L;
+    textio::WRITE(textio::CON).item(X).item(THERE).item(L).end();
+#if MISUSE == 1
+    // A bool is no unformatted item: it has no size of its own in a file.
+    textio::WRITE(20, textio::UNFORMATTED).item(THERE).end();
+#elif MISUSE == 2
+    // An integer is a LOGICAL only explicitly.
+    textio::logical4 M = 1;
+#endif
+    return X * X + 1.0f;
+}
