@@ -2,6 +2,7 @@
 // each gives as an item, in-process on in-memory records.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -110,6 +111,15 @@ TEST(Porting, RealIsAnItemAndAnElement) {
     EXPECT_EQ(X.single(), 3.25f);
     textio::READ("1.5E1", format<"(E5.0)">).item(V(1)).end();
     EXPECT_EQ(V(1).single(), 15.0f);
+}
+
+// A std::array of char is character storage, as a char array is: all N characters.
+TEST(Porting, StdArrayOfCharIsACharacterItem) {
+    std::array<char, 5> NAME{'A', 'B', ' ', ' ', ' '};
+    EXPECT_EQ(written(NAME, format<"(A,'|')">, 6), "AB   |");
+    EXPECT_EQ(written(NAME, format<"(A3)">), "AB  ");
+    textio::READ("XYZ", format<"(A3)">).item(NAME).end();
+    EXPECT_EQ(std::string_view(NAME.data(), 5), "XYZ  ");
 }
 
 } // namespace

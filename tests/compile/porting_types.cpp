@@ -13,6 +13,9 @@ textio::real ported(const textio::real& X, bool& THERE) {
 #elif MISUSE == 2
     // An integer is a LOGICAL only explicitly.
     textio::logical4 M = 1;
+#elif MISUSE == 3
+    // A wrong item's error names the kinds an item may be.
+    textio::WRITE(textio::CON).item(1L).end();
 #endif
     return X * X + 1.0f;
 }

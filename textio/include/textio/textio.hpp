@@ -13,8 +13,8 @@
 // a place for its status (status.hpp).
 #pragma once
 
+#include <array>
 #include <complex>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,6 +27,7 @@
 #include "textio/format.hpp"
 #include "textio/inquire.hpp"
 #include "textio/intrinsics.hpp"
+#include "textio/items.hpp"
 #include "textio/matrix.hpp"
 #include "textio/memory.hpp"
 #include "textio/numeric.hpp"
@@ -42,26 +43,6 @@ namespace textio {
 
 // The console unit, written "*" in statements.
 inline constexpr std::int32_t CON = INT32_MIN;
-
-// LOGICAL values of 1, 2 and 4 bytes: zero is false. A bool converts to each and each
-// to a bool (true is stored as 1); an integer gives one only explicitly, logical4{1}, so
-// that no integer becomes a LOGICAL unseen.
-template <class T>
-struct logical {
-    T value{};
-
-    constexpr logical() = default;
-    template <std::same_as<bool> B>
-    constexpr logical(B b) : value(b) {}
-    template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    explicit constexpr logical(I v) : value(static_cast<T>(v)) {}
-
-    constexpr operator bool() const { return value != 0; }
-};
-using logical1 = logical<std::int8_t>;
-using logical2 = logical<std::int16_t>;
-using logical4 = logical<std::int32_t>;
 
 // OPEN options. An option left empty is not given; keyword values are matched
 // ignoring case and blanks.
@@ -95,19 +76,17 @@ class statement_begin;
 //
 // A character item is exactly its storage: a char array all of its N characters, NULs
 // included, as a CHARACTER*N variable is; a string literal its characters without the
-// closing NUL; a std::string_view or std::string its size. A bare pointer is refused,
+// closing NUL; a std::array of char all its N characters; a std::string_view or std::string its size. A bare pointer is refused,
 // as its length is not known: for a NUL-terminated text write std::string_view(p).
 template <class End>
 class [[nodiscard("a statement is ended by end()")]] basic_output_statement : public statement_base {
 public:
-    template <class T>
-        requires requires(basic_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    template <writable_item T>
     basic_output_statement& item(T&& value) & {
         put(std::forward<T>(value));
         return *this;
     }
-    template <class T>
-        requires requires(basic_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    template <writable_item T>
     [[nodiscard("a statement is ended by end()")]] basic_output_statement&& item(T&& value) && {
         put(std::forward<T>(value));
         return std::move(*this);
@@ -129,9 +108,10 @@ protected:
     void put(const char (&text)[N]) {
         put(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
     }
-    template <class T>
-        requires std::is_pointer_v<T>
-    void put(T) = delete;
+    template <std::size_t N>
+    void put(const std::array<char, N>& text) {
+        put(std::string_view(text.data(), N));
+    }
     void put(std::int8_t value);
     void put(std::int16_t value);
     void put(std::int32_t value);
@@ -156,14 +136,12 @@ enum class formatted_target : unsigned char { unit, memory };
 template <class End, formatted_target Target>
 class [[nodiscard("a statement is ended by end()")]] basic_formatted_output_statement : public basic_output_statement<End> {
 public:
-    template <class T>
-        requires requires(basic_formatted_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    template <writable_item T>
     basic_formatted_output_statement& item(T&& value) & {
         put(std::forward<T>(value));
         return *this;
     }
-    template <class T>
-        requires requires(basic_formatted_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    template <writable_item T>
     [[nodiscard("a statement is ended by end()")]] basic_formatted_output_statement&& item(T&& value) && {
         put(std::forward<T>(value));
         return std::move(*this);
@@ -186,14 +164,12 @@ private:
 template <class End>
 class [[nodiscard("a statement is ended by end()")]] basic_input_statement : public statement_base {
 public:
-    template <class T>
-        requires requires(basic_input_statement& s, T&& v) { s.take(std::forward<T>(v)); }
+    template <readable_item T>
     basic_input_statement& item(T&& value) & {
         take(std::forward<T>(value));
         return *this;
     }
-    template <class T>
-        requires requires(basic_input_statement& s, T&& v) { s.take(std::forward<T>(v)); }
+    template <readable_item T>
     [[nodiscard("a statement is ended by end()")]] basic_input_statement&& item(T&& value) && {
         take(std::forward<T>(value));
         return std::move(*this);
