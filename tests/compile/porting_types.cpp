@@ -16,6 +16,11 @@ textio::real ported(const textio::real& X, bool& THERE) {
 #elif MISUSE == 3
     // A wrong item's error names the kinds an item may be.
     textio::WRITE(textio::CON).item(1L).end();
+#elif MISUSE == 4
+    // OPEN's options in another order than open_options declares them.
+    textio::OPEN(20, {.STATUS = "OLD", .FILE = "obs.txt"});
 #endif
+    textio::OPEN(20, {.FILE = "obs.txt", .STATUS = "OLD", .ACCESS = "DIRECT", .FORM = "FORMATTED", .BLANK = "ZERO",
+                      .MODE = "READ", .SHARE = "DENYWR", .RECL = 20, .BLOCKSIZE = 512});
     return X * X + 1.0f;
 }
