@@ -810,8 +810,9 @@ TEST_F(Files, TransferFindsTheConnection) {
     next_record(*c, e);
     next_record(*c, e);
     EXPECT_EQ(e, error::end_of_file);
-    EXPECT_EQ(connection_for_transfer(21, true, c), error::after_end_of_file);
-    EXPECT_EQ(connection_for_transfer(21, false, c), error::after_end_of_file);
+    // The flag is the statement's to meet, once it holds the unit's lock (6405 end to end).
+    ASSERT_EQ(connection_for_transfer(21, true, c), error::none);
+    EXPECT_EQ(c, &unit(21));
 }
 
 TEST_F(Files, UnopenedUnitTakesTheNextArgument) {

@@ -423,7 +423,6 @@ error connection_for_transfer(std::int32_t unit, bool for_input, connection*& ou
         out = for_input ? &console_input() : &console_output();
         return error::none;
     }
-    if (c->end_of_file) return error::after_end_of_file;
     out = c;
     return error::none;
 }

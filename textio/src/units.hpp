@@ -58,9 +58,18 @@ public:
     }
     bool held_now() const { return state_.load(std::memory_order_relaxed) != free; }
 
+    // How many times the entry's connection has been made afresh. A thread that
+    // remembers a connection finds it still there, unchanged but for its position,
+    // when the count is the same once it holds the lock: CLOSE makes it afresh holding
+    // the lock, and OPEN fills in only an entry made afresh.
+    std::uint32_t generation() const { return generation_.load(std::memory_order_relaxed); }
+    // With the table locked.
+    void next_generation() { generation_.store(generation() + 1, std::memory_order_relaxed); }
+
 private:
     static constexpr std::uint32_t free = 0, held = 1, waited_for = 2;
     std::atomic<std::uint32_t> state_{free};
+    std::atomic<std::uint32_t> generation_{0};
 };
 
 struct connection {
@@ -130,9 +139,11 @@ struct connection {
     int buffer_size() const { return out_capacity; }
 };
 
-// Returns a connection to its initial state, its large buffer released.
+// Returns a connection to its initial state, its large buffer released (with the table
+// locked, and the unit's lock held while the connection is connected).
 inline void reset(connection& c) {
     unit_lock* const lock = c.lock;
+    lock->next_generation();
     std::destroy_at(&c);
     std::construct_at(&c)->lock = lock;
 }

@@ -4,7 +4,7 @@
 namespace textio {
 namespace statements {
 
-thread_local char field[max_field];
+constinit thread_local char field[max_field];
 
 [[gnu::noinline]] error end_formatted_write(formatted_write<output_record>& fw) { return end_formatted(fw); }
 

@@ -57,7 +57,7 @@ error write_direct_record(memory_write_state& s);
 // The longest field a descriptor can ask for: a field that does not fit in the record
 // is edited here first, a buffer of the thread's own.
 inline constexpr int max_field = max_operand + 1;
-extern thread_local char field[max_field];
+extern constinit thread_local char field[max_field];
 
 // Inline in each item step: most items take their descriptor at once. Without one,
 // the error of the record change on the way, else `mismatch`.

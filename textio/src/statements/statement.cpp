@@ -16,8 +16,8 @@
 namespace textio {
 namespace statements {
 
-thread_local core* innermost = nullptr;
-thread_local last_transfer last;
+constinit thread_local core* innermost = nullptr;
+constinit thread_local last_transfer last;
 
 void drop_record(core& s) {
     if (s.c && s.lock && s.noted == statement_kind::WRITE) discard_record(*s.c);
@@ -72,33 +72,45 @@ bool thread_holds_lock(const unit_lock& l) {
 
 namespace statements {
 
-error take_lock(core& s, connection& c) {
-    unit_lock& l = lock_of(c);
-    if (!l.try_lock()) {
-        // Held by a statement of this thread, or by another thread while this one holds a lock.
-        if (platform::single_threaded() || holds_a_lock(s.outer)) return error::unit_busy;
-        l.lock();
-    }
-    s.lock = &l;
-    return error::none;
-}
-
 error find_connection(core& s, std::int32_t unit, bool for_input) {
     begin_statement(s.noted, {});
-    connection* c = nullptr;
-    if (error e = connection_for_transfer(unit, for_input, c); e != error::none) return e;
-    const error e = take_lock(s, *c);
-    begin_statement_on(s.noted, *c);
-    if (e != error::none) return e;
-    s.c = c;
-    return error::none;
+    for (;;) {
+        // The table locked, so that no other thread connects or closes a unit meanwhile.
+        table_lock.lock();
+        connection* c = nullptr;
+        if (error e = connection_for_transfer(unit, for_input, c); e != error::none) {
+            table_lock.unlock();
+            return e;
+        }
+        unit_lock& l = lock_of(*c);
+        if (l.try_lock()) {
+            table_lock.unlock();
+            // The end of a file is met under the unit's lock.
+            if (c->kind != unit_kind::terminal && c->end_of_file) {
+                l.unlock();
+                return error::after_end_of_file;
+            }
+            begin_statement_on(s.noted, *c);
+            s.lock = &l;
+            s.c = c;
+            return error::none;
+        }
+        begin_statement_on(s.noted, *c);
+        table_lock.unlock();
+        // Held by a statement of this thread, or by another thread while this one holds
+        // a lock: waiting could be a deadlock. Else the unit is looked up again once the
+        // other thread's statement has ended, as it may have been closed meanwhile.
+        if (platform::single_threaded() || holds_a_lock(s.outer)) return error::unit_busy;
+        l.lock();
+        l.unlock();
+    }
 }
 
 [[gnu::noinline]] error look_up(core& s, std::int32_t unit, bool for_input) {
     if (error e = find_connection(s, unit, for_input); e != error::none) return e;
     connection* c = s.c;
     if (error e = transfer_refused(*c, for_input); e != error::none) return e;
-    last = {c, unit, for_input};
+    last = {c, s.lock, s.lock->generation(), unit, for_input};
     return error::none;
 }
 

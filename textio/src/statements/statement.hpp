@@ -52,7 +52,7 @@ struct core {
 };
 
 // The innermost statement under way in this thread, or none.
-extern thread_local core* innermost;
+extern constinit thread_local core* innermost;
 
 // The unfinished record of a failed WRITE on a unit is dropped.
 void drop_record(core& s);
@@ -106,15 +106,17 @@ inline error transfer_refused(const connection& c, bool for_input) {
 }
 
 // The connection this thread's last statement used. Statements mostly go to the unit
-// of the one before; as long as the entry still holds that unit, with the end of its
-// file not met, it is the unit's connection (a unit opened again may even get the same
-// entry).
+// of the one before; as long as the entry has not been made afresh since (its lock's
+// generation, checked once the lock is held) it is the unit's connection, checked
+// then for this transfer, and only the end of its file may have been met since.
 struct last_transfer {
     connection* c = nullptr;
+    unit_lock* lock = nullptr;
+    std::uint32_t generation = 0;
     std::int32_t unit = 0;
     bool for_input = false;
 };
-extern thread_local last_transfer last;
+extern constinit thread_local last_transfer last;
 
 // The core made for statement `kind`, in this thread's chain of statements under way.
 inline void start(core& s, under_way kind, statement_kind noted) {
@@ -136,22 +138,17 @@ error find_connection(core& s, std::int32_t unit, bool for_input);
 // The same, checked for a formatted transfer, and remembered as the last one.
 error look_up(core& s, std::int32_t unit, bool for_input);
 
-// Takes the lock of `c`'s unit for `s`: refused when a statement of this thread holds
-// it, or when it would wait for another thread while this one holds another lock.
-error take_lock(core& s, connection& c);
-
 // Finds the unit's connection, in s.c, and takes its lock.
 inline error begin(core& s, std::int32_t unit, bool for_input) {
     fpenv::check_raised();
-    connection* c = last.c;
-    if (c && last.unit == unit && last.for_input == for_input) [[likely]] {
-        unit_lock& l = lock_of(*c);
+    if (last.unit == unit && last.for_input == for_input && last.c != nullptr) [[likely]] {
+        unit_lock& l = *last.lock;
         if (l.try_lock()) [[likely]] {
-            if (c->connected && c->unit == unit && !c->end_of_file && transfer_refused(*c, for_input) == error::none)
-                [[likely]] {
+            connection& c = *last.c;
+            if (l.generation() == last.generation && !c.end_of_file) [[likely]] {
                 s.lock = &l;
-                s.c = c;
-                begin_statement_on(s.noted, *c);
+                s.c = &c;
+                begin_statement_on(s.noted, c);
                 return error::none;
             }
             l.unlock();
