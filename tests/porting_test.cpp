@@ -113,6 +113,25 @@ TEST(Porting, RealIsAnItemAndAnElement) {
     EXPECT_EQ(V(1).single(), 15.0f);
 }
 
+// The guide's differences and initialisers, as a ported program sees them.
+TEST(Porting, TheGuidesDifferencesAndInitialisersHold) {
+    const struct {
+        float x;
+        const char* f51;
+    } fields[] = {{0.25f, "   .3"}, {-0.25f, "  -.3"}, {0.5f, "   .5"}, {0.0f, "   .0"}};
+    for (const auto& c : fields) EXPECT_EQ(written(c.x, format<"(F5.1)">, 5), c.f51) << c.x;
+    EXPECT_EQ(written(1.0f / 3, format<"(F15.10)">, 15), "    .3333333000");
+    float X = 0;
+    textio::READ("1\t5", format<"(BZ,F3.0)">).item(X).end();
+    EXPECT_EQ(X, 105.0f);
+
+    const textio::matrix<real, 2, 2> A{{1.0f, 3.0f, 2.0f, 4.0f}};
+    const textio::vector<std::int32_t, 3> V{{1, 2, 3}};
+    EXPECT_EQ(A(1, 2).single(), 2.0f);
+    EXPECT_EQ(A(2, 1).single(), 3.0f);
+    EXPECT_EQ(written(V(3), format<"(I4)">), "   3");
+}
+
 // A std::array of char is character storage, as a char array is: all N characters.
 TEST(Porting, StdArrayOfCharIsACharacterItem) {
     std::array<char, 5> NAME{'A', 'B', ' ', ' ', ' '};
