@@ -90,7 +90,8 @@ TEST(Porting, RealCarriesInDoubleAndRoundsOnceWhereItIsStored) {
         // A double constant is DOUBLE PRECISION: its operation is another one.
         {"DoubleConstant", real(1.0) / 3 * 0.1, textio::store(1.0 / 3.0f * 0.1)},
         {"Compound", (X = T, X += Q, X), textio::store(double(T) + Q)},
-        {"Passed", (square(T + Q, X), X), textio::store(double(textio::store(double(T) + Q)) * textio::store(double(T) + Q))},
+        {"Passed", (square(T + Q, X), X),
+         textio::store(double(textio::store(double(T) + Q)) * textio::store(double(T) + Q))},
         {"Sqrt", textio::SQRT(T), textio::store(textio::SQRT(double(T)))},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.single(), c.stored) << c.name;

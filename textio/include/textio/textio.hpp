@@ -76,8 +76,9 @@ class statement_begin;
 //
 // A character item is exactly its storage: a char array all of its N characters, NULs
 // included, as a CHARACTER*N variable is; a string literal its characters without the
-// closing NUL; a std::array of char all its N characters; a std::string_view or std::string its size. A bare pointer is refused,
-// as its length is not known: for a NUL-terminated text write std::string_view(p).
+// closing NUL; a std::array of char all its N characters; a std::string_view or
+// std::string its size. A bare pointer is refused, as its length is not known: for a
+// NUL-terminated text write std::string_view(p).
 template <class End>
 class [[nodiscard("a statement is ended by end()")]] basic_output_statement : public statement_base {
 public:
