@@ -19,7 +19,14 @@ textio::real ported(const textio::real& X, bool& THERE) {
 #elif MISUSE == 4
     // OPEN's options in another order than open_options declares them.
     textio::OPEN(20, {.STATUS = "OLD", .FILE = "obs.txt"});
+#elif MISUSE == 5
+    // MAX of a REAL and an INTEGER: the original takes one kind.
+    (void)textio::MAX(X, 1);
+#elif MISUSE == 6
+    // DPROD of doubles would round them to REALs unseen.
+    (void)textio::DPROD(0.1, 0.2);
 #endif
+    (void)textio::MAX(X, 1.0f, textio::DPROD(X, 2.0f));
     textio::OPEN(20, {.FILE = "obs.txt", .STATUS = "OLD", .ACCESS = "DIRECT", .FORM = "FORMATTED", .BLANK = "ZERO",
                       .MODE = "READ", .SHARE = "DENYWR", .RECL = 20, .BLOCKSIZE = 512});
     return X * X + 1.0f;
