@@ -142,4 +142,70 @@ TEST(Porting, StdArrayOfCharIsACharacterItem) {
     EXPECT_EQ(std::string_view(NAME.data(), 5), "XYZ  ");
 }
 
+using textio::character;
+
+// Assignment cuts or pads with blanks, at compile time as at run time.
+static_assert(std::string_view(character<5>("AB")) == "AB   " && std::string_view(character<2>("ABC")) == "AB");
+static_assert(std::string_view(character<3>()) == "   ");
+static_assert(character<3>("AB") == "AB" && "AB " == character<5>("AB") && character<2>("AB") == character<6>("AB"));
+static_assert(character<3>("AB") < "AB!" && character<3>("A") > "A\t"); // by code, the blank padding included
+static_assert(std::string_view(character<2>("AB") + "CD" + character<1>("E")) == "ABCDE");
+static_assert(textio::LEN(character<7>()) == 7 && textio::INDEX("OBS.TX", ".T") == 4);
+static_assert(textio::INDEX("ABC", "D") == 0 && textio::INDEX("ABC", "") == 1);
+static_assert(textio::ICHAR(textio::CHAR(200)) == 200 && textio::CHAR(65) == "A" && textio::ICHAR("") == 0);
+
+// Assignment and comparison with blank padding, substrings, and a character variable as
+// an item of every statement: A editing, list-directed, and as in-memory records.
+TEST(Porting, CharacterIsBlankPaddedText) {
+    character<8> NAME = std::string("OBS");
+    const character<4> EXT = ".TXT";
+    const struct {
+        const char* what;
+        std::string_view result, expected;
+    } cases[] = {
+        {"from a std::string", NAME, "OBS     "},
+        {"substring", NAME(2, 3), "BS"},
+        {"substring beyond the variable", NAME(0, 99), "OBS     "},
+        {"substring J below I", NAME(3, 2), ""},
+        {"concatenation", character<12>(NAME + EXT), "OBS     .TXT"},
+        {"TRIM", textio::TRIM(NAME), "OBS"},
+        {"from INDEX", NAME(textio::INDEX(NAME, "S"), textio::LEN(NAME)), "S     "},
+        {"A, the whole variable", written(NAME, format<"(A,'|')">, 9), "OBS     |"},
+        {"A3", written(NAME, format<"(A3)">), "OBS "},
+        {"A10, blanks before", written(EXT, format<"(A6)">, 6), "  .TXT"},
+        {"list-directed", written(EXT, 6), " .TXT "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
+
+    NAME(4, 8) = EXT; // NAME(4:8) = '.TXT': padded to 5
+    EXPECT_EQ(std::string_view(NAME), "OBS.TXT ");
+    NAME(2, 5) = NAME(1, 4); // overlapping, as if through a copy
+    EXPECT_EQ(std::string_view(NAME), "OOBS.XT ");
+    EXPECT_TRUE(NAME(2, 4) == "OBS" && NAME(2, 5) != "OBS" && NAME(2, 4) < EXT(2, 4));
+
+    // READ into a variable and into a substring: A pads a short field with blanks.
+    textio::READ("XY", format<"(A2)">).item(NAME).end();
+    EXPECT_EQ(std::string_view(NAME), "XY      ");
+    textio::READ("'Q R'").item(NAME(3, 5)).end();
+    EXPECT_EQ(std::string_view(NAME), "XYQ R   ");
+
+    // The variable as in-memory records: WRITE fills it with blanks, READ takes it.
+    character<10> LINE;
+    textio::WRITE(LINE, format<"(I4)">).item(42).end();
+    EXPECT_EQ(std::string_view(LINE), "  42      ");
+    std::int32_t N = 0;
+    textio::READ(LINE, format<"(I4)">).item(N).end();
+    EXPECT_EQ(N, 42);
+}
+
+// INQUIRE's NAME is a CHARACTER*260: its item is the name and blanks, never NULs.
+TEST(Porting, InquiresTextResultsAreCharacterValues) {
+    const textio::inquire_result R = textio::INQUIRE("missing.txt");
+    EXPECT_EQ(textio::TRIM(R.NAME), "missing.txt");
+    EXPECT_EQ(written(R.NAME, format<"(A13)">, 13), "missing.txt  ");
+    EXPECT_EQ(written(R.NAME, 262), " missing.txt" + std::string(250, ' '));
+    const character<12> ACC = R.ACCESS;
+    EXPECT_TRUE(ACC == "UNDEFINED" && R.NAME == "missing.txt");
+}
+
 } // namespace

@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "textio/character.hpp"
 #include "textio/conversions.hpp"
 #include "textio/errors.hpp"
 #include "textio/format.hpp"
