@@ -154,6 +154,12 @@ static_assert(textio::LEN(character<7>()) == 7 && textio::INDEX("OBS.TX", ".T") 
 static_assert(textio::INDEX("ABC", "D") == 0 && textio::INDEX("ABC", "") == 1);
 static_assert(textio::ICHAR(textio::CHAR(200)) == 200 && textio::CHAR(65) == "A" && textio::ICHAR("") == 0);
 
+// A result kept as a std::string: a view of a temporary would not outlast its table.
+struct text : std::string {
+    template <class T>
+    text(const T& v) : std::string(std::string_view(v)) {}
+};
+
 // Assignment and comparison with blank padding, substrings, and a character variable as
 // an item of every statement: A editing, list-directed, and as in-memory records.
 TEST(Porting, CharacterIsBlankPaddedText) {
@@ -161,7 +167,8 @@ TEST(Porting, CharacterIsBlankPaddedText) {
     const character<4> EXT = ".TXT";
     const struct {
         const char* what;
-        std::string_view result, expected;
+        text result;
+        std::string_view expected;
     } cases[] = {
         {"from a std::string", NAME, "OBS     "},
         {"substring", NAME(2, 3), "BS"},
