@@ -6,7 +6,9 @@
 // room that compiled formats get, be
 // well formed (groups balanced and not too deep, one format end, last; operands in
 // range; literals inside the text; the reversion point where the format's rule puts
-// it), and a scanner run over it with a record that only counts must end.
+// it), and a scanner run over it with a record that only counts must end, whatever its
+// repeats, within the step bound or with a record's error. Each real descriptor it gives
+// edits values into exactly its field: w bytes, an exponent of exactly e digits.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "edit.hpp"
 #include "scanner.hpp"
 #include "textio/runtime_format.hpp"
 
@@ -111,7 +114,7 @@ double check_elements(std::string_view text, const element* e, std::size_t n) {
     return work;
 }
 
-// A record that only counts what is done to it.
+// A record that only counts what is done to it; its columns end where a record's do.
 struct counting_record {
     std::string_view text;
     int col = 0;
@@ -120,11 +123,13 @@ struct counting_record {
     int column() const { return col; }
     void set_column(int c) {
         ++operations;
+        if (c < 0) std::abort();
         col = c;
     }
     error literal(std::string_view s) {
         ++operations;
         if (s.data() < text.data() || s.data() + s.size() > text.data() + text.size()) std::abort();
+        if (s.size() > static_cast<std::size_t>(max_column - col)) return beyond_last_column();
         col += static_cast<int>(s.size());
         return error::none;
     }
@@ -133,20 +138,54 @@ struct counting_record {
         col = 0;
         return error::none;
     }
+    error beyond_last_column() const { return error::device_full; }
 };
 
-void scan(std::string_view text, const element* e, std::size_t n) {
+// The errors a walk may end with: a column past the last, or the step bound.
+bool walk_error(error e) { return e == error::device_full || e == error::format_without_progress; }
+
+// A real descriptor's field of each of a few values, in storage of exactly its width.
+void edit_reals(std::string_view text, const element& el, const edit_state& state) {
+    if (el.kind > edit_kind::G) return;
+    const int w = el.width, e = el.exponent;
+    std::vector<char> out(static_cast<std::size_t>(w));
+    for (const double v : {1.0, -2.5e-30, 3e38, 0.0}) { // all finite as singles
+        std::size_t n = 0;
+        if (el.kind == edit_kind::F)
+            n = edit_f(out.data(), v, w, el.digits, state);
+        else if (el.kind == edit_kind::G)
+            n = edit_g(out.data(), static_cast<float>(v), w, el.digits, e, state);
+        else
+            n = edit_e(out.data(), v, w, el.digits, e, el.kind == edit_kind::E ? 'E' : 'D', state);
+        if (n != static_cast<std::size_t>(w)) fail("a real field of another width", text, 0);
+        if (e == 0 || el.kind == edit_kind::F || out[0] == '*') continue;
+        // The exponent form ends in its sign and e digits; G's fixed form in e + 2 blanks.
+        const std::string_view field(out.data(), out.size());
+        const std::size_t at = field.size() - static_cast<std::size_t>(e);
+        const std::string_view tail = field.substr(at);
+        const bool digits = tail.find_first_not_of("0123456789") == std::string_view::npos &&
+                            (field[at - 1] == '+' || field[at - 1] == '-');
+        const bool blanks = el.kind == edit_kind::G && tail.find_first_not_of(' ') == std::string_view::npos;
+        if (!digits && !blanks) fail("an exponent of other than e digits", text, 0);
+    }
+}
+
+void scan(std::string_view text, const element* e, std::size_t n, int items) {
     const format_view f{e, n, text};
     counting_record r{text};
     scanner<counting_record> s(f, false);
-    for (int item = 0; item < 40; ++item) {
+    for (int item = 0; item < items; ++item) {
         error err = error::none;
         const element* el = s.next_data_edit(r, err);
+        if (walk_error(err)) return;
         if (err != error::none) fail("scanner error on output", text, static_cast<std::size_t>(item));
         if (el == nullptr) break;
         if (el < e || el >= e + n || !is_data_edit(el->kind)) fail("scanner gave no data edit descriptor", text, 0);
+        if (item < 4) edit_reals(text, *el, s.state());
+        r.col += el->width > max_column - r.col ? 0 : el->width;
     }
-    if (s.finish(r) != error::none) fail("scanner error at the end", text, 0);
+    const error end = s.finish(r);
+    if (end != error::none && !walk_error(end)) fail("scanner error at the end", text, 0);
 }
 
 } // namespace
@@ -181,7 +220,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (short_of_room || short_of_room.error != format_error::too_many_elements)
         fail("no lack of room reported with one element too few", text, first.size);
 
-    // Formats whose groups repeat too much for a quick scan are only checked.
-    if (check_elements(text, a.data(), first.size) <= 100'000) scan(made.text(), made.view().elements, first.size);
+    // Every walk ends within the step bound: formats whose groups repeat much are
+    // scanned for fewer items, so that each input stays quick.
+    const bool quick = check_elements(text, a.data(), first.size) <= 100'000;
+    scan(made.text(), made.view().elements, first.size, quick ? 40 : 2);
     return 0;
 }

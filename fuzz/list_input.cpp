@@ -41,8 +41,16 @@ struct item {
     }
 };
 
+// A number: an optional sign, an optional point, then a digit; the rest as the editing reads it.
+bool begins_a_number(std::string_view text) {
+    if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+    if (text.starts_with('.')) text.remove_prefix(1);
+    return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
 template <class T>
 error convert_text(std::string_view text, T& out) {
+    if (!std::is_same_v<T, bool> && !begins_a_number(text)) return error::input_bad_character;
     if constexpr (std::is_floating_point_v<T>) {
         return textio::read_real(text, 0, {}, out);
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -184,8 +192,8 @@ private:
     error store_complex(item& it) {
         if (form_ != pair) return error::input_bad_character;
         Real re, im;
-        error e = textio::read_real(text_, 0, {}, re);
-        if (e == error::none) e = textio::read_real(imaginary_, 0, {}, im);
+        error e = convert_text(text_, re);
+        if (e == error::none) e = convert_text(imaginary_, im);
         if (e == error::none) it.as<std::complex<Real>>() = {re, im};
         return e;
     }

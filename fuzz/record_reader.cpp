@@ -2,17 +2,20 @@
 //
 // The blocks come through a sequenced-packet socket, so that every read takes exactly
 // one block whatever the timing; a thread of its own writes them. Records and bytes
-// must be those of a plain model of the input: the bytes of the file, with an LF supplied after a
-// last line that lacks one; a record is the data of a line up to its first CR or LF,
-// cut to the capacity asked for. An injected read failure ends the reading with 6500
-// and everything delivered before it agrees with the model.
+// must be those of a plain model of the input: the bytes of the file, with an LF
+// supplied after a last line that lacks one; a record is the data of a line up to its
+// first CR or LF, cut to the limit asked for, and a cut record is 6408. An injected
+// read failure ends the reading with 6500 and everything delivered before it agrees
+// with the model.
 //
 // Input: byte 0, the failure (bit 7: inject; bits 0-3: which read fails);
 // byte 1, the count n of block sizes; n sizes (0 stands for 1024); byte 2+n, the count
-// m of steps; m steps (bit 0: take a byte, else read a record of capacity bits 1-7,
-// 127 standing for 4096); the rest, the file. Blocks past the sizes given hold 1024 bytes.
+// m of steps; m steps (bit 0: take a byte, else read a record of limit bits 1-7,
+// 127 standing for INT_MAX); the rest, the file. Blocks past the sizes given hold 1024
+// bytes.
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -49,11 +52,14 @@ struct model {
         if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
     }
     bool done() const { return at == bytes.size(); }
-    std::string record(int capacity) {
+    // The next record, at most `limit` bytes of its data kept; `cut` when it had more.
+    std::string record(int limit, bool& cut) {
         const std::size_t lf = bytes.find('\n', at);
         std::string line = bytes.substr(at, lf - at);
         at = lf + 1;
-        line.resize(std::min({line.size(), line.find('\r'), static_cast<std::size_t>(capacity)}));
+        line.resize(std::min(line.size(), line.find('\r')));
+        cut = line.size() > static_cast<std::size_t>(limit);
+        line.resize(std::min(line.size(), static_cast<std::size_t>(limit)));
         return line;
     }
 };
@@ -110,7 +116,7 @@ private:
 
 struct step {
     bool byte;
-    int capacity;
+    int limit;
 };
 
 // Checks one step of the reader against the model; false once the reading is over.
@@ -129,17 +135,19 @@ bool check(textio::connection& c, model& m, step s, bool failure_armed) {
         if (b != static_cast<unsigned char>(m.bytes[m.at++])) fail("wrong byte", m.at - 1);
         return true;
     }
-    static char record[4096];
+    static textio::record_buffer record;
     int length = -1;
-    e = textio::read_record(c, record, s.capacity, length);
+    e = textio::read_record(c, record, s.limit, length);
     if (e == error::read_failed && failure_armed) return false;
     if (m.done()) {
         if (e != error::end_of_file || !c.end_of_file) fail("no end of file", m.at, e);
         return false;
     }
-    if (e != error::none) fail("unexpected record error", m.at, e);
     const std::size_t start = m.at;
-    if (std::string_view(record, static_cast<std::size_t>(length)) != m.record(s.capacity)) fail("wrong record", start);
+    bool cut = false;
+    if (std::string_view(record.data(), static_cast<std::size_t>(length)) != m.record(s.limit, cut))
+        fail("wrong record", start);
+    if (e != (cut ? error::input_record_too_long : error::none)) fail("unexpected record error", start, e);
     return true;
 }
 
@@ -154,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<step> steps(static_cast<std::size_t>(next()));
     for (step& s : steps) {
         const int b = next();
-        s = {(b & 1) != 0, (b >> 1) == 127 ? 4096 : b >> 1};
+        s = {(b & 1) != 0, (b >> 1) == 127 ? INT_MAX : b >> 1};
     }
     const std::string_view file(reinterpret_cast<const char*>(data) + std::min(i, size), size - std::min(i, size));
 
@@ -183,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const step& s : steps)
         if (!(going = check(c, m, s, failure_armed))) break;
     // Then every record to the end.
-    while (going) going = check(c, m, {false, 4096}, failure_armed);
+    while (going) going = check(c, m, {false, INT_MAX}, failure_armed);
 
     textio::platform::clear_injected_failures();
     ::close(ends[0]);

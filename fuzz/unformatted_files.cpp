@@ -13,6 +13,7 @@
 // kind (bits 0-3) and, for a character item, its length (bits 4-7, times 3). READ REC
 // then takes a byte choosing the record number (below 8: one of the limits; else the
 // next 4 bytes, little-endian).
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <complex>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "textio/textio.hpp"
+#include "units.hpp"
 
 namespace {
 
@@ -95,6 +97,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::filesystem::create_directories(directory);
     std::atexit([] { std::filesystem::remove_all(directory); });
     file_name = (directory / "f.bin").string();
+    // Units belong to a run, which starts with the console connected. A unit left
+    // unopened by a failed OPEN asks its file name there: the reply meets end of input.
+    const int nothing = ::open("/dev/null", O_RDONLY);
+    ::dup2(nothing, 0);
+    ::close(nothing);
+    textio::connect_console();
     return 0;
 }
 

@@ -108,6 +108,59 @@ TEST(Console, ValuesBeyondTheirItemShareANumberNotAMessage) {
     }
 }
 
+// The program's own output through C stdio and iostreams (synchronised with stdio, as
+// by default) keeps its place among textio's bytes, and reaches its stream at every end
+// of the run: C stdio is flushed before textio writes to standard output, and all of its
+// streams before the run's last bytes.
+TEST(Console, OutputThroughCStdioKeepsItsOrderAndIsNeverLost) {
+    const std::string trap = "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n";
+    const struct {
+        const char* name;
+        std::string out, err;
+        int status;
+    } cases[] = {
+        {"stdio_around_records", "printf Acout \r\nBlast\r\n", "", 0},
+        {"stdio_then_stop", "printf\ncout\nStop - Program terminated.\r\n", "", 0},
+        {"stdio_then_report", "printf\ncout\n", "\r\nrun-time error F6416: OPEN(missing.txt)\r\n- file not found\r\n", 1},
+        {"stdio_then_report_on_one_stream", "printf\n\r\nrun-time error F6416: OPEN(missing.txt)\r\n- file not found\r\n", "", 1},
+        {"stdio_then_trap", "printf\ncout\n", trap, 1},
+        // run() ends the process at once: exit handlers and static destructors never run.
+        {"exit_handlers", "A\r\n", "", 0},
+    };
+    for (const auto& c : cases) {
+        const auto r = run_program("console_cases", {.env = {std::string("CASE=") + c.name}});
+        EXPECT_EQ(r.out, c.out) << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
+        EXPECT_EQ(r.status, c.status) << c.name;
+    }
+    const auto r = run_program("console_cases", {.env = {"CASE=stdio_file_at_end"}});
+    EXPECT_EQ(r.files.at("c.txt"), "by fputs");
+}
+
+// A statement on a unit or the console in a program that never called run() reports at
+// once, before any output could be buffered for a program end that never comes.
+// In-memory records need no run.
+TEST(Console, StatementsOnUnitsWithoutRunAreReported) {
+    const struct {
+        const char* name;
+        std::string err;
+    } cases[] = {
+        {"open_without_run", "\r\nrun-time error F6419: OPEN(out.txt)\r\n- statement on a unit before textio::run()\r\n"},
+        {"write_without_run", "\r\nrun-time error F6419: WRITE(CON)\r\n- statement on a unit before textio::run()\r\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = run_program("console_cases", {.env = {std::string("CASE=") + c.name}});
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_TRUE(r.files.empty()) << c.name;
+    }
+    const auto r = run_program("console_cases", {.env = {"CASE=memory_without_run"}});
+    EXPECT_EQ(r.out, "      42");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
 } // namespace
 
 namespace {
@@ -125,6 +178,31 @@ TEST(Console, FullDeviceIsReportedAndClosedPipeIgnored) {
         const auto r = run_program("exproot", {.output = fault});
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");
+    }
+}
+
+// Each failure the system can give a console write: a full device and a refusal are the
+// WRITE's numbers, and its record is lost with no line end owed for it; any other
+// failure (a reader that went away) is no error, and the line goes on as if written.
+TEST(Console, EachFailureOfAWriteIsItsNumberOrNone) {
+    const struct {
+        const char* failure;
+        const char* out;
+    } cases[] = {
+        {"1", "\r\n   0\r\n"}, // not found
+        {"2", "\r\n   0\r\n"}, // exists
+        {"3", "6421\r\n"},     // access denied
+        {"4", "\r\n   0\r\n"}, // no handles
+        {"5", "\r\n   0\r\n"}, // a name refused
+        {"6", "6422\r\n"},     // no space
+        {"7", "\r\n   0\r\n"}, // any other
+    };
+    for (const auto& c : cases) {
+        const auto r =
+            run_program("console_cases", {.env = {"CASE=write_failing", std::string("FAILURE=") + c.failure}});
+        EXPECT_EQ(r.status, 0) << c.failure;
+        EXPECT_EQ(r.out, c.out) << c.failure;
+        EXPECT_EQ(r.err, "") << c.failure;
     }
 }
 

@@ -42,8 +42,16 @@ TEST(FInput, FieldsReadAsTheSyntaxAndTheDescriptorSay) {
         {"+E5", 1, 0x00000000},
         {"1 5", 1, 0x3FC00000}, // BN drops inner blanks
         {"\t15", 1, 0x3FC00000},
+        {"1\t5", 1, 0x3FC00000},   // a tab is a blank wherever it stands
+        {"-1.5\t\t", 1, 0xBFC00000},
+        {"1.5E\t2", 1, 0x43160000},
+        {"\t1\t5", 1, 0x41280000, error::none, bz}, // BZ: a tab after a kept character is a zero too
+        {"15\t\t", 1, 0x43160000, error::none, bz},
+        {"1.5E\t-2", 1, 0x3C75C28F, error::none, bz},
         {"0.1", 1, 0x3DCCCCCD}, // correctly rounded
         {"0000000000000000000000000123.45", 1, 0x42F6E666},
+        // 2^64 + 1: twenty digits do not wrap.
+        {"18446744073709551617", 0, 0x5F800000},
         {"1.0000000596046447753906251", 0, 0x3F800000}, // to double first, which lands on a tie
         {"3.402823466385289E38", 0, 0x7F7FFFFF},
         {"1E-40", 0, 0x000116C2}, // subnormal, no error
@@ -119,6 +127,9 @@ TEST(OtherInput, IntegersLogicalsAndHexadecimal) {
         {"", 0},
         {"-2147483648", INT32_MIN},
         {" 1 2", 102, error::none, bz},
+        {"\t-7\t", -7},
+        {"1\t2", 12},
+        {"\t1\t2", 102, error::none, bz},
         {"1.0", 0, error::input_bad_character},
         {"12a", 0, error::input_bad_character},
         {"2147483648", 0, error::input_beyond_item},
@@ -141,6 +152,7 @@ TEST(OtherInput, IntegersLogicalsAndHexadecimal) {
         {".TRUE.", true},
         {"F", false},
         {"  .f", false},
+        {"\t.T", true},
         {"tx", true},
         {"", false},
         {"   ", false},
@@ -161,6 +173,10 @@ TEST(OtherInput, IntegersLogicalsAndHexadecimal) {
     std::uint8_t byte = 0;
     EXPECT_EQ(textio::read_hex(" 00FF", {}, &byte, 1), error::none);
     EXPECT_EQ(byte, 0xFF);
+    EXPECT_EQ(textio::read_hex("\tA\t5", {}, &byte, 1), error::none); // tabs are blanks
+    EXPECT_EQ(byte, 0xA5);
+    EXPECT_EQ(textio::read_hex("\tA\t", bz, &byte, 1), error::none);
+    EXPECT_EQ(byte, 0xA0);
     EXPECT_EQ(textio::read_hex("1FF", {}, &byte, 1), error::input_beyond_item);
     EXPECT_EQ(textio::read_hex("G", {}, &byte, 1), error::input_bad_character);
 }

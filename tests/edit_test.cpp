@@ -130,6 +130,13 @@ TEST(EdgOutput, ExponentAndGeneralFieldsFollowTheirRules) {
         {0x7F7FFFFF, {'E', 10, 3}, "  .340E+39"},
         {0x00000001, {'E', 10, 3}, "  .140E-44"},
         {0x00000001, {'E', 10, 3, 1}, "**********"}, // the exponent needs two digits
+        // Ee of any width: e digits, zeros first, or asterisks when the field is too narrow.
+        {0x3F800000, {'E', 40, 1, 20}, "                .1E+00000000000000000001"},
+        {0x3727C5AC, {'E', 20, 2, 12}, "   .10E-000000000004"},
+        {0x3F800000, {'E', 24, 1, 20}, ".1E+00000000000000000001"},
+        {0x3F800000, {'E', 23, 1, 20}, "***********************"},
+        {0x4640E400, {'G', 40, 1, 20}, "                .1E+00000000000000000005"},
+        {0x3F800000, {'G', 40, 1, 20}, "                1.                      "},
         {0x3F800000, {'E', 10, 3, 2, 0, true}, " +.100E+01"},
         {0x3F800000, {'D', 10, 3}, "  .100D+01"},
         {plus_infinity, {'E', 10, 3}, "1#INF....."},
@@ -156,6 +163,7 @@ TEST(EdgOutput, ExponentAndGeneralFieldsFollowTheirRules) {
     const double_field doubles[] = {
         {0x54B249AD2594C37D, {'E', 10, 3}, "**********"},
         {0x54B249AD2594C37D, {'E', 11, 3, 3}, "  .100E+101"},
+        {0x54B249AD2594C37D, {'E', 30, 3, 12}, "            .100E+000000000101"},
         {0x3FD5555555555555, {'D', 24, 16}, "   .3333333333333333D+00"},
         {0x54B249AD2594C37D, {'E', 12, 4, 0}, "   .1000+101"}, // 1E100
         {0x547D42AEA2879F2E, {'E', 12, 4, 0}, "   .1000+100"}, // 1E99
@@ -176,6 +184,8 @@ TEST(EdgOutput, ExponentAndGeneralFieldsFollowTheirRules) {
     const real_case four_digits{'E', 720, 710, 0, -700};
     EXPECT_EQ(edit(1e300, four_digits), std::string(720, '*'));
     EXPECT_EQ(edit(1e300, real_case{'E', 720, 710, 4, -700}).substr(708), "000000E+1001");
+    // The widest exponent the widest field holds.
+    EXPECT_EQ(edit(1.0f, real_case{'E', 32767, 1, 32763}), ".1E+" + std::string(32762, '0') + "1");
 
     // A single's exponents all have two digits: with or without Ee the same bytes.
     for (const auto& [bits, descriptor, text] : cases) {
@@ -316,8 +326,8 @@ TEST(OtherOutput, DefaultWidthsByDescriptorAndItemSize) {
         std::size_t size;
         int width;
     } cases[] = {
-        {'A', 7, 7}, {'L', 4, 2},  {'I', 1, 5},  {'I', 2, 7},  {'I', 4, 12}, {'I', 8, 21},
-        {'Z', 4, 9}, {'F', 4, 15}, {'E', 8, 24}, {'D', 8, 24}, {'G', 4, 15},
+        {'A', 7, 7}, {'L', 4, 2},  {'I', 1, 5},  {'I', 2, 7},  {'I', 4, 12}, {'I', 8, 21}, {'Z', 1, 3},
+        {'Z', 2, 5}, {'Z', 4, 9}, {'F', 4, 15}, {'E', 8, 24}, {'D', 8, 24}, {'G', 4, 15},
     };
     for (auto [descriptor, size, width] : cases)
         EXPECT_EQ(textio::default_width(descriptor, size), width) << descriptor << size;

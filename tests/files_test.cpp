@@ -32,10 +32,10 @@ std::vector<std::string> directory_names() {
 }
 
 std::string next_record(connection& c, error& e) {
-    char record[300];
+    record_buffer record;
     int length = 0;
-    e = read_record(c, record, sizeof record, length);
-    return {record, static_cast<std::size_t>(length)};
+    e = read_record(c, record, 300, length);
+    return {record.data(), static_cast<std::size_t>(length)};
 }
 
 // n characters in which no stretch repeats at a fixed distance: the numbers 0, 1, 2, ...
@@ -752,6 +752,70 @@ TEST_F(Files, ReadStatementsTakeTheFileAndItsBlankSetting) {
     }
 }
 
+// A formatted READ takes the whole line, however long: fields far past the first blocks
+// read their characters, fields past the data read as blank, and the next READ takes
+// the next line.
+TEST_F(Files, FormattedReadTakesTheWholeLine) {
+    const struct {
+        const char* property;
+        std::string line;
+        format_view format;
+        std::vector<std::int32_t> values; // each -1 before the READ
+    } cases[] = {
+        {"FieldsAcrossColumn4096", std::string(4089, ' ') + "12345 67890", format<"(T4090,I5,1X,I5)">, {12345, 67890}},
+        {"FieldAtColumn5000", std::string(4999, ' ') + "77", format<"(T5000,I2)">, {77}},
+        {"FieldPastTheDataIsBlank", std::string(4999, ' ') + "77", format<"(T5000,I2,I3)">, {77, 0}},
+        {"CrEndsTheData", std::string(4999, '1') + "2\r34", format<"(T5000,I1,I2)">, {2, 0}},
+        {"FieldPastAMegabyte", std::string(32 * 32767, ' ') + "4321", format<"(32(32767X),I4)">, {4321}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        put_file("long.txt", c.line + "\r\n   5\n");
+        OPEN(19, {.FILE = "long.txt", .STATUS = "OLD"});
+        std::vector<std::int32_t> values(c.values.size(), -1);
+        auto r = READ(19, c.format, IOSTAT);
+        for (std::int32_t& v : values) r.item(v);
+        EXPECT_EQ(r.end().code(), error::none);
+        EXPECT_EQ(values, c.values);
+        std::int32_t next = -1;
+        EXPECT_EQ(READ(19, format<"(I4)">, IOSTAT).item(next).end().code(), error::none);
+        EXPECT_EQ(next, 5);
+        CLOSE(19);
+    }
+}
+
+// A list-directed READ keeps 65536 characters of a line: a value that ends at the last
+// of them reads, one that goes on past them is 6408, and the values before it read.
+TEST_F(Files, ListDirectedReadKeeps65536CharactersOfALine) {
+    std::string ones;
+    for (int i = 0; i < 32767; ++i) ones += "1 ";
+    const struct {
+        const char* property;
+        std::string line;
+        error status;
+        std::int32_t last; // the 32768th item, -1 before the READ
+    } cases[] = {
+        {"ValueEndingAtTheLastCharacterKept", ones + "22", error::none, 22},
+        {"ValueGoingOnPastIt", ones + "223", error::input_record_too_long, -1},
+        {"BlankPastIt", ones + "22 ", error::input_record_too_long, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        put_file("list.txt", c.line + "\n5\n");
+        OPEN(19, {.FILE = "list.txt", .STATUS = "OLD"});
+        std::vector<std::int32_t> values(32768, -1);
+        auto r = READ(19, IOSTAT);
+        for (std::int32_t& v : values) r.item(v);
+        EXPECT_EQ(r.end().code(), c.status);
+        EXPECT_EQ(std::count(values.begin(), values.end() - 1, 1), 32767);
+        EXPECT_EQ(values.back(), c.last);
+        std::int32_t next = -1;
+        EXPECT_EQ(READ(19, IOSTAT).item(next).end().code(), error::none);
+        EXPECT_EQ(next, 5);
+        CLOSE(19);
+    }
+}
+
 TEST_F(Files, BlockSizeIsRoundedUpTo512UpTo64KiB) {
     const std::pair<int, int> cases[] = {{-5, 1024},   {0, 1024},    {1, 512},       {512, 512},     {513, 1024},
                                          {1025, 1536}, {4097, 4608}, {65535, 65536}, {65536, 65536}, {1 << 30, 65536}};
@@ -785,7 +849,8 @@ TEST_F(Files, OpenReadAndCloseLeaveTheInputUntouched) {
     ASSERT_EQ(::stat("in.txt", &before), 0);
     ASSERT_EQ(open_unit(20, {.FILE = "in.txt", .STATUS = "OLD"}), error::none);
     error e = error::none;
-    while (e == error::none) next_record(unit(20), e);
+    // A file of n bytes holds at most n records: a reader that goes on past them fails.
+    for (std::size_t n = 0; e == error::none && n <= bytes.size(); ++n) next_record(unit(20), e);
     EXPECT_EQ(e, error::end_of_file);
     ASSERT_EQ(close_unit(20, {}), error::none);
     struct stat after;

@@ -117,6 +117,13 @@ TEST(FormatParser, WellFormedTextsGiveTheirElements) {
         // Empty groups and the bounds of operands.
         {"(2())", "2( ) )@-1"},
         {"(32767X,A32767,-32767P,E32767.32767E32767)", "32767X A32767 -32767P E32767.32767E32767 )@0"},
+        // Walks before the first data edit descriptor, colon or "/" of up to 2^24 steps,
+        // and any walk after one, are the scanner's to bound.
+        {"(2(TL1),I5)", "2( TL1 ) I5.1 )@0"},
+        {"(8191(1023(TL1)),1023(TL1),I1)", "8191( 1023( TL1 ) ) 1023( TL1 ) I1.1 )@5"},
+        {"(I1,32767(32767(32767(TL1))))", "I1.1 32767( 32767( 32767( TL1 ) ) ) )@-1"},
+        {"(:,32767(32767(32767(TL1))),I1)", ": 32767( 32767( 32767( TL1 ) ) ) I1.1 )@1"},
+        {"(/,32767(32767(32767(TL1))))", "/ 32767( 32767( 32767( TL1 ) ) ) )@-1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -177,6 +184,12 @@ const struct malformed_case {
     {"(+2F5.1)", format_error::misplaced_count, 3},
     {"(F5.1))", format_error::trailing_text, 6},
     {"(F5.1) x", format_error::trailing_text, 7},
+    // Every walk passes more than 2^24 elements before its first item: at the item that
+    // takes it past them.
+    {"(32767(32767(32767(32767(TL1)))),I5)", format_error::too_many_steps, 13},
+    {"(8191(1023(TL1)),1023(TL1),TL1,I1)", format_error::too_many_steps, 27},
+    {"(2(32767(32767('x'))))", format_error::too_many_steps, 3},
+    {"(1X,(32767(32767(TL1))):)", format_error::too_many_steps, 5},
 };
 
 TEST(FormatParser, MalformedTextsGiveTheErrorAndItsOffset) {
@@ -255,9 +268,19 @@ TEST(RuntimeFormat, MalformedTextTellsTheParsersErrorAndOffset) {
         EXPECT_EQ(f.error(), c.error);
         EXPECT_EQ(f.error_offset(), c.offset);
         EXPECT_EQ(f.view().size, 0u);
+        // Copied, moved and assigned, the format keeps its error and offset.
+        textio::runtime_format copy(f), moved(std::move(copy)), assigned("(I1)");
+        assigned = moved;
+        for (const textio::runtime_format* g : {&moved, &assigned}) {
+            EXPECT_FALSE(*g);
+            EXPECT_EQ(g->error(), c.error);
+            EXPECT_EQ(g->error_offset(), c.offset);
+            EXPECT_EQ(g->text(), c.text);
+        }
     }
     EXPECT_EQ(textio::format_error_name(format_error::expected_separator), "expected_separator");
     EXPECT_EQ(textio::format_error_name(format_error::text_too_long), "text_too_long");
+    EXPECT_EQ(textio::format_error_name(format_error::too_many_steps), "too_many_steps");
 }
 
 TEST(RuntimeFormat, TakesATextOfAnyLength) {
@@ -288,6 +311,8 @@ TEST(RuntimeFormat, DrivesStatementsAndReportsAMalformedTextAsTheyBegin) {
         {"hollerith_read", "", "\r\nrun-time error F6509: READ(data.txt)\r\n- literal in input format\r\n"},
         {"megabyte_text", "",
          "\r\nrun-time error F6210: WRITE(CON)\r\n- malformed format: unexpected_end at offset 1048577\r\n"},
+        {"walk_without_end", "",
+         "\r\nrun-time error F6210: WRITE(CON)\r\n- malformed format: too_many_steps at offset 13\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

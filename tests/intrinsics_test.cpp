@@ -14,6 +14,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "harness.hpp"
 
@@ -97,6 +98,8 @@ TEST(Intrinsics, EdgesOfTheirDomainsGiveTheCorrectlyRoundedResult) {
         CALL(POW(1.1, -7), 0x3fe06bca92ef4a05),               // 0.5131581182307065
         CALL(POW(2.0, 0.5), 0x3ff6a09e667f3bcd),              // 1.4142135623730951
         CALL(POW(-8.0, 3.0), 0xc080000000000000),             // -512.0
+        CALL(POW(-1.0, 0x1p52 + 1), 0xbff0000000000000),      // -1.0: the largest odd doubles
+        CALL(POW(-1.0, 0x1p53), 0x3ff0000000000000),          // 1.0: from 2^53 on, every double is even
         CALL(POW(1.0, 1.0E300), 0x3ff0000000000000),          // 1.0
         CALL(POW(0.5, 1074.0), 0x0000000000000001),           // 5e-324
         CALL(POW(1.0000001, 1.0E9), 0x48f349445c228792),      // 2.6881038582144647e+43
@@ -217,15 +220,20 @@ std::string math_report(const char* number, const char* message) {
     return std::string("\r\nrun-time error M") + number + ": MATH\r\n- " + message + "\r\n";
 }
 
-// Runs case `name` of intrinsic_cases: its output, its report, and the status 1 that
-// goes with a report.
-void expect_case(const char* name, const std::string& out, const std::string& err) {
-    SCOPED_TRACE(name);
-    const run_result r = run_program("intrinsic_cases", {.args = {name}});
+// Runs intrinsic_cases with `args`: its output, its report, and the status 1 that goes
+// with a report.
+void expect_run(const std::vector<std::string>& args, const std::string& out, const std::string& err) {
+    std::string call;
+    for (const std::string& a : args) call += a + " ";
+    SCOPED_TRACE(call);
+    const run_result r = run_program("intrinsic_cases", {.args = args});
     EXPECT_EQ(r.out, out);
     EXPECT_EQ(r.err, err);
     EXPECT_EQ(r.status, err.empty() ? 0 : 1);
 }
+
+// Runs case `name` of intrinsic_cases.
+void expect_case(const char* name, const std::string& out, const std::string& err) { expect_run({name}, out, err); }
 
 // Each check ends the run with its report; the result of the last argument below each
 // threshold survives.
@@ -301,6 +309,7 @@ TEST(Intrinsics, NaNArgumentsAreDomainErrorsOrPassedOn) {
         {"nan_tanh", math_report("6201", "tanh: DOMAIN error")},
         {"nan_tanh_negative", math_report("6201", "tanh: DOMAIN error")},
         {"nan_pow_to_zero", math_report("6201", "pow: DOMAIN error")},
+        {"nan_pow_to_three", math_report("6201", "pow: DOMAIN error")},
         {"nan_pow_real", math_report("6201", "pow: DOMAIN error")},
         {"nan_pow_one_to", math_report("6201", "pow: DOMAIN error")},
         {"nan_mod", math_report("6201", "mod: DOMAIN error")},
@@ -314,8 +323,140 @@ TEST(Intrinsics, NaNArgumentsAreDomainErrorsOrPassedOn) {
         {"nan_aint_stored", invalid},
         {"nan_sign_stored", invalid},
         {"nan_sign_of_stored", invalid},
+        {"nan_sign_negative_stored", invalid}, // SIGN(-2.0, NaN)
+        {"nan_cos_real", math_report("6201", "cos: DOMAIN error")},
+        {"nan_tan", math_report("6201", "tan: DOMAIN error")},
+        {"nan_exp_stored", invalid},
     };
     for (const auto& c : cases) expect_case(c.name, "", c.err);
+}
+
+// Every function at +-Inf and +-0: the limit where there is one, DOMAIN where there is
+// none. An infinite limit is handed on, and its store traps as any infinity's does. The
+// odd functions keep the sign of a zero.
+TEST(Intrinsics, InfiniteAndZeroArgumentsGiveTheirLimits) {
+    const std::string inf = "7ff0000000000000\n", minus_inf = "fff0000000000000\n", zero = "0000000000000000\n",
+                      minus_zero = "8000000000000000\n", one = "3ff0000000000000\n", minus_one = "bff0000000000000\n",
+                      half_pi = "3ff921fb54442d18\n", minus_half_pi = "bff921fb54442d18\n", pi = "400921fb54442d18\n",
+                      minus_pi = "c00921fb54442d18\n";
+    const auto domain = [](const char* name) {
+        return math_report("6201", (name + std::string(": DOMAIN error")).c_str());
+    };
+    const auto sing = [](const char* name) {
+        return math_report("6202", (name + std::string(": SING error")).c_str());
+    };
+    const std::string overflow = math_report("6104", "floating-point error: overflow");
+    const struct {
+        std::vector<std::string> call;
+        std::string out, err = {};
+    } cases[] = {
+        {{"sqrt", "inf"}, inf},
+        {{"sqrt", "-inf"}, "", domain("sqrt")},
+        {{"sqrt", "0"}, zero},
+        {{"sqrt", "-0"}, minus_zero},
+        {{"log", "inf"}, inf},
+        {{"log", "-inf"}, "", domain("log")},
+        {{"log", "-0"}, "", sing("log")},
+        {{"log10", "inf"}, inf},
+        {{"log10", "-inf"}, "", domain("log10")},
+        {{"log10", "0"}, "", sing("log10")},
+        {{"exp", "inf"}, inf},
+        {{"exp", "-inf"}, zero},
+        {{"exp", "-0"}, one},
+        {{"sin", "inf"}, "", domain("sin")},
+        {{"sin", "-inf"}, "", domain("sin")},
+        {{"sin", "0"}, zero},
+        {{"sin", "-0"}, minus_zero},
+        {{"sin_real", "-inf"}, "", domain("sin")},
+        {{"sin_real", "-0"}, minus_zero},
+        {{"cos", "inf"}, "", domain("cos")},
+        {{"cos", "-0"}, one},
+        {{"cos_real", "-inf"}, "", domain("cos")},
+        {{"cos_real", "-0"}, one},
+        {{"tan", "-inf"}, "", domain("tan")},
+        {{"tan", "-0"}, minus_zero},
+        {{"tan_real", "inf"}, "", domain("tan")},
+        {{"tan_real", "-0"}, minus_zero},
+        {{"asin", "inf"}, "", domain("asin")},
+        {{"asin", "0"}, zero},
+        {{"asin", "-0"}, minus_zero},
+        {{"acos", "-inf"}, "", domain("acos")},
+        {{"acos", "-0"}, half_pi},
+        {{"atan", "inf"}, half_pi},
+        {{"atan", "-inf"}, minus_half_pi},
+        {{"atan", "-0"}, minus_zero},
+        {{"atan2", "1", "inf"}, zero},
+        {{"atan2", "-1", "inf"}, minus_zero},
+        {{"atan2", "1", "-inf"}, pi},
+        {{"atan2", "-1", "-inf"}, minus_pi},
+        {{"atan2", "-0", "-inf"}, pi}, // y = -0.0 counts as positive
+        {{"atan2", "inf", "-1"}, half_pi},
+        {{"atan2", "-inf", "0"}, minus_half_pi},
+        {{"atan2", "inf", "inf"}, "", domain("atan2")},
+        {{"atan2", "-inf", "-inf"}, "", domain("atan2")},
+        {{"atan2", "-0", "0"}, "", domain("atan2")},
+        {{"sinh", "inf"}, inf},
+        {{"sinh", "-inf"}, minus_inf},
+        {{"sinh", "-0"}, minus_zero},
+        {{"cosh", "-inf"}, inf},
+        {{"cosh", "-0"}, one},
+        {{"tanh", "inf"}, one},
+        {{"tanh", "-inf"}, minus_one},
+        {{"tanh", "-0"}, minus_zero},
+        {{"pow_int", "inf", "2"}, inf},
+        {{"pow_int", "-inf", "3"}, minus_inf},
+        {{"pow_int", "-inf", "2"}, inf},
+        {{"pow_int", "inf", "-2"}, zero},
+        {{"pow_int", "-inf", "-3"}, minus_zero},
+        {{"pow_int", "-inf", "0"}, one},
+        {{"pow_int", "-0", "3"}, minus_zero},
+        {{"pow_int", "-0", "2"}, zero},
+        {{"pow_int", "-0", "0"}, one},
+        {{"pow_int", "-0", "-1"}, "", sing("pow")},
+        {{"pow", "inf", "2"}, inf},
+        {{"pow", "inf", "-0.5"}, zero},
+        {{"pow", "inf", "0"}, one},
+        {{"pow", "-inf", "3"}, minus_inf},
+        {{"pow", "-inf", "-2"}, zero},
+        {{"pow", "-inf", "0.5"}, "", domain("pow")},
+        {{"pow", "2", "inf"}, inf},
+        {{"pow", "2", "-inf"}, zero},
+        {{"pow", "0.5", "inf"}, zero},
+        {{"pow", "0.5", "-inf"}, inf},
+        {{"pow", "1", "-inf"}, one},
+        {{"pow", "inf", "inf"}, inf},
+        {{"pow", "inf", "-inf"}, zero},
+        // A negative x to an infinite power: |x|^y going to 0 is the limit; elsewhere the
+        // sign alternates.
+        {{"pow", "-0.5", "inf"}, zero},
+        {{"pow", "-2", "-inf"}, zero},
+        {{"pow", "-2", "inf"}, "", domain("pow")},
+        {{"pow", "-1", "-inf"}, "", domain("pow")},
+        {{"pow", "-inf", "inf"}, "", domain("pow")},
+        {{"pow", "0", "inf"}, zero},
+        {{"pow", "-0", "-inf"}, "", sing("pow")},
+        {{"pow", "-0", "3"}, minus_zero},
+        {{"pow", "-0", "inf"}, zero},
+        {{"pow", "-0", "0.5"}, zero},
+        {{"mod", "inf", "2"}, "", domain("mod")},
+        {{"mod", "-1", "inf"}, minus_one},
+        {{"mod", "-0", "2"}, minus_zero},
+        {{"mod", "1", "-0"}, "", domain("mod")},
+        {{"abs", "-inf"}, inf},
+        {{"abs", "-0"}, zero},
+        {{"sign", "inf", "-1"}, minus_inf},
+        {{"sign", "-1", "-inf"}, minus_one},
+        {{"sign", "-1", "-0"}, one},
+        // An infinite limit stored into a REAL is an overflow.
+        {{"store", "log", "inf"}, "", overflow},
+        {{"store", "exp", "inf"}, "", overflow},
+        {{"store", "pow", "0.5", "-inf"}, "", overflow},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.call;
+        if (args[0] != "store") args.insert(args.begin(), "call");
+        expect_run(args, c.out, c.err);
+    }
 }
 
 // Over random arguments the results stay within one unit in the last place of a

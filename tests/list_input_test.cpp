@@ -34,29 +34,55 @@ std::string shortest(T v) {
     return {text, std::to_chars(text, text + sizeof text, v).ptr};
 }
 
-// Reads one item per letter of `kinds` (r float, d double, i int32, b int8, l logical,
-// c char[4], x complex) and shows them: "1500 [ab  ] T (1,2)". Stops at the first error.
-std::string read(fake_records& records, std::string_view kinds, error& e) {
+// The item of kind `k` (r float, d double, i int32, b int8, l logical, c char[4], x
+// complex) as shown: "1500", "[ab  ]", "T", "(1,2)".
+std::string show(const items& v, char k) {
+    switch (k) {
+    case 'r': return shortest(v.r);
+    case 'd': return shortest(v.d);
+    case 'i': return shortest(v.i);
+    case 'b': return shortest(int{v.b});
+    case 'l': return v.l.value == 2 ? "?" : v.l.value ? "T" : "F";
+    case 'c': return "[" + std::string(v.c, 4) + "]";
+    case 'x': return "(" + shortest(v.x.real()) + "," + shortest(v.x.imag()) + ")";
+    }
+    return "";
+}
+
+error take(textio::list_reader<fake_records>& reader, items& v, char k) {
+    switch (k) {
+    case 'r': return reader.item(v.r);
+    case 'd': return reader.item(v.d);
+    case 'i': return reader.item(v.i);
+    case 'b': return reader.item(v.b);
+    case 'l': return reader.item(v.l);
+    case 'c': return reader.item(std::span<char>(v.c));
+    case 'x': return reader.item(v.x);
+    }
+    return error::none;
+}
+
+// Reads one item per letter of `kinds` and shows them: "1500 [ab  ] T (1,2)". Stops at
+// the first error, which leaves its item as it was.
+std::string read(textio::list_reader<fake_records>& reader, fake_records& records, std::string_view kinds, error& e) {
     static char held[textio::max_list_value];
-    textio::list_reader<fake_records> reader;
     std::string shown;
     e = reader.begin(records, held);
     for (char k : kinds) {
         if (e != error::none) break;
         items v;
-        std::string one;
-        switch (k) {
-        case 'r': e = reader.item(v.r), one = shortest(v.r); break;
-        case 'd': e = reader.item(v.d), one = shortest(v.d); break;
-        case 'i': e = reader.item(v.i), one = shortest(v.i); break;
-        case 'b': e = reader.item(v.b), one = shortest(int{v.b}); break;
-        case 'l': e = reader.item(v.l), one = v.l.value == 2 ? "?" : v.l.value ? "T" : "F"; break;
-        case 'c': e = reader.item(std::span<char>(v.c)), one = "[" + std::string(v.c, 4) + "]"; break;
-        case 'x': e = reader.item(v.x), one = "(" + shortest(v.x.real()) + "," + shortest(v.x.imag()) + ")"; break;
-        }
-        if (e == error::none) shown += (shown.empty() ? "" : " ") + one;
+        e = take(reader, v, k);
+        if (e == error::none)
+            shown += (shown.empty() ? "" : " ") + show(v, k);
+        else
+            EXPECT_EQ(show(v, k), show(items{}, k)) << "the failing item changed";
     }
     return shown;
+}
+
+std::string read(fake_records& records, std::string_view kinds, error& e) {
+    textio::list_reader<fake_records> reader;
+    return read(reader, records, kinds, e);
 }
 
 struct list_case {
@@ -106,6 +132,7 @@ TEST(ListInput, ValuesSeparatorsRepeatsAndNullsReadAsTheRulesSay) {
         {"complex across line ends", {"(1,", " 2", ")"}, "x", "(1,2)", 3},
         {"repeated complex", {"2*(1,2)"}, "xx", "(1,2) (1,2)"},
         {"smallest int8", {"-128"}, "b", "-128"},
+        {"a digit after the sign or the point", {"+5 5. -.5E1 +0 -7 (+.5,-1.)"}, "rrdiix", "5 5 -5 0 -7 (0.5,-1)"},
         {"the largest repeat", {"2147483647*1"}, "ii", "1 1"},
     };
     expect_reads(cases);
@@ -123,8 +150,21 @@ TEST(ListInput, AValueThatDoesNotFitItsItemIsAnError) {
         {"text after a closing quote", {"'ab'c"}, "c", "", 1, error::input_bad_character},
         {"text after a complex", {"(1,2)x"}, "x", "", 1, error::input_bad_character},
         {"no logical letter", {".x"}, "l", "", 1, error::input_bad_character},
+        {"a plus is no number", {"+"}, "r", "", 1, error::input_bad_character},
+        {"a minus is no number", {"-"}, "d", "", 1, error::input_bad_character},
+        {"a point is no number", {"."}, "r", "", 1, error::input_bad_character},
+        {"a sign and a point are no number", {"+."}, "d", "", 1, error::input_bad_character},
+        {"a sign and a point before an exponent", {"-.E5"}, "r", "", 1, error::input_bad_character},
+        {"a sign is no integer", {"-"}, "i", "", 1, error::input_bad_character},
+        {"a plus is no int8", {"+"}, "b", "", 1, error::input_bad_character},
+        {"a sign is no real part", {"(-,1)"}, "x", "", 1, error::input_bad_character},
+        {"a point is no imaginary part", {"(1,.)"}, "x", "", 1, error::input_bad_character},
+        {"a bad imaginary part", {"(1,x)"}, "x", "", 1, error::input_bad_character},
         {"zero repeat", {"0*1"}, "i", "", 1, error::input_bad_character},
         {"repeat beyond its range", {"99999999999999999999*1"}, "i", "", 1, error::input_bad_character},
+        {"repeat of 2^64", {"18446744073709551616*1"}, "i", "", 1, error::input_bad_character},
+        {"repeat of 2^64 + 1", {"18446744073709551617*1"}, "i", "", 1, error::input_bad_character},
+        {"repeat of 2^64 + 2^31 - 1", {"18446744075857035263*1"}, "i", "", 1, error::input_bad_character},
         {"int8 range", {"128"}, "b", "", 1, error::input_beyond_item},
         {"int32 range", {"2147483648"}, "i", "", 1, error::input_beyond_item},
         {"single range", {"1e39"}, "r", "", 1, error::input_beyond_single},
@@ -151,6 +191,34 @@ TEST(ListInput, ReachingTheEndOfACutRecordIsAnError) {
         {"a record before the cut one", {"1", "2 3"}, "ii", "1 2", 2, error::none, true},
     };
     expect_reads(cases);
+}
+
+// Statements one after another on one reader, as READs of a unit go: each begins at the
+// next record with nothing kept of the one before, neither a value it ended on nor
+// repeats it left unused.
+TEST(ListInput, EachStatementBeginsAfreshAtTheNextRecord) {
+    const struct {
+        const char* name;
+        std::vector<std::string> records;
+        const char* first;  // the items of the first statement
+        const char* second; // and of the second
+        const char* shown;
+    } cases[] = {
+        {"a comma first in the second is a null value", {"1", ",5"}, "i", "ii", "1 | 7 5"},
+        {"repeats left unused are dropped", {"3*7", "5"}, "i", "i", "7 | 5"},
+        {"nulls left unused are dropped", {"3*", "5"}, "i", "i", "7 | 5"},
+        {"a slash ends its own statement only", {"1 /", "2"}, "ii", "i", "1 7 | 2"},
+    };
+    for (const auto& c : cases) {
+        fake_records records{c.records};
+        textio::list_reader<fake_records> reader;
+        error e{};
+        std::string shown = read(reader, records, c.first, e);
+        EXPECT_EQ(e, error::none) << c.name;
+        shown += " | " + read(reader, records, c.second, e);
+        EXPECT_EQ(e, error::none) << c.name;
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
 }
 
 // --- READ(unit) end to end ---
@@ -209,7 +277,7 @@ TEST(ListRead, AMegabyteRecordIsReadAsFarAsItIsKept) {
 
     const run_result past = run_case("many", {.files = {{"in.txt", ones + "\n"}}});
     EXPECT_EQ(past.status, 1);
-    EXPECT_EQ(past.err, "\r\nrun-time error F6408: READ(in.txt)\r\n- input record too long for list-directed input\r\n");
+    EXPECT_EQ(past.err, "\r\nrun-time error F6408: READ(in.txt)\r\n- input record too long\r\n");
 }
 
 } // namespace

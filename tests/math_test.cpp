@@ -100,7 +100,8 @@ TEST(Exp, IsCorrectlyRoundedSoEveryPlatformGivesTheSameBits) {
         {700.0, 0x7f0d945df4f8ec8e},
         {709.7826538085938, 0x7fefff841808287f},
         {-700.0, 0x00d14f2b0fb9307f},
-        {-708.5, 0x000e6cf6d08897ac}, // subnormal results, rounded once
+        {-708.3964189102641, 0x000fffff9a880bbd}, // just below 2^-1022: subnormal results, rounded once
+        {-708.5, 0x000e6cf6d08897ac},
         {-720.0, 0x0000000993b4dc95},
         {-740.0, 0x0000000000000055},
         {-745.1, 0x0000000000000001},

@@ -49,7 +49,9 @@ TEST(Memory, WriteFillsEachRecordItReachesAndNothingBeyond) {
         // F with its width is edited straight into the record, E and G by the exact step.
         {"EveryRealDescriptorInOneRecord", 1, 36, format<"(F8.3,E14.4,G14.4)">, {2.5f, 2.5f, 2.5f},
          "   2.500     .2500E+01     2.500    "},
+        {"ExponentOfTwentyDigits", 1, 40, format<"(E40.1E20)">, {2.5f}, "                .3E+00000000000000000001"},
         {"NoCarriageControl", 1, 5, format<"(F5.1)">, {-12.5f}, "-12.5"},
+        {"SignAndScaleWithinARecord", 1, 19, format<"(SP,F8.2,1X,2PF10.2)">, {1.5f, 1.5f}, "   +1.50    +150.00"},
         {"SlashTakesTheNextRecord", 3, 5, format<"(F5.1/F5.1)">, {1, 2}, "  1.0|  2.0|#####"},
         {"ReversionTakesTheNextRecord", 2, 12, format<"(2F5.1)">, {1, 2, 3}, "  1.0  2.0  |  3.0       "},
         {"PositioningOverwrites", 1, 6, format<"('abcdef',T2,'X',TR2,'Y')">, {}, "aXcdYf"},
@@ -62,6 +64,19 @@ TEST(Memory, WriteFillsEachRecordItReachesAndNothingBeyond) {
         {"FieldInARecordOfLengthZero", 1, 0, format<"(F5.1)">, {1}, "", error::record_overflow},
         {"NoRecordAtAll", 0, 5, format<"(F5.1)">, {1}, "", error::record_overflow},
         {"ItemWithoutDescriptor", 1, 5, format<"(I5)">, {1}, "     ", error::real_needs_defg},
+        // Columns are ints: one past the last is as a device that is full.
+        {"ColumnBeyondTheLast", 1, 4, format<"(3(32767(32767X)),'Q')">, {}, "    ", error::device_full},
+        {"TextEndingAtTheLastColumn", 1, 4, format<"(2(32767(32767X)),4(32767X),TL4,'abcde')">, {}, "    ",
+         error::record_overflow},
+        {"TextEndingBeyondTheLastColumn", 1, 4, format<"(2(32767(32767X)),4(32767X),TL3,'abcde')">, {}, "    ",
+         error::device_full},
+        // At most 2^24 steps between two items; the end step walks to the end.
+        {"LongestWalkBetweenItems", 1, 2, format<"(F2.0,8191(1023(TL1)),1023(TL1),F2.0)">, {1, 2}, "2."},
+        {"WalkBeyondTheBound", 1, 2, format<"(F2.0,8191(1023(TL1)),1023(TL1),TL1,F2.0)">, {1, 2}, "1.",
+         error::format_without_progress},
+        {"EndStepBeyondTheBound", 1, 2, format<"(F2.0,32767(32767(32767(TL1))))">, {1}, "1.",
+         error::format_without_progress},
+        {"ColonBeforeTheWalk", 1, 2, format<"(F2.0,:,32767(32767(32767(TL1))))">, {1}, "1."},
     };
     // The statement's own real items and end, and the same through the items every
     // output statement has, which choose the kind under way.
@@ -103,12 +118,31 @@ TEST(Memory, ListDirectedWriteLaysItemsOutInTheRecordsLength) {
     EXPECT_TRUE(status.ok());
     EXPECT_EQ(s.shown(), " X =       1.500000 |           2        |    2.500000E-01    ");
 
+    // Two integers after the first blank take exactly the room of the record: the
+    // second goes to the next.
+    static char WRAP[2][24];
+    EXPECT_TRUE(textio::WRITE(WRAP, IOSTAT).item(1).item(2).end().ok());
+    EXPECT_EQ(std::string_view(WRAP[0], 24), "           1            ");
+    EXPECT_EQ(std::string_view(WRAP[1], 24), "           2            ");
+
     // An item wider than the whole record, and an empty text in a record of length 0.
     storage narrow(1, 10);
     EXPECT_EQ(textio::WRITE(narrow.records(), IOSTAT).item(1.5f).end(), error::item_too_wide);
     storage none(1, 0);
     EXPECT_TRUE(textio::WRITE(none.records(), IOSTAT).item("").end().ok());
     EXPECT_EQ(textio::WRITE(none.records(), IOSTAT).item("x").end(), error::record_overflow);
+}
+
+// I and Z without a width take the width of the item's size.
+TEST(Memory, IntegerItemsOfOneAndTwoBytesTakeTheirDefaultWidths) {
+    static char LINE[20];
+    textio::WRITE(LINE, format<"(I,Z,I,Z)">)
+        .item(std::int8_t{-128})
+        .item(std::int8_t{-1})
+        .item(std::int16_t{-32768})
+        .item(std::int16_t{-1})
+        .end();
+    EXPECT_EQ(std::string_view(LINE, 20), " -128 FF -32768 FFFF");
 }
 
 TEST(Memory, ArraysAndStringsAreRecords) {
@@ -148,6 +182,11 @@ TEST(Memory, ReadTakesTheRecordsInOrderAndEndsAtTheLast) {
         {"RecordOfLengthZero", {""}, format<"(F5.1)">, {0}},
         {"NoRecordAtAll", {}, format<"(F5.1)">, {-1}, error::end_of_file},
         {"BadField", {"  1.5  x.5  3.5"}, format<"(3F5.1)">, {1.5f, -1, -1}, error::input_bad_character},
+        // Columns are ints: a field may end at the last, not beyond it.
+        {"ColumnBeyondTheLast", {"  1.5"}, format<"(3(32767(32767X)),F5.1)">, {-1}, error::input_record_too_long},
+        {"FieldEndingAtTheLastColumn", {"  1.5"}, format<"(2(32767(32767X)),4(32767X),TL4,F5.1)">, {0}},
+        {"FieldEndingBeyondTheLastColumn", {"  1.5"}, format<"(2(32767(32767X)),4(32767X),TL3,F5.1)">, {-1},
+         error::input_record_too_long},
     };
     for (const read_case& c : cases) {
         std::string bytes;
@@ -175,6 +214,7 @@ TEST(Memory, ListDirectedReadTakesTheRecordsInOrderAsAFileTakesItsLines) {
         {"TheRestOfTheLastRecordIsSkipped", {"1 2 3"}, {1, 2}},
         {"NullsRepeatsAndSlash", {"2*4,,5 / 6"}, {4, 4, -1, 5, -1, -1}},
         {"RecordEndsAtItsFirstNul", {std::string("1 2\0 3", 7), "4      "}, {1, 2, 4}},
+        {"AValueAtTheRecordsEndHasNoRepeatCountAfterIt", {"12", "*5"}, {12, -1}, error::input_bad_character},
         {"PastTheLastRecord", {"1 "}, {1, -1}, error::end_of_file},
         {"QuotedValuePastTheLastRecord", {"1 '2"}, {1, -1}, error::end_of_file},
         {"RecordsOfLengthZero", {"", ""}, {-1}, error::end_of_file},

@@ -202,7 +202,7 @@ TEST_F(Platform, InjectedFailuresHitTheNthCallOfTheirOperation) {
 
     inject_failure(operation::close, 1, failure::other);
     EXPECT_EQ(close(o.h), failure::other);
-    EXPECT_EQ(close(o.h), failure::none);
+    EXPECT_NE(close(o.h), failure::none); // released all the same, as by a close that fails
 
     inject_failure(operation::remove, 1, failure::access_denied);
     clear_injected_failures();

@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -36,43 +37,46 @@ struct reader {
     reader(const reader&) = delete;
     ~reader() { ::close(c.handle); }
 
-    std::string next(int capacity, error& e) {
-        std::string record(static_cast<std::size_t>(capacity), '?');
+    std::string next(int limit, error& e) {
         int length = -1;
-        e = read_record(c, record.data(), capacity, length);
-        record.resize(static_cast<std::size_t>(length));
-        return record;
+        e = read_record(c, buffer, limit, length);
+        return {buffer.data(), static_cast<std::size_t>(length)};
     }
     // The same record taken in place where it can be.
-    std::string take(int capacity, error& e) {
-        std::string buffer(static_cast<std::size_t>(capacity), '?');
+    std::string take(int limit, error& e) {
         const char* data = nullptr;
         int length = -1;
-        e = take_line(c, buffer.data(), capacity, data, length);
+        e = take_line(c, buffer, limit, data, length);
         return {data, static_cast<std::size_t>(length)};
     }
+    record_buffer buffer;
 };
 
-// Every record of `bytes`, `capacity` data bytes kept of each, up to the end of the file,
-// copied or taken in place.
-std::vector<std::string> records_of(const std::string& bytes, int capacity, bool in_place = false) {
+// Every record of `bytes`, at most `limit` data bytes kept of each and "|cut" after one
+// that had more, up to the end of the file, copied or taken in place. A file of n bytes
+// holds at most n records: a reader that goes on past them fails here, and soon.
+std::vector<std::string> records_of(const std::string& bytes, int limit, bool in_place = false) {
     reader r(bytes);
     std::vector<std::string> records;
-    for (error e = error::none;;) {
-        std::string record = in_place ? r.take(capacity, e) : r.next(capacity, e);
-        if (e != error::none) {
+    for (error e = error::none; records.size() <= bytes.size();) {
+        std::string record = in_place ? r.take(limit, e) : r.next(limit, e);
+        if (e == error::input_record_too_long) {
+            record += "|cut";
+        } else if (e != error::none) {
             EXPECT_EQ(e, error::end_of_file);
             EXPECT_TRUE(r.c.end_of_file);
             return records;
         }
         records.push_back(std::move(record));
     }
+    ADD_FAILURE() << "more records than the file has bytes";
+    return records;
 }
 
 struct reader_case {
     const char* property;
     std::string bytes;
-    int capacity;
+    int limit;
     std::vector<std::string> records;
 };
 
@@ -88,10 +92,14 @@ TEST(RecordReader, RecordsEndAtTheirLineEndAndTheirDataAtCrOrLf) {
         {"CrInMidLineEndsTheData", "ab\rcd\nef\n", 80, {"ab", "ef"}},
         {"CrOnlyLineEndsMakeOneRecord", "a\rb\rc\r", 80, {"a"}},
         {"NulBytesAreData", "a\0b\n\0\n"s, 80, {"a\0b"s, "\0"s}},
-        {"ShortCapacityKeepsTheStart", "abcdef\nxyz\n", 3, {"abc", "xyz"}},
-        {"ZeroCapacityStillSkipsTheLine", "abc\nd\n", 0, {"", ""}},
+        {"ShortLimitKeepsTheStartAndTellsTheCut", "abcdef\nxyz\n", 3, {"abc|cut", "xyz"}},
+        {"ZeroLimitStillSkipsTheLine", "abc\nd\n\n", 0, {"|cut", "|cut", ""}},
+        {"DataOfTheLimitAreWhole", "abc\r\nabcd\n", 3, {"abc", "abc|cut"}},
+        {"BytesAfterACrAreNoData", "abc\rdefg\n", 3, {"abc"}},
         {"LineLongerThanABlock", std::string(1500, 'a') + "\nb\n", 2000, {std::string(1500, 'a'), "b"}},
-        {"LineLongerThanABlockCut", std::string(1500, 'a') + "\nb\n", 100, {std::string(100, 'a'), "b"}},
+        {"LineLongerThanABlockCut", std::string(1500, 'a') + "\nb\n", 100, {std::string(100, 'a') + "|cut", "b"}},
+        {"LineOfManyBlocksAtItsLimit", std::string(5000, 'a') + "\nb\n", 5000, {std::string(5000, 'a'), "b"}},
+        {"LineOfManyBlocksPastItsLimit", std::string(5001, 'a') + "\n", 5000, {std::string(5000, 'a') + "|cut"}},
         {"LfLastInBlock", almost + "\ny\n", 2000, {almost, "y"}},
         {"LfFirstInNextBlock", block + "\ny\n", 2000, {block, "y"}},
         {"CrLfAcrossBlocks", almost + "\r\nz", 2000, {almost, "z"}},
@@ -105,8 +113,8 @@ TEST(RecordReader, RecordsEndAtTheirLineEndAndTheirDataAtCrOrLf) {
     };
     for (const reader_case& c : cases) {
         SCOPED_TRACE(c.property);
-        EXPECT_EQ(records_of(c.bytes, c.capacity), c.records);
-        EXPECT_EQ(records_of(c.bytes, c.capacity, true), c.records) << "in place";
+        EXPECT_EQ(records_of(c.bytes, c.limit), c.records);
+        EXPECT_EQ(records_of(c.bytes, c.limit, true), c.records) << "in place";
     }
 }
 
@@ -139,14 +147,22 @@ TEST(RecordReader, EndOfFileSetsTheFlagAndStays) {
     EXPECT_EQ(e, error::end_of_file);
 }
 
-TEST(RecordReader, LongLineIsSkippedThroughItsLineEnd) {
+// A line of ten megabytes: kept whole within the limit, else cut with its rest skipped
+// through its line end; the storage grown for it takes the short records after it.
+TEST(RecordReader, LongLineIsKeptUpToTheLimitAndSkippedThroughItsLineEnd) {
     std::string bytes(10 << 20, 'x');
     bytes += "\nnext\n";
-    reader r(bytes);
-    error e;
-    EXPECT_EQ(r.next(80, e), std::string(80, 'x'));
-    EXPECT_EQ(r.next(80, e), "next");
-    EXPECT_EQ(e, error::none);
+    for (const bool in_place : {false, true}) {
+        reader r(bytes + bytes);
+        error e;
+        EXPECT_EQ(in_place ? r.take(INT_MAX, e) : r.next(INT_MAX, e), std::string(10 << 20, 'x'));
+        EXPECT_EQ(e, error::none);
+        EXPECT_EQ(in_place ? r.take(INT_MAX, e) : r.next(INT_MAX, e), "next");
+        EXPECT_EQ(r.next(80, e), std::string(80, 'x'));
+        EXPECT_EQ(e, error::input_record_too_long);
+        EXPECT_EQ(r.next(80, e), "next");
+        EXPECT_EQ(e, error::none);
+    }
 }
 
 TEST(RecordReader, ReadFailureIsErrorSixFiveHundred) {
@@ -195,10 +211,10 @@ TEST(RecordReader, LineArrivingInPiecesThroughAPipeIsOneRecord) {
     EXPECT_EQ(read_byte(c, e), 'a'); // the block read holds "ab" only
     ASSERT_EQ(::write(ends[1], "cd\n", 3), 3);
     ::close(ends[1]);
-    char record[80];
+    record_buffer record;
     int length = 0;
     ASSERT_EQ(read_record(c, record, 80, length), error::none);
-    EXPECT_EQ(std::string(record, static_cast<std::size_t>(length)), "bcd");
+    EXPECT_EQ(std::string(record.data(), static_cast<std::size_t>(length)), "bcd");
     EXPECT_EQ(read_record(c, record, 80, length), error::end_of_file);
     ::close(ends[0]);
 }
@@ -219,7 +235,7 @@ TEST(RecordReader, TypedLineLongerThanTheConsoleBufferIsRefused) {
     connection c;
     c.kind = unit_kind::terminal;
     c.handle = slave;
-    char record[200];
+    record_buffer record;
     int length = 0;
     const std::string fits(132, 'f');
     const std::string typed = fits + "\n" + std::string(133, 'g') + "\nok\n";
@@ -228,7 +244,7 @@ TEST(RecordReader, TypedLineLongerThanTheConsoleBufferIsRefused) {
     EXPECT_EQ(length, 132);
     EXPECT_EQ(read_record(c, record, 200, length), error::console_line_too_long);
     EXPECT_EQ(read_record(c, record, 200, length), error::none);
-    EXPECT_EQ(std::string(record, static_cast<std::size_t>(length)), "ok");
+    EXPECT_EQ(std::string(record.data(), static_cast<std::size_t>(length)), "ok");
     ::close(slave);
     ::close(master);
 

@@ -1,4 +1,5 @@
 // The run-time error report: its bytes on standard error, the exit status, the messages.
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ TEST(Messages, EveryErrorHasOneShortLine) {
         error::file_not_found,
         error::no_more_handles,
         error::too_many_units,
+        error::before_run,
         error::write_refused,
         error::device_full,
         error::read_failed,
@@ -137,11 +139,17 @@ TEST(Report, DiscardsTheConsoleRecordBeingBuilt) {
     EXPECT_EQ(r.status, 1);
 }
 
-TEST(Report, DuringTheProgramEndStepsKeepsTheStatusAndLeavesTheRest) {
+// A unit that fails to close at the program end is reported, and every other unit is
+// closed all the same: files flushed, scratch files removed, the console's line ended.
+TEST(Report, DuringTheProgramEndStepsEachFailureIsReportedAndEveryUnitClosed) {
     auto r = run_program("report_cases", {.args = {"during_ending"}});
-    EXPECT_EQ(r.err, "\r\nrun-time error F6422: CLOSE(out.txt)\r\n- no space left on device\r\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "shown"); // the console was not closed: its line end is still owed
+    EXPECT_EQ(r.err, "\r\nrun-time error F6422: CLOSE(out.txt)\r\n- no space left on device\r\n"
+                     "\r\nrun-time error F6404: CLOSE(scratch2.tmp)\r\n- file cannot be deleted\r\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "shown\r\n");
+    const std::map<std::string, std::string> files = {
+        {"out.txt", ""}, {"keep.txt", " kept\r\n"}, {"scratch2.tmp", ""}}; // scratch1.tmp removed
+    EXPECT_EQ(r.files, files);
 }
 
 } // namespace

@@ -38,6 +38,7 @@ struct recording_record {
         col = 0;
         return record_error;
     }
+    error beyond_last_column() const { return input ? error::input_record_too_long : error::device_full; }
 };
 
 // Each item logs its descriptor, the edit state when it is not the default (k2 for a scale

@@ -69,6 +69,16 @@ struct failure {
     const char* out = "";
 };
 
+// A column past the last a record holds is a status on every path, and nothing of the
+// record is written.
+TEST(Statement, AColumnBeyondTheLastIsAnErrorOnEveryPath) {
+    const run_result r = run_case("columns_beyond_on_every_path", {.files = {{"in.txt", two_lines}}});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "6422 6422 6422 6408 6408   -1\r\n"); // the first blank is carriage control
+    EXPECT_EQ(r.files.at("out.txt"), "");
+}
+
 TEST(Statement, AnItemItsDescriptorDoesNotFitEndsTheRun) {
     const failure cases[] = {
         {"real_by_i", "\r\nrun-time error F6206: WRITE(CON)\r\n- real item needs a D, E, F or G edit descriptor\r\n"},
@@ -88,6 +98,10 @@ TEST(Statement, AnItemItsDescriptorDoesNotFitEndsTheRun) {
         // The record under way is dropped; the one before still gets its line end.
         {"record_discarded",
          "\r\nrun-time error F6206: WRITE(CON)\r\n- real item needs a D, E, F or G edit descriptor\r\n", "A\r\n"},
+        // A column past the last; a walk of the format that could not end.
+        {"column_beyond_file", "\r\nrun-time error F6422: WRITE(out.txt)\r\n- no space left on device\r\n"},
+        {"walk_without_end",
+         "\r\nrun-time error F6211: WRITE(CON)\r\n- format takes too many steps without an item\r\n"},
     };
     for (const failure& c : cases) {
         const run_result r = run_case(c.name, {.files = {{"in.txt", two_lines}}});

@@ -2,10 +2,13 @@
 // state each failure leaves for the statements after it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "harness.hpp"
-#include "textio/status.hpp"
+#include "report.hpp"
+#include "textio/textio.hpp"
 
 namespace {
 
@@ -97,6 +100,52 @@ TEST(Status, EachFailureIsItsNumberAndTheRunGoesOn) {
         EXPECT_EQ(r.err, "") << c.name;
         EXPECT_EQ(r.out, c.out) << c.name;
         EXPECT_EQ(r.files, (std::map<std::string, std::string>{{"in.txt", c.in}})) << c.name;
+    }
+}
+
+// An error that shares its number with another, with a message of its own, is that
+// number in its status as in its report: number() and == see the number, code() the
+// error itself. One statement for each way of raising each such error.
+TEST(Status, AnErrorOfASharedNumberIsThatNumber) {
+    using textio::error;
+    using textio::format;
+    using textio::IOSTAT;
+    using textio::READ;
+    static std::int32_t i;
+    static std::int8_t b;
+    static std::int16_t h;
+    const struct {
+        const char* name;
+        textio::io_status (*statement)();
+        error code;
+        error first; // the error the number is first given to
+    } cases[] = {
+        {"list-directed INTEGER", [] { return READ(std::string_view("3000000000"), IOSTAT).item(i).end(); },
+         error::input_beyond_item, error::input_beyond_single},
+        {"list-directed INTEGER*2", [] { return READ(std::string_view("-32769"), IOSTAT).item(h).end(); },
+         error::input_beyond_item, error::input_beyond_single},
+        {"I12", [] { return READ(std::string_view("99999999999"), format<"(I12)">, IOSTAT).item(i).end(); },
+         error::input_beyond_item, error::input_beyond_single},
+        {"Z of INTEGER*1", [] { return READ(std::string_view("1FF"), format<"(Z3)">, IOSTAT).item(b).end(); },
+         error::input_beyond_item, error::input_beyond_single},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const textio::io_status s = c.statement();
+        EXPECT_EQ(s.code(), c.code);
+        EXPECT_EQ(s.number(), static_cast<std::int32_t>(c.first));
+        EXPECT_EQ(s.number(), static_cast<std::int32_t>(textio::number(c.code))); // the report's number
+        EXPECT_TRUE(s == c.code && s == c.first && c.first == s);
+        EXPECT_FALSE(s == error::input_bad_character || s.ok());
+        EXPECT_NE(textio::message(c.code), textio::message(c.first));
+    }
+    // The table has every error of a second message.
+    for (unsigned v = textio::another_message; v < 2u * textio::another_message; ++v) {
+        const auto e = static_cast<error>(v);
+        if (textio::message(e).empty()) continue;
+        bool listed = false;
+        for (const auto& c : cases) listed = listed || c.code == e;
+        EXPECT_TRUE(listed) << v;
     }
 }
 

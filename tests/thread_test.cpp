@@ -42,6 +42,14 @@ TEST(Threads, TwoThreadsOnOneUnitWriteWholeRecords) {
     EXPECT_EQ(b, 20000);
 }
 
+TEST(Threads, AReportWritesTheWholeRecordsOfEveryUnitAndDropsOneUnderWayElsewhere) {
+    const run_result r = run_case("report_while_a_thread_writes");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.files.at("mine.txt"), "mine\r\n");
+    EXPECT_EQ(r.files.at("theirs.txt"), "whole 0\r\nwhole 1\r\nwhole 2\r\n");
+    EXPECT_NE(r.err.find("F6"), std::string::npos) << r.err;
+}
+
 TEST(Threads, ATrapInAThreadBegunSoIsTheMathReport) {
     const run_result r = run_case("trap_in_thread");
     EXPECT_EQ(r.status, 1);

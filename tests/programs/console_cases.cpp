@@ -1,11 +1,21 @@
 // Console statements for the end-to-end tests: the case named by CASE runs.
 #include <complex>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <string>
 
+#include "platform.hpp"
 #include "textio/textio.hpp"
+
+#if defined(_WIN32)
+#include <io.h>
+#define dup2 _dup2
+#else
+#include <unistd.h>
+#endif
 
 using textio::CON;
 using textio::WRITE;
@@ -118,11 +128,74 @@ void PROGRAM() {
         textio::STOP("Adios");
     }
     if (is("end_after_output")) WRITE(CON).item("A").end();
+    // The first write of the console fails as FAILURE (a platform failure's number)
+    // says; the record after shows the status of the WRITE that met it.
+    if (is("write_failing")) {
+        const auto f = static_cast<textio::platform::failure>(std::atoi(std::getenv("FAILURE")));
+        textio::platform::inject_failure(textio::platform::operation::write, 1, f);
+        const int n = WRITE(CON, textio::IOSTAT).item("lost").end().number();
+        WRITE(CON, textio::format<"(I5)">).item(n).end();
+    }
+    // The program's own output through C stdio and iostreams, around textio's.
+    if (is("stdio_around_records")) {
+        std::printf("printf ");
+        WRITE(CON).item("A").end();
+        std::cout << "cout ";
+        WRITE(CON).item("B").end();
+        std::printf("last");
+    }
+    if (is("stdio_then_stop")) {
+        std::printf("printf\n");
+        std::cout << "cout\n";
+        textio::STOP();
+    }
+    if (is("stdio_then_report")) {
+        std::printf("printf\n");
+        std::cout << "cout\n";
+        textio::OPEN(20, {.FILE = "missing.txt", .STATUS = "OLD"});
+    }
+    // Standard error on standard output's file, as on a terminal: the report follows.
+    if (is("stdio_then_report_on_one_stream")) {
+        std::printf("printf\n");
+        dup2(1, 2);
+        textio::OPEN(20, {.FILE = "missing.txt", .STATUS = "OLD"});
+    }
+    if (is("stdio_then_trap")) {
+        std::printf("printf\n");
+        std::cout << "cout\n";
+        volatile double zero = 0;
+        WRITE(CON).item(1 / zero).end();
+    }
+    if (is("stdio_file_at_end")) std::fputs("by fputs", std::fopen("c.txt", "wb"));
+    // Nothing after the run's end: no exit handler, no static destructor.
+    if (is("exit_handlers")) {
+        static struct destroyed {
+            ~destroyed() { std::fputs(" destructor", stdout); }
+        } object;
+        std::atexit([] { std::fputs(" atexit", stdout); });
+        WRITE(CON).item("A").end();
+    }
+    // Statements of a main program that never calls run().
+    if (is("open_without_run")) {
+        textio::OPEN(20, {.FILE = "out.txt"});
+        WRITE(20).item("lost").end();
+        WRITE(CON).item("lost").end();
+    }
+    if (is("write_without_run")) WRITE(CON).item("lost").end();
+    if (is("memory_without_run")) {
+        char record[8];
+        WRITE(record, textio::format<"(I8)">).item(42).end();
+        std::fwrite(record, 1, sizeof record, stdout);
+    }
 }
 
 } // namespace
 
 int main() {
     if (const char* c = std::getenv("CASE")) which = c;
+    if (std::strstr(which, "without_run")) {
+        PROGRAM();
+        return 0;
+    }
     return textio::run(PROGRAM);
 }

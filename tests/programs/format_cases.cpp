@@ -30,6 +30,8 @@ void program() {
                 .end();
     }
     if (which == "malformed_write") textio::WRITE(CON, runtime_format("(F5.1 F6.1)")).item(1.0f).end();
+    if (which == "walk_without_end")
+        textio::WRITE(CON, runtime_format("(32767(32767(32767(32767(TL1)))),I5)")).item(1).end();
     if (which == "malformed_memory_read") textio::READ("1", runtime_format("(I3,,I4)")).end();
     if (which == "megabyte_text") {
         // A megabyte of items that never closes, after Hollerith text of a NUL, a CR, 0xFF and ")".

@@ -1,7 +1,11 @@
 // The intrinsic functions' checks under the run's floating-point environment, one case
-// per run: intrinsic_cases CASE. A result that survives is written as its bits.
+// per run: intrinsic_cases CASE, or a call by name with its arguments as strtod reads
+// them ("inf", "-0", "nan"), "intrinsic_cases call atan2 1 -inf", and "store" in place
+// of "call" for its result stored into a REAL. A result that survives is written as its
+// bits.
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -82,6 +86,7 @@ const struct {
     {"nan_tanh", [] { return TANH(not_a_number); }},
     {"nan_tanh_negative", [] { return TANH(-not_a_number); }},
     {"nan_pow_to_zero", [] { return POW(not_a_number, 0); }},
+    {"nan_pow_to_three", [] { return POW(not_a_number, 3); }},
     {"nan_pow_real", [] { return POW(not_a_number, two); }},
     {"nan_pow_one_to", [] { return POW(one, not_a_number); }},
     {"nan_mod", [] { return MOD(not_a_number, two); }},
@@ -95,18 +100,64 @@ const struct {
     {"nan_aint_stored", [] { return double(store(AINT(not_a_number))); }},
     {"nan_sign_stored", [] { return double(store(SIGN(one, not_a_number))); }},
     {"nan_sign_of_stored", [] { return double(store(SIGN(not_a_number, one))); }},
+    {"nan_sign_negative_stored", [] { return double(store(SIGN(-two, not_a_number))); }},
+    {"nan_cos_real", [] { return COS(float(not_a_number)); }},
+    {"nan_tan", [] { return TAN(not_a_number); }},
+    {"nan_exp_stored", [] { return double(store(EXP(not_a_number))); }},
 };
 
-std::string_view which;
+// The functions by name; a REAL argument takes the single form ("sin_real"), an INTEGER
+// exponent the integer one ("pow_int").
+const struct {
+    std::string_view name;
+    double (*call)(double, double);
+} functions[] = {
+    {"sqrt", [](double x, double) { return SQRT(x); }},
+    {"log", [](double x, double) { return LOG(x); }},
+    {"log10", [](double x, double) { return LOG10(x); }},
+    {"exp", [](double x, double) { return EXP(x); }},
+    {"sin", [](double x, double) { return SIN(x); }},
+    {"sin_real", [](double x, double) { return SIN(float(x)); }},
+    {"cos", [](double x, double) { return COS(x); }},
+    {"cos_real", [](double x, double) { return COS(float(x)); }},
+    {"tan", [](double x, double) { return TAN(x); }},
+    {"tan_real", [](double x, double) { return TAN(float(x)); }},
+    {"asin", [](double x, double) { return ASIN(x); }},
+    {"acos", [](double x, double) { return ACOS(x); }},
+    {"atan", [](double x, double) { return ATAN(x); }},
+    {"atan2", [](double y, double x) { return ATAN2(y, x); }},
+    {"sinh", [](double x, double) { return SINH(x); }},
+    {"cosh", [](double x, double) { return COSH(x); }},
+    {"tanh", [](double x, double) { return TANH(x); }},
+    {"pow_int", [](double x, double n) { return POW(x, static_cast<std::int32_t>(n)); }},
+    {"pow", [](double x, double y) { return POW(x, y); }},
+    {"mod", [](double x, double p) { return MOD(x, p); }},
+    {"abs", [](double x, double) { return ABS(x); }},
+    {"sign", [](double a, double b) { return SIGN(a, b); }},
+};
+
+std::string_view which, function;
+bool stored;
+double arguments[2];
 
 void program() {
     for (const auto& c : cases)
         if (c.name == which) show(c.call());
+    for (const auto& f : functions)
+        if (f.name == function) {
+            const double result = f.call(arguments[0], arguments[1]);
+            show(stored ? double(store(result)) : result);
+        }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1) which = argv[1];
+    if ((which == "call" || which == "store") && argc > 3) {
+        stored = which == "store";
+        function = argv[2];
+        for (int i = 3; i < argc && i < 5; ++i) arguments[i - 3] = std::strtod(argv[i], nullptr);
+    }
     return textio::run(program);
 }

@@ -2,7 +2,9 @@
 //   report_cases F KIND NAME NUMBER   the report of error NUMBER in a KIND statement on NAME
 //   report_cases M NUMBER [INTRINSIC] the math error report
 //   report_cases partial_record       an error while a console record is being built
-//   report_cases during_ending        an error in the program-end steps (a file's last write fails)
+//   report_cases during_ending        errors in the program-end steps (one file's last write
+//                                     fails, one scratch file cannot be removed) among units
+//                                     that close as they should
 #include <cstdlib>
 #include <string_view>
 
@@ -42,10 +44,18 @@ void program() {
         textio::report(textio::error::item_too_wide);
     }
     if (form == "during_ending") {
+        using namespace textio::platform;
         textio::WRITE(textio::CON).item("shown").end();
         textio::OPEN(20, {.FILE = "out.txt"});
         textio::WRITE(20).item("lost").end();
-        textio::platform::inject_failure(textio::platform::operation::write, 1, textio::platform::failure::no_space);
+        textio::OPEN(21, {.FILE = "keep.txt"});
+        textio::WRITE(21).item("kept").end();
+        for (std::int32_t unit : {22, 23}) {
+            textio::OPEN(unit, {.STATUS = "SCRATCH"});
+            textio::WRITE(unit).item("scratch").end();
+        }
+        inject_failure(operation::write, 1, failure::no_space); // out.txt's flush
+        inject_failure(operation::remove, 2, failure::access_denied); // scratch2.tmp
     }
 }
 

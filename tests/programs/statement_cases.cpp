@@ -192,6 +192,31 @@ void PROGRAM() {
         WRITE(CON).item("A").end();
         WRITE(CON, format<"(F5.1,I5)">).item(1.0f).item(2.0f).end();
     }
+    if (is("column_beyond_file")) {
+        textio::OPEN(30, {.FILE = "out.txt", .STATUS = "NEW"});
+        WRITE(30, format<"(3(32767(32767X)),'Q')">).end();
+    }
+    if (is("walk_without_end")) WRITE(CON, format<"(I1,32767(32767(32767(TL1))))">).item(1).end();
+    if (is("columns_beyond_on_every_path")) {
+        // A column past the last, on output and in input, on a unit, the console and in
+        // memory: the statuses, then the console record after them.
+        constexpr textio::format_view output = format<"(3(32767(32767X)),'Q')">;
+        constexpr textio::format_view input = format<"(3(32767(32767X)),I1)">;
+        static char LINE[4];
+        std::int32_t status[6], i = -1;
+        textio::OPEN(30, {.FILE = "out.txt", .STATUS = "NEW"});
+        textio::OPEN(31, {.FILE = "in.txt", .STATUS = "OLD"});
+        status[0] = WRITE(CON, output, textio::IOSTAT).end().number();
+        status[1] = WRITE(30, output, textio::IOSTAT).end().number();
+        status[2] = WRITE(LINE, output, textio::IOSTAT).end().number();
+        status[3] = READ(31, input, textio::IOSTAT).item(i).end().number();
+        status[4] = READ("1", input, textio::IOSTAT).item(i).end().number();
+        textio::CLOSE(30);
+        status[5] = i;
+        auto w = WRITE(CON, format<"(6I5)">);
+        for (std::int32_t s : status) w.item(s);
+        w.end();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Statements in threads for the end-to-end tests: the case named by CASE runs.
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -49,6 +50,17 @@ void letters(char letter) {
     }
 }
 
+// A worker's records on its own unit, then a record under way there while the first
+// thread's report ends the run.
+std::atomic<bool> under_way = false;
+void until_the_end() {
+    for (int i = 0; i < 3; ++i) WRITE(41, format<"('whole',I2)">).item(i).end();
+    auto w = WRITE(41, format<"('part',I2)">);
+    w.item(9);
+    under_way = true;
+    for (;;) std::this_thread::yield();
+}
+
 void PROGRAM() {
     if (is("four_units") || is("four_units_alone")) {
         if (is("four_units_alone")) {
@@ -75,6 +87,18 @@ void PROGRAM() {
         });
         a.join();
         b.join();
+    }
+    if (is("report_while_a_thread_writes")) {
+        textio::OPEN(40, {.FILE = "mine.txt", .STATUS = "NEW"});
+        textio::OPEN(41, {.FILE = "theirs.txt", .STATUS = "NEW"});
+        WRITE(40, format<"('mine')">).end();
+        std::thread t([] {
+            textio::begin_thread();
+            until_the_end();
+        });
+        while (!under_way) std::this_thread::yield();
+        textio::CLOSE(40, "MAYBE");
+        t.join();
     }
     if (is("trap_in_thread")) {
         // A thread begun as the guide says traps as the first thread does.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform.hpp"
+#include "unit_io.hpp"
 
 namespace textio {
 namespace {
@@ -25,16 +25,6 @@ void make_console(connection& c, platform::handle h) {
     c.out_capacity = console_buffer_size;
 }
 
-// Only a full device and a refusal are errors on output; any other failure (a reader
-// that went away) is ignored.
-error written(platform::failure f) {
-    switch (f) {
-    case platform::failure::no_space: return error::device_full;
-    case platform::failure::access_denied: return error::write_refused;
-    default: return error::none;
-    }
-}
-
 // The carriage-control text of a record's first character.
 std::string_view carriage_control(char first, bool wrote_last) {
     switch (first) {
@@ -47,14 +37,14 @@ std::string_view carriage_control(char first, bool wrote_last) {
 
 error write_bytes(const char* data, std::size_t size) {
     if (size == 0) return error::none;
-    return written(platform::write(platform::standard_output, data, size));
+    return unit_io::write(platform::standard_output, data, size, io_path::console);
 }
 
 } // namespace
 
 void connect_console() {
-    input_is_terminal = platform::is_terminal(platform::standard_input);
-    const bool terminals = input_is_terminal && platform::is_terminal(platform::standard_output);
+    input_is_terminal = unit_io::is_terminal(platform::standard_input);
+    const bool terminals = input_is_terminal && unit_io::is_terminal(platform::standard_output);
     // Console output writes to standard output itself; `handle` is where the
     // connection reads from.
     make_console(entry(0), platform::standard_input);
@@ -65,19 +55,27 @@ void connect_console() {
         input->lock = entry(0).lock;
         make_console(*input, platform::standard_input);
     }
+    console_connections[0] = &entry(0);
+    console_connections[1] = input;
 }
+
+connection* console_connections[2] = {};
 
 connection& console_output() { return entry(0); }
 connection& console_input() { return input ? *input : entry(0); }
 bool console_input_is_terminal() { return input_is_terminal; }
 
 error write_console_piece(connection& c, const char* piece, int length) {
+    platform::flush_c_standard_output();
     if (c.line_open) return write_bytes(piece, static_cast<std::size_t>(length));
     const std::string_view control = carriage_control(length > 0 ? piece[0] : ' ', c.wrote_last);
     if (error e = write_bytes(control.data(), control.size()); e != error::none) return e;
     return length > 1 ? write_bytes(piece + 1, static_cast<std::size_t>(length - 1)) : error::none;
 }
 
-error write_console_text(std::string_view text) { return write_bytes(text.data(), text.size()); }
+error write_console_text(std::string_view text) {
+    platform::flush_c_standard_output();
+    return write_bytes(text.data(), text.size());
+}
 
 } // namespace textio

@@ -7,6 +7,9 @@
 
 namespace textio {
 
+// Both write to standard output after what the program wrote to it through C stdio,
+// which they flush first (once for a piece's two writes).
+//
 // Writes one piece of a console record (the whole record, or the part that filled the
 // 132-byte buffer): the carriage-control text chosen by its first character, then the
 // rest; or, when the line is open, the piece whole. Two writes at most.

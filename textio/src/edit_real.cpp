@@ -131,7 +131,7 @@ std::uint32_t exponent_chars(char letter, int exponent) {
 }
 
 // The exponent part: the letter (none when it is '\0'), its sign and at least `digits`
-// digits.
+// digits, as many as Ee asks for: zeros, then the magnitude's own digits.
 char* put_exponent(char* out, char letter, int exponent, int digits) {
     if (digits == 2 && exponent > -100 && exponent < 100) { // a single's exponent, at least
         put_bytes(out, exponent_chars(letter, exponent), 4);
@@ -141,11 +141,11 @@ char* put_exponent(char* out, char letter, int exponent, int digits) {
     out += letter != '\0';
     *out++ = exponent < 0 ? '-' : '+';
     unsigned m = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-    char text[12];
-    int n = 0;
-    for (; m != 0 || n < digits; m /= 10) text[n++] = static_cast<char>('0' + m % 10);
-    while (n > 0) *out++ = text[--n];
-    return out;
+    int n = 1;
+    for (unsigned rest = m; rest >= 10; rest /= 10) ++n;
+    out += fill(out, at_least_zero(digits - n), '0');
+    for (char* p = out + n; p != out; m /= 10) *--p = static_cast<char>('0' + m % 10);
+    return out + n;
 }
 
 // The digits each type's editing rounds, and their rounding: a single's leading digits

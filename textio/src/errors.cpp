@@ -33,6 +33,7 @@ constexpr entry_text messages[] = {
     {6208, "logical item needs an L edit descriptor"},
     {6209, "unit already connected to this file with another kind"},
     {6210, "malformed format"},
+    {6211, "format takes too many steps without an item"},
     {6300, "a scratch file cannot be kept"},
     {6301, "a scratch file cannot have a name"},
     {6304, "invalid STATUS value"},
@@ -48,7 +49,7 @@ constexpr entry_text messages[] = {
     {6404, "file cannot be deleted"},
     {6405, "transfer after end of file"},
     {6407, "console line longer than 132 characters"},
-    {6408, "input record too long for list-directed input"},
+    {6408, "input record too long"},
     {6412, "invalid file name"},
     {6413, "file already connected to another unit"},
     {6414, "permission denied"},
@@ -56,6 +57,7 @@ constexpr entry_text messages[] = {
     {6416, "file not found"},
     {6417, "no more file handles"},
     {6418, "too many units connected"},
+    {6419, "statement on a unit before textio::run()"},
     {6421, "write refused"},
     {6422, "no space left on device"},
     {6500, "read failed"},
@@ -122,20 +124,16 @@ constexpr std::string_view line_end = "\r\n";
 [[noreturn]] void finish(const report_text& text) {
     // The record the failing statement was building is never completed.
     discard_record(console_output());
+    // The program's own output comes before the report, as it was written before it.
+    platform::flush_c_streams();
     text.write();
-    // A failure in the program-end steps keeps the status the run was ending with,
-    // and the units not yet closed stay as they are.
-    if (ending()) platform::exit(ending_status());
+    // The program-end steps report their failures and go on: one that does not return
+    // to them ends the run here, lest the steps begin again.
+    if (ending()) platform::exit(1);
     end_program(1);
 }
 
-} // namespace
-
-std::string_view message(error e) { return look_up(messages, static_cast<std::uint16_t>(e)); }
-
-void report(error e) { report(e, {}); }
-
-void report(error e, std::string_view detail) {
+report_text io_report(error e, std::string_view detail) {
     std::string_view text = message(e);
     report_text r;
     r << line_end << "run-time error ";
@@ -149,8 +147,18 @@ void report(error e, std::string_view detail) {
         if (!text.empty()) r << "- ";
     }
     r << text << detail << line_end;
-    finish(r);
+    return r;
 }
+
+} // namespace
+
+std::string_view message(error e) { return look_up(messages, static_cast<std::uint16_t>(e)); }
+
+void report(error e) { report(e, {}); }
+
+void report(error e, std::string_view detail) { finish(io_report(e, detail)); }
+
+void write_report(error e) { io_report(e, {}).write(); }
 
 // Beside the other reports rather than with the run-time formats: a program that makes
 // none links no allocation (and no exception support) through a statement's report.

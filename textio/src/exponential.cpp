@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "fpenv.hpp"
+#include "fast_exponential.hpp"
 #include "report.hpp"
 #include "textio/numeric.hpp"
 
@@ -57,9 +57,6 @@ constexpr double_double powers_of_root_2[32] = {
     {0x1.ea4afa2a490dap+0, -0x1.e9c23179c2893p-54},
     {0x1.f50765b6e4540p+0, 0x1.9d3e12dd8a18bp-54},
 };
-
-// 2^k for a k of the normal range.
-double power_of_two(int k) { return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52); }
 
 // e^r - 1 for |r| <= ln 2 / 64 (and a little), by its series to r^12 / 12!. The terms
 // from r^7 on are below 2^-53 of the sum and are taken in double; 1/n! up to n = 6 in pairs.
@@ -130,11 +127,10 @@ scaled exp_of(double_double x) {
     return exp_of_reduced(a);
 }
 
-// No operation of exp_of() traps, so EXP holds no exceptions; a NaN passes through for
-// its store to report.
-double EXP(double x) {
-    fpenv::check_raised();
-    if (std::isnan(x)) return x;
+// No operation of exp_of() traps, so EXP holds no exceptions. A NaN passes through for
+// its store to report, and so does +Inf, e^x's limit there (-Inf gives 0).
+double exact::EXP(double x) {
+    if (std::isnan(x) || x == HUGE_VAL) return x;
     if (x > overflow_bound) report(math_error::result_overflow, "exp");
     if (x < zero_bound) return 0;
     const double result = exp_of(x).value();

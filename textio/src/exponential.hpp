@@ -3,9 +3,15 @@
 // No operation of it overflows, divides by zero or is invalid.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "double_double.hpp"
 
 namespace textio {
+
+// 2^k for a k of the normal range.
+inline double power_of_two(int k) { return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52); }
 
 // m 2^k, m within [0.98, 2).
 struct scaled {

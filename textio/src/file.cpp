@@ -8,9 +8,9 @@
 
 #include "console.hpp"
 #include "files.hpp"
-#include "platform.hpp"
 #include "records.hpp"
 #include "report.hpp"
+#include "unit_io.hpp"
 
 namespace textio {
 namespace {
@@ -117,7 +117,7 @@ std::string_view file_name(std::string_view file) {
 }
 
 const char* resolve(const char* name, char (&found)[path_capacity]) {
-    return platform::find_ignoring_case(name, found, sizeof found) ? found : name;
+    return unit_io::find_ignoring_case(name, found, sizeof found) ? found : name;
 }
 
 namespace {
@@ -129,11 +129,11 @@ bool is_other_file(const connection* c, std::int32_t unit) { return c && c->unit
 [[gnu::noinline]] connection* same_file_from(int first, std::int32_t unit, const char* name) {
     char path[path_capacity];
     char other[path_capacity];
-    if (platform::full_path(name, path, sizeof path) == 0) return nullptr;
+    if (unit_io::full_path(name, path, sizeof path) == 0) return nullptr;
     for (int i = first; i < table_size; ++i) {
         connection* c = connected_entry(i);
-        if (is_other_file(c, unit) && platform::full_path(c->name, other, sizeof other) != 0 &&
-            platform::same_name(path, other))
+        if (is_other_file(c, unit) && unit_io::full_path(c->name, other, sizeof other) != 0 &&
+            unit_io::same_name(path, other))
             return c;
     }
     return nullptr;
@@ -151,36 +151,17 @@ connection* connected_elsewhere(std::int32_t unit, const char* name) {
 
 namespace {
 
-error open_error(platform::failure f) {
-    switch (f) {
-    case platform::failure::not_found: return error::file_not_found;
-    case platform::failure::exists: return error::file_exists;
-    case platform::failure::access_denied: return error::permission_denied;
-    case platform::failure::no_handles: return error::no_more_handles;
-    case platform::failure::no_space: return error::device_full;
-    default: return error::bad_file_name;
-    }
-}
-
-platform::access to_platform(access_mode a) {
-    switch (a) {
-    case access_mode::read: return platform::access::read;
-    case access_mode::write: return platform::access::write;
-    default: return platform::access::read_write;
-    }
-}
-
 // Opens `path` with one access as STATUS asks: OLD never creates, NEW and SCRATCH
 // always do, UNKNOWN creates only a missing file.
-platform::opened open_as(const char* path, access_mode a, const request& r, bool& created) {
+error open_as(const char* path, access_mode a, const request& r, platform::handle& h, bool& created) {
     using platform::creation;
     if (r.status == file_status::old || r.status == file_status::unknown) {
-        const platform::opened o = platform::open(path, to_platform(a), creation::existing, r.share);
-        if (r.status == file_status::old || o.error != platform::failure::not_found) return o;
+        const error e = unit_io::open(path, a, creation::existing, r.share, h);
+        if (r.status == file_status::old || e != error::file_not_found) return e;
     }
-    const platform::opened o = platform::open(path, to_platform(a), creation::exclusive, r.share);
-    created = o.error == platform::failure::none;
-    return o;
+    const error e = unit_io::open(path, a, creation::exclusive, r.share, h);
+    created = e == error::none;
+    return e;
 }
 
 // Opens the file of `c` with the access of MODE or, without MODE, the first that the
@@ -191,18 +172,19 @@ platform::opened open_as(const char* path, access_mode a, const request& r, bool
 error open_file(connection& c, const char* path, const request& r, bool& created) {
     static constexpr access_mode fallback[] = {access_mode::read_write, access_mode::read, access_mode::write};
     static constexpr access_mode pipe_access = access_mode::read;
-    const std::span<const access_mode> tried = r.mode_given          ? std::span(&r.mode, 1)
-                                               : platform::is_pipe(path) ? std::span(&pipe_access, 1)
-                                                                         : std::span(fallback);
+    const std::span<const access_mode> tried = r.mode_given             ? std::span(&r.mode, 1)
+                                               : unit_io::is_pipe(path) ? std::span(&pipe_access, 1)
+                                                                        : std::span(fallback);
     for (access_mode a : tried) {
         const bool reads_through = r.access == file_access::append && a == access_mode::write;
-        const platform::opened o = open_as(path, reads_through ? access_mode::read_write : a, r, created);
-        if (o.error == platform::failure::none) {
-            c.handle = o.h;
+        platform::handle h = platform::no_handle;
+        const error e = open_as(path, reads_through ? access_mode::read_write : a, r, h, created);
+        if (e == error::none) {
+            c.handle = h;
             c.access = a;
             return error::none;
         }
-        if (o.error != platform::failure::access_denied) return open_error(o.error);
+        if (e != error::permission_denied) return e;
     }
     return error::permission_denied;
 }
@@ -226,11 +208,10 @@ error open_scratch(connection& c, char (&name)[max_name_length + 1], const reque
 
 // ACCESS="APPEND": the file is read through, so that writing goes on at its end.
 error position_at_end(connection& c) {
-    for (;;) {
-        const platform::transfer t = platform::read(c.handle, c.in, sizeof c.in);
-        if (t.error != platform::failure::none) return error::permission_denied;
-        if (t.count == 0) return error::none;
-    }
+    for (std::size_t got = 1; got > 0;)
+        if (error e = unit_io::read(c.handle, c.in, sizeof c.in, got, io_path::read_through); e != error::none)
+            return e;
+    return error::none;
 }
 
 // Connects `unit` to the file `name` (the console for "CON", a new scratch file for
@@ -247,7 +228,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
 
     if (!scratch && !console && connected_elsewhere(unit, spelled)) return error::connected_elsewhere;
     connection* self = find_unit(unit);
-    if (self && !scratch && platform::same_name(self->name, spelled)) {
+    if (self && !scratch && unit_io::same_name(self->name, spelled)) {
         if (self->kind != kind || self->direct != (r.access == file_access::direct)) return error::other_kind_same_file;
         self->blanks_are_zeros = r.blanks_are_zeros;
         return error::none;
@@ -277,7 +258,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
         if (error e = open_file(*c, path, r, created); e != error::none) return e;
         if (r.access == file_access::append && !created) {
             if (error e = position_at_end(*c); e != error::none) {
-                platform::close(c->handle);
+                unit_io::abandon(c->handle);
                 c->handle = platform::no_handle;
                 return e;
             }
@@ -285,7 +266,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     }
     if (self) {
         if (error e = close_connection(*self, {}); e != error::none) {
-            if (!console) platform::close(c->handle);
+            if (!console) unit_io::abandon(c->handle);
             reset(*c);
             return e;
         }
@@ -330,7 +311,12 @@ error ask_file_name(std::int32_t unit, char (&reply)[max_name_length + 1], int& 
     *end++ = ' ';
     if (error e = end_console_line(); e != error::none) return e;
     if (error e = write_console_text({text, static_cast<std::size_t>(end - text)}); e != error::none) return e;
-    return read_record(console_input(), reply, max_name_length, length);
+    // A longer reply is cut, as a FILE value is.
+    record_buffer typed;
+    const error e = read_record(console_input(), typed, max_name_length, length);
+    if (e != error::none && e != error::input_record_too_long) return e;
+    std::copy_n(typed.data(), length, reply);
+    return error::none;
 }
 
 // The file name of a unit used without one: the next command-line argument not yet
@@ -387,11 +373,12 @@ error close_connection(connection& c, std::string_view status) {
     // Output still buffered is written and the file ends after it, unless it is to go.
     error e = c.wrote_last && !remove ? flush(c) : error::none;
     // A write the system took may still fail at the close (a network file system).
-    const error closed = file_written(platform::close(c.handle));
+    const error closed = unit_io::close(c.handle);
     if (e == error::none && !remove) e = closed;
     // The file removed is the one OPEN connected, by the path it found then: a name that
     // no longer names a file is not looked up again.
-    if (remove && platform::remove(c.path) != platform::failure::none && e == error::none) e = error::delete_refused;
+    const error removed = remove ? unit_io::remove(c.path) : error::none;
+    if (e == error::none) e = removed;
     reset(c);
     return e;
 }
@@ -411,7 +398,20 @@ error connect_unopened(std::int32_t unit, statement_kind kind, bool must_exist) 
     return open_named(unit, name, r);
 }
 
+namespace {
+
+// Units and the console belong to a run: before run() has connected the console, a
+// statement's output would stay in buffers that no program end ever writes.
+error check_run_begun(std::int32_t unit) {
+    if (console_output().connected) return error::none;
+    if (unit == console_unit) begin_statement(current_statement(), "CON");
+    return error::before_run;
+}
+
+} // namespace
+
 error connection_for_transfer(std::int32_t unit, bool for_input, connection*& out) {
+    if (error e = check_run_begun(unit); e != error::none) return e;
     connection* c = find_unit(unit);
     if (c == nullptr) {
         const statement_kind kind = for_input ? statement_kind::READ : statement_kind::WRITE;
@@ -440,6 +440,7 @@ error open_statement(std::int32_t unit, const open_options& options) {
         unit,
         [&] {
             begin_statement(statement_kind::OPEN, file_name(options.FILE));
+            if (error e = check_run_begun(unit); e != error::none) return e;
             return open_unit(unit, options);
         },
         refused);

@@ -1,9 +1,10 @@
 // OPEN and CLOSE of numbered units, and the reading of records.
 #pragma once
 
-#include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "bytes.hpp"
@@ -42,11 +43,13 @@ error connection_for_transfer(std::int32_t unit, bool for_input, connection*& ou
 // units used without a name, in order.
 void set_arguments(int argc, char** argv);
 
-// Reads the next record of `c`: its data up to the first CR or LF (at most `capacity`
-// bytes kept) go to `record`, and the rest of the line through its LF is skipped.
-// End of file sets c.end_of_file and gives error::end_of_file. On a file that was
-// written last, the output is flushed first and ends the file: the read meets its end.
-error read_record(connection& c, char* record, int capacity, int& length);
+// Reads the next record of `c`: its data up to the first CR or LF go to `record`, and
+// the rest of the line through its LF is skipped. Data past `limit` bytes, or past
+// what memory holds, are skipped too, and the record is error::input_record_too_long
+// with the data kept. End of file sets c.end_of_file and gives error::end_of_file. On
+// a file that was written last, the output is flushed first and ends the file: the
+// read meets its end.
+error read_record(connection& c, record_buffer& record, int limit, int& length);
 
 // The first byte of [p, end) below 14, which a CR or LF is, or `end`; eight bytes at a
 // time while eight remain.
@@ -62,21 +65,22 @@ inline const char* first_below_14(const char* p, const char* end) {
 // line that lies whole in the input buffer of a file not written last, ended by LF or
 // CR LF, stays where it is (`data` points into c.in, valid until the next read of `c`).
 // Anything else is copied into `record` by read_record().
-inline error take_line(connection& c, char* record, int capacity, const char*& data, int& length) {
+inline error take_line(connection& c, record_buffer& record, int limit, const char*& data, int& length) {
     if (c.kind != unit_kind::terminal && !c.wrote_last) {
         const char* const begin = c.in + c.position;
         const char* const end = c.in + (c.last + 1); // last is -1 before the first fill
         const char* const p = first_below_14(begin, end);
         const char* const lf = p < end && *p == '\r' ? p + 1 : p;
-        if (lf < end && *lf == '\n') {
+        if (lf < end && *lf == '\n' && p - begin <= limit) {
             data = begin;
-            length = std::min(static_cast<int>(p - begin), capacity);
+            length = static_cast<int>(p - begin);
             c.position = static_cast<int>(lf + 1 - c.in);
             return error::none;
         }
     }
-    data = record;
-    return read_record(c, record, capacity, length);
+    const error e = read_record(c, record, limit, length);
+    data = record.data();
+    return e;
 }
 
 // The next byte of `c`'s input, or -1 at the end of the file (error stays none) or on

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "files.hpp"
-#include "platform.hpp"
 #include "report.hpp"
 #include "textio/inquire.hpp"
+#include "unit_io.hpp"
 
 namespace textio {
 namespace {
@@ -54,7 +54,7 @@ error inquire_file(std::string_view file, inquire_result& r) {
     spelled[name.size()] = '\0';
     char found[path_capacity];
     const char* path = resolve(spelled, found);
-    r.EXIST = platform::exists(path);
+    r.EXIST = unit_io::exists(path);
     // The console is no numbered unit: every unit connected to the file is a candidate.
     if (const connection* c = connected_elsewhere(console_unit, spelled))
         describe(*c, c->unit, r);

@@ -1,13 +1,18 @@
 // The intrinsic functions: each computes in double_double with the traps held, checks its
-// argument and its result, and rounds once to double.
+// argument and its result, and rounds once to double. Where a function has a fast path
+// (fast_exponential.cpp, fast_trigonometric.cpp), this is its exact path, for the
+// arguments and results that the fast one leaves.
 #include "textio/intrinsics.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "double_double.hpp"
 #include "exponential.hpp"
+#include "fast_exponential.hpp"
+#include "fast_trigonometric.hpp"
 #include "fpenv.hpp"
 #include "report.hpp"
 
@@ -28,21 +33,26 @@ constexpr dd ln10{0x1.26bb1bbb55516p+1, -0x1.f48ad494ea3e9p-53};
 constexpr math_error no_error{};
 
 // Runs `compute(result)` with every exception held, then reports the error it returns,
-// or a result that is not a number (DOMAIN) or infinite (OVERFLOW), under `name`. An
-// argument that is not a number is DOMAIN before anything is computed: no function may
-// turn it into a number (TANH's 1 beyond 40, SIN's TLOSS).
+// or a result that is not a number (DOMAIN), under `name`. An infinite result of finite
+// arguments is beyond the double range (OVERFLOW); of an infinite argument it is the
+// function's limit there, handed on. An argument that is not a number is DOMAIN before
+// anything is computed: no function may turn it into a number (TANH's 1 beyond 40,
+// SIN's TLOSS).
 template <class Compute>
 double evaluate(const char* name, std::initializer_list<double> arguments, Compute compute) {
     double result = 0;
     math_error e = no_error;
-    for (double a : arguments)
+    bool finite = true;
+    for (double a : arguments) {
         if (std::isnan(a)) e = math_error::domain;
+        finite = finite && std::isfinite(a);
+    }
     if (e == no_error) {
         fpenv::quiet q;
         e = compute(result);
     }
     if (e == no_error && std::isnan(result)) e = math_error::domain;
-    if (e == no_error && std::isinf(result)) e = math_error::result_overflow;
+    if (e == no_error && std::isinf(result) && finite) e = math_error::result_overflow;
     if (e != no_error) report(e, name);
     return result;
 }
@@ -119,20 +129,30 @@ sine_cosine sin_cos(double x) {
     }
 }
 
+// SIN, COS or TAN, of sin_cos(x), and its symmetry.
+struct trigonometric_part {
+    dd (*of)(const sine_cosine&);
+    bool odd; // f(-x) = -f(x), else f(-x) = f(x)
+};
+constexpr trigonometric_part sine{[](const sine_cosine& a) { return a.sin; }, true};
+constexpr trigonometric_part cosine{[](const sine_cosine& a) { return a.cos; }, false};
+constexpr trigonometric_part tangent{[](const sine_cosine& a) { return a.sin / a.cos; }, true};
+
 // SIN, COS and TAN of a REAL or a double: TLOSS where the spacing of the argument's
-// values is 2 or more, 2^24 for a REAL, 2^53 for a double.
-template <class Real, class Part>
-double trigonometric(const char* name, Real x, Part part) {
+// values is 2 or more, 2^24 for a REAL, 2^53 for a double; an infinity, where they have
+// no limit, is DOMAIN. Each is computed at |x| and given its sign by its symmetry, which
+// keeps the sign of a zero through SIN and TAN.
+template <class Real>
+double trigonometric(const char* name, Real x, trigonometric_part part) {
     return evaluate(name, {x}, [x, part](double& r) {
         constexpr double total_loss = sizeof(Real) == sizeof(float) ? 0x1p24 : 0x1p53;
+        if (std::isinf(x)) return math_error::domain;
         if (!(std::fabs(x) < total_loss)) return math_error::total_loss;
-        r = rounded(part(sin_cos(x)));
+        r = rounded(part.of(sin_cos(std::fabs(x))));
+        if (part.odd && std::signbit(x)) r = -r;
         return no_error;
     });
 }
-constexpr auto sine = [](const sine_cosine& a) { return a.sin; };
-constexpr auto cosine = [](const sine_cosine& a) { return a.cos; };
-constexpr auto tangent = [](const sine_cosine& a) { return a.sin / a.cos; };
 
 // atan(n / d) for 0 <= n <= d, d > 0: halved three times by atan a = 2 atan(a / (1 +
 // sqrt(1 + a^2))) to at most pi/32, then the alternating series in a^2 (18 terms). Both
@@ -157,19 +177,38 @@ dd arc(dd y, dd x) {
     return left ? pi - a : a;
 }
 
+// The angle of the point (x, y), y >= 0, not both 0 nor both infinite, rounded. A point
+// at infinity has the angle of its direction: its infinite coordinate counts as 1 and
+// the finite one as 0.
+double direction(double y, double x) {
+    if (std::isinf(y) || std::isinf(x)) {
+        y = std::isinf(y) ? 1.0 : 0.0;
+        x = std::isinf(x) ? std::copysign(1.0, x) : 0.0;
+    }
+    return rounded(arc(y, x));
+}
+
 // sqrt(1 - x^2) for |x| <= 1, without the loss of 1 - x^2 near 1.
 dd cofunction(double x) { return sqrt((dd(1) - x) * (dd(1) + x)); }
 
-// x^y for a finite x > 0, from e^(y ln x).
+// x^y for x > 0, from e^(y ln x); where x or y is infinite, the limit there (x^0 is 1
+// for every x, 1^y for every y).
 double power(double x, double y) {
     if (x == 1) return 1;
+    if (std::isinf(x)) return y > 0 ? x : y < 0 ? 0.0 : 1.0;
+    if (std::isinf(y)) return (x > 1) == (y > 0) ? HUGE_VAL : 0.0;
     const dd l = log_of(x);
     const double t = y * l.hi;
     if (std::fabs(t) > exp_of_limit) return t > 0 ? HUGE_VAL : 0.0;
     return exp_of(dd(y) * l).value();
 }
 
-// POW of both forms; a `whole` exponent is an INTEGER one.
+// Whether y is an odd whole number (no infinity is).
+bool odd(double y) { return std::fabs(std::fmod(y, 2.0)) == 1; }
+
+// POW of both forms; a `whole` exponent is an INTEGER one. A negative x (or -0.0) to an
+// odd power gives a negative result (or -0.0). A negative x to an infinite power has a
+// limit only where |x|^y goes to 0; elsewhere its sign alternates.
 math_error raise(double x, double y, bool whole, double& result) {
     if (y == 0 && whole) {
         result = 1;
@@ -178,16 +217,17 @@ math_error raise(double x, double y, bool whole, double& result) {
     if (x == 0) {
         if (y < 0) return math_error::singularity;
         if (y == 0) return math_error::domain;
-        result = 0;
+        result = std::signbit(x) && odd(y) ? -0.0 : 0.0;
         return no_error;
     }
-    double sign = 1;
-    if (x < 0) {
-        if (std::trunc(y) != y) return math_error::domain;
-        if (std::fabs(y) < 0x1p53 && std::fmod(y, 2.0) != 0) sign = -1;
-        x = -x;
+    if (x > 0) {
+        result = power(x, y);
+        return no_error;
     }
-    result = sign * power(x, y);
+    if (std::trunc(y) != y) return math_error::domain;
+    result = power(-x, y);
+    if (std::isinf(y) && result != 0) return math_error::domain;
+    if (odd(y)) result = -result;
     return no_error;
 }
 
@@ -207,46 +247,92 @@ std::int32_t negate(std::int32_t i) { return static_cast<std::int32_t>(0u - stat
 
 } // namespace
 
-double SQRT(double x) {
+double exact::SQRT(double x) {
     return evaluate("sqrt", {x}, [x](double& r) {
         r = std::sqrt(x);
         return below_zero(x, false);
     });
 }
 
-double LOG(double x) {
+double exact::LOG(double x) {
     return evaluate("log", {x}, [x](double& r) {
         const math_error e = below_zero(x, true);
-        if (e == no_error) r = rounded(log_of(x));
+        if (e == no_error) r = std::isinf(x) ? x : rounded(log_of(x));
         return e;
     });
 }
 
-double LOG10(double x) {
+double exact::LOG10(double x) {
     return evaluate("log10", {x}, [x](double& r) {
         const math_error e = below_zero(x, true);
-        if (e == no_error) r = rounded(log_of(x) / ln10);
+        if (e == no_error) r = std::isinf(x) ? x : rounded(log_of(x) / ln10);
         return e;
     });
 }
 
-double SIN(float x) { return trigonometric("sin", x, sine); }
-double SIN(double x) { return trigonometric("sin", x, sine); }
-double COS(float x) { return trigonometric("cos", x, cosine); }
-double COS(double x) { return trigonometric("cos", x, cosine); }
-double TAN(float x) { return trigonometric("tan", x, tangent); }
-double TAN(double x) { return trigonometric("tan", x, tangent); }
+// The fast path first: it takes no argument beyond 2^16, below the threshold of TLOSS.
+double SIN(float x) {
+    if (const std::optional<double> r = fast_sin(x)) return *r;
+    return trigonometric("sin", x, sine);
+}
+double SIN(double x) {
+    if (const std::optional<double> r = fast_sin(x)) return *r;
+    return exact::SIN(x);
+}
+double COS(float x) {
+    if (const std::optional<double> r = fast_cos(x)) return *r;
+    return trigonometric("cos", x, cosine);
+}
+double COS(double x) {
+    if (const std::optional<double> r = fast_cos(x)) return *r;
+    return exact::COS(x);
+}
+double TAN(float x) {
+    if (const std::optional<double> r = fast_tan(x)) return *r;
+    return trigonometric("tan", x, tangent);
+}
+double TAN(double x) {
+    if (const std::optional<double> r = fast_tan(x)) return *r;
+    return exact::TAN(x);
+}
+
+// Apart from the fast paths' callers, which they would only make larger.
+namespace exact {
+[[gnu::noinline]] double SIN(double x) { return trigonometric("sin", x, sine); }
+[[gnu::noinline]] double COS(double x) { return trigonometric("cos", x, cosine); }
+[[gnu::noinline]] double TAN(double x) { return trigonometric("tan", x, tangent); }
+} // namespace exact
 
 double ASIN(double x) {
+    if (const std::optional<double> r = fast_asin(x)) return *r;
+    return exact::ASIN(x);
+}
+
+double ACOS(double x) {
+    if (const std::optional<double> r = fast_acos(x)) return *r;
+    return exact::ACOS(x);
+}
+
+double ATAN(double x) {
+    if (const std::optional<double> r = fast_atan(x)) return *r;
+    return exact::ATAN(x);
+}
+
+double ATAN2(double y, double x) {
+    if (const std::optional<double> r = fast_atan2(y, x)) return *r;
+    return exact::ATAN2(y, x);
+}
+
+namespace exact {
+[[gnu::noinline]] double ASIN(double x) {
     return evaluate("asin", {x}, [x](double& r) {
         if (!(std::fabs(x) <= 1)) return math_error::domain;
-        r = rounded(arc(std::fabs(x), cofunction(x)));
-        if (x < 0) r = -r;
+        r = std::copysign(rounded(arc(std::fabs(x), cofunction(x))), x);
         return no_error;
     });
 }
 
-double ACOS(double x) {
+[[gnu::noinline]] double ACOS(double x) {
     return evaluate("acos", {x}, [x](double& r) {
         if (!(std::fabs(x) <= 1)) return math_error::domain;
         r = rounded(arc(cofunction(x), x));
@@ -254,32 +340,33 @@ double ACOS(double x) {
     });
 }
 
-double ATAN(double x) {
+[[gnu::noinline]] double ATAN(double x) {
     return evaluate("atan", {x}, [x](double& r) {
-        r = rounded(arc(std::fabs(x), 1.0));
-        if (x < 0) r = -r;
+        r = std::copysign(direction(std::fabs(x), 1.0), x);
         return no_error;
     });
 }
 
-double ATAN2(double y, double x) {
+// Two infinite coordinates give no direction.
+[[gnu::noinline]] double ATAN2(double y, double x) {
     return evaluate("atan2", {y, x}, [y, x](double& r) {
-        if (y == 0 && x == 0) return math_error::domain;
-        r = rounded(arc(std::fabs(y), x));
+        if ((y == 0 && x == 0) || (std::isinf(y) && std::isinf(x))) return math_error::domain;
+        r = direction(std::fabs(y), x);
         if (y < 0) r = -r;
         return no_error;
     });
 }
+} // namespace exact
 
-double SINH(double x) {
+double exact::SINH(double x) {
     return evaluate("sinh", {x}, [x](double& r) {
         r = std::fabs(x) < 0.5 ? rounded(sinh_series(std::fabs(x))) : sinh_cosh(x, false);
-        if (x < 0) r = -r;
+        r = std::copysign(r, x);
         return no_error;
     });
 }
 
-double COSH(double x) {
+double exact::COSH(double x) {
     return evaluate("cosh", {x}, [x](double& r) {
         r = sinh_cosh(x, true);
         return no_error;
@@ -287,7 +374,7 @@ double COSH(double x) {
 }
 
 // tanh from sinh and cosh near 0, else (e^2|x| - 1) / (e^2|x| + 1); beyond 40 it is 1.
-double TANH(double x) {
+double exact::TANH(double x) {
     return evaluate("tanh", {x}, [x](double& r) {
         const double a = std::fabs(x);
         if (a < 0.5) {
@@ -300,15 +387,15 @@ double TANH(double x) {
         } else {
             r = 1;
         }
-        if (x < 0) r = -r;
+        r = std::copysign(r, x);
         return no_error;
     });
 }
 
-double POW(double x, std::int32_t n) {
+double exact::POW(double x, std::int32_t n) {
     return evaluate("pow", {x}, [x, n](double& r) { return raise(x, n, true, r); });
 }
-double POW(double x, double y) {
+double exact::POW(double x, double y) {
     return evaluate("pow", {x, y}, [x, y](double& r) { return raise(x, y, false, r); });
 }
 

@@ -1,6 +1,7 @@
 // List-directed input: an item's value from the text of a value. Reals are read by the
-// F input rules with no implied decimals, integers as I, logicals as L; a character
-// item takes the leftmost characters of the value, padded with blanks.
+// F input rules with no implied decimals, integers as I, both only when a digit begins
+// the number; logicals as L; a character item takes the leftmost characters of the
+// value, padded with blanks.
 #include "list_input.hpp"
 
 #include <algorithm>
@@ -13,14 +14,29 @@ namespace {
 
 bool is_text(const list_value& v) { return v.kind == list_value::form::text; }
 
+// A number's first character after its sign and point is a digit: a sign, a point or
+// both without one ("-", ".", "+.E5") are no value, though a field of F or I reads them
+// as zero. The text of a value holds no blank.
+bool has_digit(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i < t.size() && t[i] == '.') ++i;
+    return i < t.size() && t[i] >= '0' && t[i] <= '9';
+}
+
+template <class Real>
+error read_real_text(std::string_view text, Real& out) {
+    return has_digit(text) ? read_real(text, 0, edit_state{}, out) : error::input_bad_character;
+}
+
 template <class Real>
 error read_real_value(const list_value& v, Real& out) {
-    return is_text(v) ? read_real(v.text, 0, edit_state{}, out) : error::input_bad_character;
+    return is_text(v) ? read_real_text(v.text, out) : error::input_bad_character;
 }
 
 template <class Integer>
 error read_integer_value(const list_value& v, Integer& out) {
-    if (!is_text(v)) return error::input_bad_character;
+    if (!is_text(v) || !has_digit(v.text)) return error::input_bad_character;
     std::int64_t value = 0;
     error e = read_integer(v.text, edit_state{}, std::numeric_limits<Integer>::min(),
                            std::numeric_limits<Integer>::max(), value);
@@ -33,8 +49,8 @@ template <class Real>
 error read_complex_value(const list_value& v, std::complex<Real>& out) {
     if (v.kind != list_value::form::complex) return error::input_bad_character;
     Real re = 0, im = 0;
-    error e = read_real(v.text, 0, edit_state{}, re);
-    if (e == error::none) e = read_real(v.imaginary, 0, edit_state{}, im);
+    error e = read_real_text(v.text, re);
+    if (e == error::none) e = read_real_text(v.imaginary, im);
     if (e == error::none) out = {re, im};
     return e;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bytes.hpp"
+#include "textio/format.hpp"
 #include "textio/memory.hpp"
 #include "units.hpp"
 
@@ -25,6 +26,7 @@ public:
         overflow_ = overflow;
         record_ = r.data();
         length_ = r.length();
+        columns_ = std::min<std::size_t>(length_, max_column);
         column_ = 0;
         if (r.count() == 0) return overflow_;
         left_ = r.count() - 1;
@@ -36,13 +38,13 @@ public:
 
     // Room for n characters at the column, or nullptr when they do not fit (or are none).
     char* room(std::size_t n) const {
-        return n > 0 && static_cast<std::size_t>(column_) + n <= length_ ? record_ + column_ : nullptr;
+        return n > 0 && static_cast<std::size_t>(column_) + n <= columns_ ? record_ + column_ : nullptr;
     }
     void commit(std::size_t n) { column_ += static_cast<int>(n); }
     error put(const char* text, std::size_t n) {
         if (n == 0) return error::none;
         char* to = room(n);
-        if (to == nullptr) return overflow_;
+        if (to == nullptr) return static_cast<std::size_t>(column_) + n > max_column ? beyond_last_column() : overflow_;
         copy_bytes(to, text, n);
         commit(n);
         return error::none;
@@ -50,11 +52,13 @@ public:
     int column() const { return column_; }
     void set_column(int column) { column_ = std::max(0, column); }
     error literal(std::string_view s) { return put(s.data(), s.size()); }
+    error beyond_last_column() const { return error::device_full; }
 
 private:
     char* record_ = nullptr;
     std::size_t length_ = 0;
-    std::size_t left_ = 0; // records after this one
+    std::size_t columns_ = 0; // of the record that a column reaches
+    std::size_t left_ = 0;    // records after this one
     int column_ = 0;
     error overflow_ = error::record_overflow;
 };

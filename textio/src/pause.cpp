@@ -7,6 +7,7 @@
 #include "platform.hpp"
 #include "report.hpp"
 #include "textio/textio.hpp"
+#include "unit_io.hpp"
 #include "units.hpp"
 
 namespace textio {
@@ -25,10 +26,10 @@ constexpr std::size_t reply_capacity = 128;
 
 // A terminal hands over one line per read; its line end is dropped.
 std::size_t read_from_terminal(char* line) {
-    platform::transfer t = platform::read(platform::standard_input, line, reply_capacity);
-    if (t.error != platform::failure::none) console_failed(error::read_failed);
-    if (t.count == 0) console_failed(error::end_of_file);
-    std::size_t n = t.count;
+    std::size_t n = 0;
+    if (error e = unit_io::read(platform::standard_input, line, reply_capacity, n, io_path::read); e != error::none)
+        console_failed(e);
+    if (n == 0) console_failed(error::end_of_file);
     if (line[n - 1] == '\n') --n;
     if (n > 0 && line[n - 1] == '\r') --n;
     return n;

@@ -2,6 +2,7 @@
 // so tests can run it in-process; a test build can make a chosen call fail.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 32)
@@ -125,6 +126,12 @@ void enable_traps(void (*handler)(trap));
 void enable_thread_traps();
 // Blocks the calling thread until another ends the process.
 [[noreturn]] void wait_for_exit();
+// Lets another thread run.
+void yield();
+// Blocks the calling thread while `word` holds `value` (it may return sooner), and wakes
+// one thread blocked on `word`: a lock's wait, without the C++ run time's.
+void wait_on(const std::atomic<std::uint32_t>& word, std::uint32_t value);
+void wake_one(std::atomic<std::uint32_t>& word);
 // While textio's own arithmetic runs with the traps held (fpenv::quiet), these keep
 // masked what the C library's feholdexcept leaves trapping: on Windows the runtime's
 // leaves the SSE unit's masks as they are. hold_traps() returns what release_traps()
@@ -132,6 +139,13 @@ void enable_thread_traps();
 unsigned hold_traps();
 void release_traps(unsigned held);
 
+// The program's own output through C stdio (and iostreams synchronised with it) goes
+// out before textio's bytes: standard output's buffer before each write of textio to
+// it, every output stream's before the run ends.
+void flush_c_standard_output();
+void flush_c_streams();
+
+// Ends the process at once: no exit handler and no static destructor runs.
 [[noreturn]] void exit(int status);
 
 // Fault injection for tests: the nth call (1 = the next one) of `op` fails with `f`.

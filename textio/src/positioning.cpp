@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "files.hpp"
-#include "platform.hpp"
 #include "records.hpp"
 #include "report.hpp"
 #include "textio/positioning.hpp"
+#include "unit_io.hpp"
 
 namespace textio {
 namespace {
@@ -31,8 +31,8 @@ void empty_input(connection& c, std::int64_t at) {
 // The offset of the next record: the system's offset less what in[] holds ahead of it.
 // The system's offset is asked for, not taken from c.offset, which counts only reads.
 error record_offset(connection& c, std::int64_t& at) {
-    const std::int64_t system = platform::tell(c.handle);
-    if (system < 0) return error::cannot_position;
+    std::int64_t system = 0;
+    if (error e = unit_io::tell(c.handle, system); e != error::none) return e;
     if (!holds_file_bytes(c)) empty_input(c, system);
     c.offset = system;
     at = system - (c.last + 1 - c.position);
@@ -40,7 +40,7 @@ error record_offset(connection& c, std::int64_t& at) {
 }
 
 error seek(connection& c, std::int64_t at) {
-    if (platform::seek(c.handle, at) != platform::failure::none) return error::cannot_position;
+    if (error e = unit_io::seek(c.handle, at, io_path::position); e != error::none) return e;
     empty_input(c, at);
     return error::none;
 }
@@ -50,12 +50,11 @@ error seek(connection& c, std::int64_t at) {
 // failure. Whatever fails, the input stays in a state reading can go on from.
 error read_block(connection& c, std::int64_t at, int n) {
     if (error e = seek(c, at); e != error::none) return e;
-    for (int got = 0; got < n;) {
-        const platform::transfer t = platform::read(c.handle, c.in + got, static_cast<std::size_t>(n - got));
-        if (t.error != platform::failure::none || t.count == 0) return error::read_failed;
-        got += static_cast<int>(t.count);
-        c.offset += static_cast<std::int64_t>(t.count);
-    }
+    std::size_t got = 0;
+    const error e = unit_io::read_whole(c.handle, c.in, static_cast<std::size_t>(n), got, io_path::read);
+    c.offset += static_cast<std::int64_t>(got);
+    if (e != error::none) return e;
+    if (got < static_cast<std::size_t>(n)) return error::read_failed;
     c.last = n - 1;
     c.position = n;
     return error::none;
@@ -188,7 +187,7 @@ error endfile_statement(std::int32_t unit) {
     std::int64_t at = 0;
     if (error e = begin_positioning(statement_kind::ENDFILE, unit, c, at); e != error::none || c == nullptr) return e;
     if (error e = seek(*c, at); e != error::none) return e;
-    if (error e = file_written(platform::set_end(c->handle)); e != error::none) return e;
+    if (error e = unit_io::set_end(c->handle); e != error::none) return e;
     // After the end, as after a READ that met it; the file ends here, nothing to cut.
     c->end_of_file = true;
     c->wrote_last = false;

@@ -1,11 +1,13 @@
 // Records of a connection's input: lines ended by LF, read in blocks of 1024 bytes.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "files.hpp"
-#include "platform.hpp"
 #include "records.hpp"
 #include "report.hpp"
+#include "unit_io.hpp"
 
 namespace textio {
 namespace {
@@ -17,16 +19,14 @@ namespace {
 // deliver a line in several pieces.
 bool fill(connection& c, error& e) {
     const bool at_line_start = c.last < 0 || c.in[c.last] == '\n';
-    const platform::transfer t = platform::read(c.handle, c.in, sizeof c.in);
+    std::size_t got = 0;
+    e = unit_io::read(c.handle, c.in, sizeof c.in, got, io_path::read);
     c.position = 0;
-    c.last = static_cast<int>(t.count) - 1;
-    c.offset += static_cast<std::int64_t>(t.count);
+    c.last = static_cast<int>(got) - 1;
+    c.offset += static_cast<std::int64_t>(got);
     c.line_end_supplied = false;
-    if (t.error != platform::failure::none) {
-        e = error::read_failed;
-        return false;
-    }
-    if (t.count == 0) {
+    if (e != error::none) return false;
+    if (got == 0) {
         if (at_line_start) return false;
         c.in[0] = '\n';
         c.last = 0;
@@ -45,12 +45,24 @@ error input_after_output(connection& c) {
 
 } // namespace
 
-error read_record(connection& c, char* record, int capacity, int& length) {
-    TEXTIO_CHECK(capacity >= 0);
+bool record_buffer::reserve(std::size_t need, std::size_t most) {
+    if (need <= capacity_) return true;
+    const std::size_t size = std::min(most, std::max({need, 2 * capacity_, std::size_t{file_buffer_size}}));
+    char* grown = static_cast<char*>(std::realloc(storage_.get(), size));
+    if (grown == nullptr) return false;
+    static_cast<void>(storage_.release()); // realloc has taken it
+    storage_.reset(grown);
+    capacity_ = size;
+    return true;
+}
+
+error read_record(connection& c, record_buffer& record, int limit, int& length) {
+    TEXTIO_CHECK(limit >= 0);
     length = 0;
     if (error e = input_after_output(c); e != error::none) return e;
-    std::size_t line_data = 0; // data bytes of the line, kept or not
-    bool in_data = true;       // no CR met yet
+    auto room = static_cast<std::size_t>(limit); // data bytes the record may keep
+    std::uint64_t line_data = 0;                  // data bytes of the line, kept or not
+    bool in_data = true;                          // no CR met yet
     for (;;) {
         if (c.position > c.last) {
             error e = error::none;
@@ -67,8 +79,13 @@ error read_record(connection& c, char* record, int capacity, int& length) {
         if (in_data) {
             const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', span));
             const std::size_t data = cr ? static_cast<std::size_t>(cr - begin) : span;
-            const std::size_t kept = std::min(data, static_cast<std::size_t>(capacity - length));
-            if (kept > 0) std::memcpy(record + length, begin, kept);
+            const auto held = static_cast<std::size_t>(length);
+            std::size_t kept = std::min(data, room - held);
+            if (!record.reserve(held + kept, room)) { // memory is short: the rest of the line is skipped
+                room = held;
+                kept = 0;
+            }
+            if (kept > 0) std::memcpy(record.data() + held, begin, kept);
             length += static_cast<int>(kept);
             line_data += data;
             in_data = cr == nullptr;
@@ -77,10 +94,9 @@ error read_record(connection& c, char* record, int capacity, int& length) {
         if (lf) break;
     }
     // A typed line must fit the console's buffer; redirected input may be any length.
-    if (line_data > static_cast<std::size_t>(console_buffer_size) && c.kind == unit_kind::terminal &&
-        platform::is_terminal(c.handle))
+    if (line_data > console_buffer_size && c.kind == unit_kind::terminal && unit_io::is_terminal(c.handle))
         return error::console_line_too_long;
-    return error::none;
+    return line_data > room ? error::input_record_too_long : error::none;
 }
 
 int read_byte(connection& c, error& e) {

@@ -6,18 +6,9 @@
 #include <limits>
 
 #include "console.hpp"
-#include "platform.hpp"
+#include "unit_io.hpp"
 
 namespace textio {
-
-error file_written(platform::failure f) {
-    switch (f) {
-    case platform::failure::none: return error::none;
-    case platform::failure::no_space: return error::device_full;
-    default: return error::write_refused;
-    }
-}
-
 namespace {
 
 bool is_console(const connection& c) { return c.kind == unit_kind::terminal; }
@@ -32,20 +23,20 @@ error write_after_input(connection& c) {
     c.last = -1;
     c.line_end_supplied = false;
     if (ahead > 0) {
-        const error e = file_written(platform::seek(c.handle, c.offset - ahead));
+        const error e = unit_io::seek(c.handle, c.offset - ahead, io_path::write);
         if (e != error::none) {
             c.stale_tail = false; // the output has no place: the file stays as it is
             return e;
         }
     }
-    return unended ? file_written(platform::write(c.handle, "\r\n", 2)) : error::none;
+    return unended ? unit_io::write(c.handle, "\r\n", 2, io_path::write) : error::none;
 }
 
 // Writes the first n bytes of the buffer to the file.
 error write_block(connection& c, int n) {
     if (c.last >= 0)
         if (error e = write_after_input(c); e != error::none) return e;
-    return n > 0 ? file_written(platform::write(c.handle, c.out, static_cast<std::size_t>(n))) : error::none;
+    return n > 0 ? unit_io::write(c.handle, c.out, static_cast<std::size_t>(n), io_path::write) : error::none;
 }
 
 // Writes the whole records the buffer holds; the current record moves to its front.
@@ -111,20 +102,22 @@ error write_console_buffer(connection& c) {
 } // namespace
 
 error put_across(connection& c, const char* text, std::size_t n) {
+    if (n > static_cast<std::size_t>(max_column - c.record_column)) return error::device_full;
     if (!is_console(c)) return put_in_file_record(c, text, n);
     // The console writes a record in pieces of its buffer.
     const int capacity = c.buffer_size();
     while (n > 0) {
-        int at = c.record_start + c.record_column - c.record_flushed;
-        if (at < c.record_start) { // before the piece already written: lost
-            ++c.record_column, ++text, --n;
-            continue;
-        }
-        if (at >= capacity) {
+        const long long column_at = static_cast<long long>(c.record_start) + c.record_column - c.record_flushed;
+        if (column_at >= capacity) {
             // Owed blanks up to the end of the buffer go out with it.
             std::memset(c.out + c.out_length, ' ', static_cast<std::size_t>(capacity - c.out_length));
             c.out_length = capacity;
             if (error e = write_console_buffer(c); e != error::none) return e;
+            continue;
+        }
+        const int at = static_cast<int>(column_at);
+        if (at < c.record_start) { // before the piece already written: lost
+            ++c.record_column, ++text, --n;
             continue;
         }
         if (at > c.out_length) std::memset(c.out + c.out_length, ' ', static_cast<std::size_t>(at - c.out_length));
@@ -190,7 +183,32 @@ error flush(connection& c) {
     // Old bytes are cut only after output that went in: where it failed, the file keeps them.
     if (const error e = write_records(c); e != error::none || !c.stale_tail) return e;
     c.stale_tail = false;
-    return file_written(platform::set_end(c.handle));
+    return unit_io::set_end(c.handle);
+}
+
+error read_in(connection& c, char* to, std::size_t n, std::size_t& got) {
+    return unit_io::read_whole(c.handle, to, n, got, io_path::read);
+}
+
+error read_direct_record(connection& c, std::int64_t at) {
+    // A place the system cannot seek to is beyond any file it can have written.
+    if (error e = unit_io::seek(c.handle, at, io_path::record); e != error::none) return e;
+    const auto n = static_cast<std::size_t>(c.record_length);
+    std::size_t got = 0;
+    if (error e = read_in(c, c.out, n, got); e != error::none) return e;
+    return got < n ? error::record_not_written : error::none;
+}
+
+error write_out(connection& c, std::int64_t at, std::size_t n) {
+    c.out_length = 0;
+    error e = at >= 0 ? unit_io::seek(c.handle, at, io_path::write) : error::none;
+    if (e == error::none) e = unit_io::write(c.handle, c.out, n, io_path::write);
+    if (e == error::none && c.stale_tail) {
+        e = unit_io::set_end(c.handle);
+        c.stale_tail = false;
+    }
+    if (e == error::none) c.wrote_last = true;
+    return e;
 }
 
 error before_console_input(connection& c) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "bytes.hpp"
+#include "textio/format.hpp"
 #include "units.hpp"
 
 namespace textio {
@@ -15,7 +17,7 @@ namespace textio {
 // end, go back over the record or are none. A field is edited there and taken by
 // commit(), without a copy; else it goes through put().
 inline char* room(connection& c, std::size_t n) {
-    const int at = c.record_start + c.record_column - c.record_flushed;
+    const long long at = static_cast<long long>(c.record_start) + c.record_column - c.record_flushed;
     if (n == 0 || at < c.out_length || at + static_cast<long long>(n) > c.buffer_size()) return nullptr;
     // Blanks owed before the column are put now: characters follow them. A field
     // mostly follows the one before without any.
@@ -33,7 +35,8 @@ inline void commit(connection& c, std::size_t n) {
 
 // Puts `n` characters at the record column; blanks owed before them (positioning,
 // right justification) are put first. put_across() takes a text that meets the end of
-// the buffer or goes back over the record (T, TL).
+// the buffer or goes back over the record (T, TL), or would end beyond max_column
+// (device_full).
 error put_across(connection& c, const char* text, std::size_t n);
 inline error put(connection& c, const char* text, std::size_t n) {
     if (char* to = room(c, n)) {
@@ -77,13 +80,21 @@ error leave_record_open(connection& c);
 error make_room(connection& c, std::size_t need);
 // Drops the record being built (an error in its statement).
 void discard_record(connection& c);
-// The error of a write to a file, or of the seek or cut that places it, that failed
-// with `f`: a full device is F6422, any other failure (a file-size limit, a device
-// error) F6421. The console has a rule of its own (console.cpp).
-error file_written(platform::failure f);
 // Writes the whole records a file connection has buffered; the file then ends after
 // them, old bytes beyond cut off. The record under way stays in the buffer.
 error flush(connection& c);
+
+// Records written and read in place: direct-access records, and the bytes of
+// unformatted ones. Each leaves the system's offset after its bytes.
+//
+// Reads up to `n` bytes at the system's offset: the count read, less at the end of the file.
+error read_in(connection& c, char* to, std::size_t n, std::size_t& got);
+// Reads record `at` of `c` whole into c.out: a file that ends before the record's end,
+// or a place the system cannot seek to, has not had it written.
+error read_direct_record(connection& c, std::int64_t at);
+// Writes `n` bytes of c.out at the system's offset, or at `at` when it is not negative;
+// a file that may hold old bytes after them (stale_tail) then ends after them.
+error write_out(connection& c, std::int64_t at, std::size_t n);
 
 // Console input after output: the owed line end before a record is read. After it no
 // line is pending on `c`: when one connection serves a terminal both ways, the typed

@@ -76,6 +76,8 @@ std::string_view message(error e);
 [[noreturn]] void report(error e);
 // The same, with `detail` after the message.
 [[noreturn]] void report(error e, std::string_view detail);
+// Writes the report of `e` and returns: the program-end steps go on after a failure.
+void write_report(error e);
 // Error 6210 for a malformed run-time format: the message names its error and offset.
 [[noreturn]] void report(const runtime_format& f);
 

@@ -7,6 +7,7 @@
 #include "files.hpp"
 #include "fpenv.hpp"
 #include "platform.hpp"
+#include "records.hpp"
 #include "report.hpp"
 #include "textio/textio.hpp"
 
@@ -17,7 +18,6 @@ namespace {
 // that reports or ends meanwhile waits for the end of the run.
 std::atomic<bool> is_ending = false;
 thread_local bool ending_here = false;
-int exit_status = 0;
 
 void check(error e) {
     if (e != error::none) report(e);
@@ -25,6 +25,44 @@ void check(error e) {
 
 // Whether a statement of this thread holds the lock of `c`'s unit.
 bool held_here(const connection& c) { return thread_holds_lock(*c.lock); }
+
+// How many times the program-end steps look again, yielding between, for a lock or for
+// another thread's statement to leave its unit's bytes at rest: a statement works on
+// them only for moments, unless it waits for input.
+constexpr int rest_tries = 1 << 16;
+
+// Takes `l`, for the program-end steps, when another thread holds it only for moments.
+bool take_in_time(unit_lock& l) {
+    for (int i = 0; i < rest_tries; ++i) {
+        if (l.try_lock()) return true;
+        platform::yield();
+    }
+    return false;
+}
+
+// With other threads running: whether the program-end steps may write out and close
+// `c`, its lock then held by this thread, or by a statement of another thread whose
+// unit's bytes are at rest (its thread stops at its next step). That statement's record
+// under way is dropped. False when the bytes do not come to rest in time.
+bool at_rest(connection& c) {
+    unit_lock& l = *c.lock;
+    for (int i = 0; i < rest_tries; ++i) {
+        if (l.try_lock()) return true;
+        if (!l.in_use() && l.held_now()) {
+            discard_record(c);
+            return true;
+        }
+        platform::yield();
+    }
+    return false;
+}
+
+// A failure of the program-end steps is reported and they go on: every unit is closed.
+void note(error e, int& status) {
+    if (e == error::none) return;
+    write_report(e);
+    status = 1;
+}
 
 } // namespace
 
@@ -39,27 +77,36 @@ bool ending() {
     if (!ending_here) platform::wait_for_exit();
     return true;
 }
-int ending_status() { return exit_status; }
 
 void begin_thread() { fpenv::establish_thread(); }
+
+void enter_unit(unit_lock& l) {
+    l.enter();
+    if (is_ending.load() && !ending_here) {
+        l.leave();
+        platform::wait_for_exit();
+    }
+}
 
 void end_program(int status) {
     if (is_ending.exchange(true)) platform::wait_for_exit();
     ending_here = true;
-    exit_status = status;
-    for (int i = 1; i < table_size; ++i) {
-        connection* c = connected_entry(i);
-        // A unit with a statement of another thread under way is left as it stands.
-        if (c != nullptr && c->lock->held_now() && !held_here(*c)) continue;
-        if (c != nullptr) {
+    platform::flush_c_streams();
+    // With other threads, the table is taken first, so that none connects or closes a
+    // unit meanwhile; a table they do not give up in time leaves every unit as it stands.
+    const bool threads = !platform::single_threaded();
+    if (!threads || take_in_time(table_lock)) {
+        for (int i = 1; i < table_size; ++i) {
+            connection* c = connected_entry(i);
+            if (c == nullptr || (threads && !held_here(*c) && !at_rest(*c))) continue;
             begin_statement(statement_kind::CLOSE, c->file_name());
-            check(close_connection(*c, {}));
+            note(close_connection(*c, {}), status);
         }
     }
     connection& console = console_output();
     if (console.wrote_last) {
         begin_statement(statement_kind::CLOSE, console.file_name());
-        check(write_console_text("\r\n"));
+        note(write_console_text("\r\n"), status);
     }
     platform::exit(status);
 }

@@ -6,9 +6,11 @@
 //     void set_column(int c);
 //     error literal(std::string_view s);  // output writes s; input refuses literals
 //     error next_record();                // ends this record and begins the next
+//     error beyond_last_column() const;   // a move past max_column: output 6422, input 6408
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "edit.hpp"
@@ -104,7 +106,8 @@ private:
 
     const element* advance(Record& r, bool item_waiting, error& e) {
         e = error::none;
-        for (;;) {
+        // The elements passed since this walk began or its last record ended.
+        for (std::int32_t steps = 0;;) {
             const element& el = format_.elements[position_];
             switch (el.kind) {
             case edit_kind::group_start:
@@ -114,21 +117,22 @@ private:
             case edit_kind::group_end: {
                 TEXTIO_CHECK(depth_ > 0);
                 open_group& g = groups_[depth_ - 1];
-                if (--g.passes_left > 0) {
-                    position_ = g.first;
-                    continue;
-                }
-                --depth_;
+                if (--g.passes_left > 0)
+                    position_ = g.first - 1; // the step's end moves on to the group's first element
+                else
+                    --depth_;
                 break;
             }
             case edit_kind::record_end:
                 if ((e = r.next_record()) != error::none) return nullptr;
+                steps = 0;
                 break;
             case edit_kind::format_end:
                 // Reverting lands on a group start, which pushes the group with its full count.
                 if (!item_waiting || el.reversion_point < 0) return nullptr;
                 if ((e = r.next_record()) != error::none) return nullptr;
                 position_ = static_cast<std::size_t>(el.reversion_point);
+                steps = 0;
                 continue;
             case edit_kind::literal:
                 if ((e = write_literal(r, el)) != error::none) return nullptr;
@@ -140,7 +144,13 @@ private:
                     return nullptr;
                 break;
             case edit_kind::X:
-            case edit_kind::TR: r.set_column(r.column() + el.width); break;
+            case edit_kind::TR:
+                if (el.width > max_column - r.column()) {
+                    e = r.beyond_last_column();
+                    return nullptr;
+                }
+                r.set_column(r.column() + el.width);
+                break;
             case edit_kind::TL: r.set_column(std::max(0, r.column() - el.width)); break;
             case edit_kind::T: r.set_column(el.width - 1); break;
             case edit_kind::P: state_.scale = el.repeat; break;
@@ -161,6 +171,10 @@ private:
                 return &el;
             }
             ++position_;
+            if (++steps > max_idle_steps) {
+                e = error::format_without_progress;
+                return nullptr;
+            }
         }
     }
 

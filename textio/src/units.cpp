@@ -14,6 +14,8 @@ namespace {
 // statement would write 150 KB that most runs never touch.
 alignas(connection) unsigned char storage[table_size][sizeof(connection)];
 bool made[table_size];
+// No entry at or after this one has been made: a look-up stops there.
+int made_end = 1;
 // Each entry's lock, which stays when its connection is made afresh.
 unit_lock locks[table_size];
 
@@ -32,6 +34,7 @@ connection& entry(int i) {
     if (!made[i]) {
         std::construct_at(reinterpret_cast<connection*>(storage[i]))->lock = &locks[i];
         made[i] = true;
+        if (i >= made_end) made_end = i + 1;
     }
     return made_entry(i);
 }
@@ -43,16 +46,15 @@ connection* connected_entry(int i) {
 
 connection* find_unit(std::int32_t unit) {
     if (unit == console_unit) return &console_output();
-    for (int i = 1; i < table_size; ++i)
-        if (connection* c = connected_entry(i); c && c->unit == unit) return c;
+    for (int i = 1; i < made_end; ++i)
+        if (made[i] && made_entry(i).connected && made_entry(i).unit == unit) return &made_entry(i);
     return nullptr;
 }
 
-void unit_lock::lock() {
+void unit_lock::wait() {
     // Marked as waited for while this thread waits, so that the unlock wakes it.
-    if (try_lock()) return;
     while (state_.exchange(waited_for, std::memory_order_acquire) != free)
-        state_.wait(waited_for, std::memory_order_relaxed);
+        platform::wait_on(state_, waited_for);
 }
 
 int block_size(int requested) {

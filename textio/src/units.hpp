@@ -31,6 +31,20 @@ struct released_by_free {
     void operator()(char* p) const { std::free(p); }
 };
 
+// Storage for the records that cannot be taken in place: from malloc, grown when a
+// record needs more (to at least twice its size) and kept for the records after it.
+class record_buffer {
+public:
+    char* data() const { return storage_.get(); }
+    // Makes room for `need` bytes, at most `most`, the bytes held kept; false when
+    // memory is short, the storage as it was.
+    bool reserve(std::size_t need, std::size_t most);
+
+private:
+    std::unique_ptr<char[], released_by_free> storage_;
+    std::size_t capacity_ = 0;
+};
+
 // A unit's lock: held by the statement under way on the unit from its begin to its end,
 // and by OPEN, CLOSE, INQUIRE and the positioning statements while they run. While the
 // process has one thread it is taken and released with plain loads and stores: no
@@ -48,15 +62,25 @@ public:
         std::uint32_t expected = free;
         return state_.compare_exchange_strong(expected, held, std::memory_order_acquire, std::memory_order_relaxed);
     }
-    // Waits for the lock: only when another thread holds it.
-    void lock();
+    // Takes the lock, waiting while another thread holds it.
+    void lock() {
+        if (!try_lock()) [[unlikely]]
+            wait();
+    }
     void unlock() {
         if (platform::single_threaded())
             state_.store(free, std::memory_order_relaxed);
         else if (state_.exchange(free, std::memory_order_release) == waited_for)
-            state_.notify_one();
+            platform::wake_one(state_);
     }
     bool held_now() const { return state_.load(std::memory_order_relaxed) != free; }
+
+    // While the process has more than one thread, the holder marks the unit's bytes as
+    // in use while it works on them, and at rest again; a report in another thread sets
+    // its own flag, then reads this one (runtime.cpp).
+    void enter() { in_use_.store(true); }
+    void leave() { in_use_.store(false); }
+    bool in_use() const { return in_use_.load(); }
 
     // How many times the entry's connection has been made afresh. A thread that
     // remembers a connection finds it still there, unchanged but for its position,
@@ -67,9 +91,12 @@ public:
     void next_generation() { generation_.store(generation() + 1, std::memory_order_relaxed); }
 
 private:
+    void wait();
+
     static constexpr std::uint32_t free = 0, held = 1, waited_for = 2;
     std::atomic<std::uint32_t> state_{free};
     std::atomic<std::uint32_t> generation_{0};
+    std::atomic<bool> in_use_{false};
 };
 
 struct connection {
@@ -117,14 +144,16 @@ struct connection {
     // output is flushed, so a sequential WRITE leaves its record the last of the file.
     bool stale_tail = false;
 
+    // A READ's record when it is not taken in place: the unit's own, as one statement at
+    // a time is under way on it.
+    record_buffer record;
+
     // The buffers last, and left as they are when a connection is made: its fields and
     // the part of a buffer it uses are then all the pages it touches.
     char in[file_buffer_size];
     char out_block[file_buffer_size];
-    // A READ's record when it is not taken in place (a byte more than is kept, to tell a
-    // record that was cut), and the values a list-directed READ holds: the unit's own, as
-    // one statement at a time is under way on it.
-    char record[max_record_data + 1];
+    // The values a list-directed READ holds: the unit's own, as one statement at a time
+    // is under way on it.
     char held[max_record_data];
     // The file's path as OPEN found it (the name, or the entry matching it ignoring case).
     char path[path_capacity];
@@ -207,6 +236,10 @@ auto with_unit_locked(std::int32_t unit, Op op, Refused refused) -> decltype(op(
 // two when either is redirected.
 connection& console_output();
 connection& console_input();
+// The console's output and input connections once it is connected, else none: made
+// once at the run's start and never afresh, a statement on the console finds them here
+// without the table.
+extern connection* console_connections[2];
 void connect_console();
 // Whether standard input was a terminal when the console was connected.
 bool console_input_is_terminal();

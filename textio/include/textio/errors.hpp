@@ -31,6 +31,7 @@ enum class error : std::uint16_t {
     logical_needs_l = 6208,          // logical item edited by a descriptor other than L
     other_kind_same_file = 6209,     // OPEN of a connected unit on the same file with another kind
     malformed_format = 6210,         // a run-time format whose text is not a format
+    format_without_progress = 6211,  // a format walks more than max_idle_steps elements without an item
 
     // OPEN and CLOSE options.
     keep_scratch = 6300,      // CLOSE with STATUS="KEEP" on a scratch file
@@ -50,7 +51,7 @@ enum class error : std::uint16_t {
     delete_refused = 6404,
     after_end_of_file = 6405,     // READ or WRITE on a unit whose end-of-file flag is set
     console_line_too_long = 6407, // a typed console line longer than 132 characters
-    input_record_too_long = 6408, // list-directed input needs a record past the data kept of it
+    input_record_too_long = 6408, // a line past what formatted READ takes, or past the data list input keeps
     bad_file_name = 6412,
     connected_elsewhere = 6413, // the file is connected to another unit
     permission_denied = 6414,
@@ -58,6 +59,7 @@ enum class error : std::uint16_t {
     file_not_found = 6416,
     no_more_handles = 6417,
     too_many_units = 6418,
+    before_run = 6419, // OPEN, READ or WRITE on a unit or the console before run() began the run
     write_refused = 6421,
     device_full = 6422,
     read_failed = 6500,

@@ -81,6 +81,12 @@ struct format_view {
 inline constexpr int max_group_depth = 16;
 // Every width, count and digit operand is at most this; a scale factor at most this in magnitude.
 inline constexpr std::int32_t max_operand = 32767;
+// The last column a record reaches: a position (or a field's end) beyond it is an error.
+inline constexpr std::int32_t max_column = INT32_MAX;
+// The elements a statement's walk over its format may pass (each pass over a group's
+// end counting as one) without giving an item or ending a record: a short format can
+// otherwise position for hours.
+inline constexpr std::int32_t max_idle_steps = 1 << 24;
 
 enum class format_error : std::uint8_t {
     none,
@@ -96,6 +102,7 @@ enum class format_error : std::uint8_t {
     trailing_text,     // text after the closing ")"
     too_many_elements, // the output array is full
     text_too_long,     // offsets into the text must fit an operand's 32 bits
+    too_many_steps,    // every walk passes more than max_idle_steps elements before its first item
 };
 
 // The name of a format error as the compile-time check spells it: "expected_separator".
@@ -114,8 +121,9 @@ constexpr std::string_view format_error_name(format_error e) {
         "trailing_text",
         "too_many_elements",
         "text_too_long",
+        "too_many_steps",
     };
-    static_assert(std::size(names) == static_cast<std::size_t>(format_error::text_too_long) + 1);
+    static_assert(std::size(names) == static_cast<std::size_t>(format_error::too_many_steps) + 1);
     return names[static_cast<std::size_t>(e)];
 }
 
@@ -177,7 +185,18 @@ private:
         if (size_ == capacity_) return fail(format_error::too_many_elements);
         if (out_) out_[size_] = e;
         ++size_;
+        lead(e.kind);
         return true;
+    }
+
+    // Every statement walks the format from its start up to the first data edit
+    // descriptor, colon or "/" (the end step stops at the first two, an item at the
+    // first): the walk's steps are counted as the scanner takes them, and list() refuses
+    // an item that takes the walk beyond max_idle_steps, as it could never give an item.
+    // A group's end is counted where the group closes, once a pass.
+    constexpr void lead(edit_kind k) {
+        if (is_data_edit(k) || k == edit_kind::colon || k == edit_kind::record_end) leading_ = false;
+        leading_steps_ += leading_ && k != edit_kind::group_end && k != edit_kind::format_end;
     }
 
     // Digits, blanks among them ignored, into `value` within [min, max_operand].
@@ -210,7 +229,12 @@ private:
             }
             if (c == ')' || c == ',') return fail(format_error::expected_item);
             if (state == after::item && c != '/' && c != ':') return fail(format_error::expected_separator);
+            const std::size_t start = pos_;
             if (!item(depth, state)) return false;
+            if (leading_steps_ > max_idle_steps) {
+                pos_ = start;
+                return fail(format_error::too_many_steps);
+            }
         }
     }
 
@@ -314,7 +338,13 @@ private:
         }
         element start{edit_kind::group_start};
         start.repeat = repeat;
-        return emit(start) && list(depth + 1) && emit({edit_kind::group_end});
+        if (!emit(start)) return false;
+        const std::int64_t before = leading_steps_;
+        if (!list(depth + 1)) return false;
+        // Each pass walks the group's elements and its end. Both counts are within the
+        // bound here, so the product stays far inside 64 bits.
+        if (leading_) leading_steps_ = before + repeat * (leading_steps_ - before + 1);
+        return emit({edit_kind::group_end});
     }
 
     constexpr bool literal() {
@@ -390,6 +420,8 @@ private:
     std::size_t size_ = 0;
     std::int32_t top_group_ = 0; // the last group standing directly in the format, else 0
     bool data_since_top_group_ = false;
+    bool leading_ = true;            // no data edit descriptor, colon or "/" yet
+    std::int64_t leading_steps_ = 0; // the scanner's steps up to here, while leading_
     parse_result result_;
 };
 

@@ -4,13 +4,18 @@
 // A failed check ends the run with the math error report "name: KIND error":
 //
 //     M6201 DOMAIN    the argument is outside the function's domain (SQRT(-1.0), ASIN(2.0)),
-//                     or an argument is a NaN
+//                     an argument is a NaN, or an infinite one where the function has no
+//                     limit (SIN(+Inf), ATAN2(+Inf, +Inf))
 //     M6202 SING      the function has a singularity there (LOG(0.0), POW(0.0, -1))
-//     M6203 OVERFLOW  the result is beyond the double-precision range (SINH(1000.0))
-//     M6205 TLOSS     SIN, COS or TAN of an argument of magnitude 2^24 or more for a REAL,
-//                     2^53 or more for a double: the argument's own spacing there is 2 or
-//                     more, so no digit of the result is significant
+//     M6203 OVERFLOW  the result of finite arguments is beyond the double-precision range
+//                     (SINH(1000.0))
+//     M6205 TLOSS     SIN, COS or TAN of a finite argument of magnitude 2^24 or more for a
+//                     REAL, 2^53 or more for a double: the argument's own spacing there is 2
+//                     or more, so no digit of the result is significant
 //
+// An infinite argument gives the function's limit there: ATAN(+Inf) is pi/2, LOG(+Inf)
+// +Inf, POW(0.5, +Inf) 0 (an infinite result is handed on, and its store traps as any
+// infinity's does). The odd functions keep the sign of a zero: SIN(-0.0) is -0.0.
 // A result below the double-precision range is returned as the tiny value or zero. A
 // REAL argument takes the single form and a double the double form; they differ only in
 // TLOSS's threshold. Every result is the same bytes on every platform: the functions are

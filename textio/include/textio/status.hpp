@@ -32,17 +32,18 @@ public:
     constexpr io_status() = default; // success
     constexpr io_status(error e) : error_(e) {}
 
-    // 0 after success, else the number of the error.
-    constexpr std::int32_t number() const { return static_cast<std::int32_t>(error_); }
+    // 0 after success, else the number of the error, as its report shows it.
+    constexpr std::int32_t number() const { return static_cast<std::int32_t>(textio::number(error_)); }
     // 0 after success, -1 at the end of a file (6501), else the report's number.
-    constexpr std::int32_t value() const {
-        return end_of_file() ? -1 : static_cast<std::int32_t>(textio::number(error_));
-    }
+    constexpr std::int32_t value() const { return end_of_file() ? -1 : number(); }
+    // The error itself: of two that share a number, the one that happened.
     constexpr error code() const { return error_; }
     constexpr bool ok() const { return error_ == error::none; }
     constexpr bool end_of_file() const { return error_ == error::end_of_file; }
 
-    friend constexpr bool operator==(io_status, io_status) = default;
+    // Statuses, and a status and an error, are equal when their numbers are: both
+    // errors numbered 6104 match either. code() tells them apart.
+    friend constexpr bool operator==(io_status a, io_status b) { return a.number() == b.number(); }
 
 private:
     error error_ = error::none;

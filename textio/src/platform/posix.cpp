@@ -15,10 +15,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#endif
 
 extern char** environ;
 
@@ -98,11 +103,12 @@ opened open(const char* path, access a, creation c, share) {
     return {fd, failure::none};
 }
 
+// The descriptor is released even when close fails or is interrupted (never retried),
+// and so it is under an injected failure.
 failure close(handle h) {
-    if (failure f = injected_now(operation::close); f != failure::none) return f;
-    // The descriptor is released even when close is interrupted: never retried.
-    if (::close(h) != 0 && errno != EINTR) return from_errno(errno);
-    return failure::none;
+    const failure injected = injected_now(operation::close);
+    const failure f = ::close(h) != 0 && errno != EINTR ? from_errno(errno) : failure::none;
+    return injected != failure::none ? injected : f;
 }
 
 failure remove(const char* path) {
@@ -316,8 +322,21 @@ void wait_for_exit() {
     for (;;) ::pause();
 }
 
-// textio holds no stdio buffers and everything it wrote is already out, so the process
-// ends at once; this is also safe from the floating-point trap handler.
+void yield() { ::sched_yield(); }
+
+#if defined(__linux__)
+void wait_on(const std::atomic<std::uint32_t>& word, std::uint32_t value) {
+    ::syscall(SYS_futex, &word, FUTEX_WAIT_PRIVATE, value, nullptr, nullptr, 0);
+}
+void wake_one(std::atomic<std::uint32_t>& word) { ::syscall(SYS_futex, &word, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0); }
+#else
+// Without a wait on an address the waiter only yields, and looks again.
+void wait_on(const std::atomic<std::uint32_t>&, std::uint32_t) { ::sched_yield(); }
+void wake_one(std::atomic<std::uint32_t>&) {}
+#endif
+
+// Everything is out by now (textio's bytes at once, C stdio's by the program-end steps),
+// so the process ends at once; this is also safe from the floating-point trap handler.
 void exit(int status) { ::_exit(status); }
 
 } // namespace textio::platform

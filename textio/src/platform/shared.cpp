@@ -1,5 +1,6 @@
 #include "platform/shared.hpp"
 
+#include <cstdio>
 #include <cstring>
 
 namespace textio::platform {
@@ -26,6 +27,10 @@ bool place(char* out, std::size_t capacity, std::size_t at, const char* text, st
     out[at + n] = '\0';
     return true;
 }
+
+// A failure here is the program's stream's, which it may ask about itself.
+void flush_c_standard_output() { std::fflush(stdout); }
+void flush_c_streams() { std::fflush(nullptr); }
 
 void inject_failure(operation op, unsigned nth, failure f) { injections[static_cast<int>(op)] = {nth, f}; }
 

@@ -115,9 +115,11 @@ opened open(const char* path, access a, creation c, share s) {
     return {reinterpret_cast<handle>(h), failure::none};
 }
 
+// A close that fails has released the handle all the same, and so has an injected failure.
 failure close(handle h) {
-    if (failure f = injected_now(operation::close); f != failure::none) return f;
-    return ::CloseHandle(native(h)) ? failure::none : last_failure();
+    const failure injected = injected_now(operation::close);
+    const failure f = ::CloseHandle(native(h)) ? failure::none : last_failure();
+    return injected != failure::none ? injected : f;
 }
 
 failure remove(const char* path) {
@@ -369,7 +371,34 @@ void wait_for_exit() {
     for (;;) ::Sleep(INFINITE);
 }
 
-// textio holds no stdio buffers and everything it wrote is already out.
+void yield() { ::SwitchToThread(); }
+
+namespace {
+
+// The waits on an address (Windows 8 on) are looked up where they are used, so that a
+// program links no library for them; without them a waiter only yields.
+template <class Function>
+Function address_wait(const char* name) {
+    const HMODULE m = ::GetModuleHandleW(L"kernelbase.dll");
+    return m != nullptr ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(m, name))) : nullptr;
+}
+
+} // namespace
+
+void wait_on(const std::atomic<std::uint32_t>& word, std::uint32_t value) {
+    using wait_function = BOOL(WINAPI*)(volatile VOID*, PVOID, SIZE_T, DWORD);
+    if (const auto wait = address_wait<wait_function>("WaitOnAddress"))
+        wait(const_cast<std::atomic<std::uint32_t>*>(&word), &value, sizeof value, INFINITE);
+    else
+        ::SwitchToThread();
+}
+
+void wake_one(std::atomic<std::uint32_t>& word) {
+    using wake_function = VOID(WINAPI*)(PVOID);
+    if (const auto wake = address_wait<wake_function>("WakeByAddressSingle")) wake(&word);
+}
+
+// Everything is out by now: textio's bytes at once, C stdio's by the program-end steps.
 void exit(int status) { ::ExitProcess(static_cast<UINT>(status)); }
 
 } // namespace textio::platform

@@ -1,9 +1,8 @@
-// Transfers by record number: the checks and the file's bytes every such statement
+// Transfers by record number: the checks and the record's place every such statement
 // shares, and formatted READ and WRITE of a direct-access record, which edit the record
 // in the unit's buffer as the statements on in-memory records edit theirs.
 #include <cstdint>
 
-#include "platform.hpp"
 #include "statements/formatted_read.hpp"
 #include "statements/formatted_write.hpp"
 #include "statements/transfer.hpp"
@@ -30,37 +29,6 @@ error record_offset(connection& c, record_number rec, std::int64_t& at) {
     at = std::int64_t{rec.n - 1} * c.record_length;
     c.next_record = rec.n == INT32_MAX ? rec.n : rec.n + 1;
     return make_room(c, static_cast<std::size_t>(c.record_length));
-}
-
-error read_in(connection& c, char* to, std::size_t n, std::size_t& got) {
-    for (got = 0; got < n;) {
-        const platform::transfer t = platform::read(c.handle, to + got, n - got);
-        if (t.error != platform::failure::none) return error::read_failed;
-        if (t.count == 0) break;
-        got += t.count;
-    }
-    return error::none;
-}
-
-error read_direct_record(connection& c, std::int64_t at) {
-    // A place the system cannot seek to is beyond any file it can have written.
-    if (platform::seek(c.handle, at) != platform::failure::none) return error::record_not_written;
-    const auto n = static_cast<std::size_t>(c.record_length);
-    std::size_t got = 0;
-    if (error e = read_in(c, c.out, n, got); e != error::none) return e;
-    return got < n ? error::record_not_written : error::none;
-}
-
-error write_out(connection& c, std::int64_t at, std::size_t n) {
-    c.out_length = 0;
-    platform::failure f = at >= 0 ? platform::seek(c.handle, at) : platform::failure::none;
-    if (f == platform::failure::none) f = platform::write(c.handle, c.out, n);
-    if (f == platform::failure::none && c.stale_tail) {
-        f = platform::set_end(c.handle);
-        c.stale_tail = false;
-    }
-    if (f == platform::failure::none) c.wrote_last = true;
-    return file_written(f);
 }
 
 namespace {

@@ -20,11 +20,12 @@
 
 namespace textio::statements {
 
-// The longest record data a formatted READ keeps.
-inline constexpr int max_input_record = 4096;
+// The longest record data a formatted READ takes from a unit: as many characters as
+// columns have numbers. A longer line is error::input_record_too_long.
+inline constexpr int max_input_record = std::numeric_limits<int>::max();
 
 // The record of a formatted READ: the data of the current line, up to its CR or LF,
-// in the unit's input buffer or read from it into the unit's record buffer; or, for
+// taken from the unit in place or copied into the unit's record buffer; or, for
 // in-memory records (no unit), the record itself in the program's storage.
 struct input_record {
     connection* c = nullptr;
@@ -36,6 +37,9 @@ struct input_record {
     int column() const { return col; }
     void set_column(int x) { col = std::max(0, x); }
     error literal(std::string_view) { return error::literal_in_input; }
+    error beyond_last_column() const { return error::input_record_too_long; }
+    // A field of w characters at the column ends within the columns a record has.
+    error fits(int w) const { return w > max_column - col ? beyond_last_column() : error::none; }
     error next_record() {
         col = 0;
         if (c == nullptr) return memory.next_record(data, length);
@@ -44,13 +48,13 @@ struct input_record {
     // The next w characters, or fewer at the end of the data; the column stays.
     std::string_view ahead(int w) const {
         const int start = std::min(col, length);
-        return {data + start, static_cast<std::size_t>(std::min(length, start + w) - start)};
+        return {data + start, static_cast<std::size_t>(std::min(w, length - start))};
     }
     // The next field of at most w characters; it ends early at the end of the data, or
     // at a comma, which is consumed.
     std::string_view field(int w, bool comma_ends) {
         const int start = std::min(col, length);
-        const int stop = std::min(length, start + w);
+        const int stop = start + std::min(w, length - start);
         int end = start;
         while (end < stop && !(comma_ends && data[end] == ',')) ++end;
         col = end < stop ? end + 1 : col + w;
@@ -58,7 +62,7 @@ struct input_record {
     }
 };
 
-// The scanner before the record's buffer: a short record and the scanner share a page.
+// The statement under way: its scanner and its record.
 struct formatted_read {
     std::optional<scanner<input_record>> scan;
     input_record record;
@@ -93,6 +97,7 @@ error read_formatted(formatted_read& fr, Real& v) {
     if (error e = next_input_edit(fr, error::real_needs_defg, el); e != error::none) return e;
     if (!is_real_edit(el->kind)) return error::real_needs_defg;
     const int w = input_width(*el, 'F', sizeof(Real));
+    if (error e = fr.record.fits(w); e != error::none) return e;
     // A plain field, the most common, has no comma to end it early.
     if (double plain = 0; read_plain(fr.record.ahead(w), el->digits, fr.scan->state().scale, plain)) {
         fr.record.col += w;
@@ -108,7 +113,9 @@ error read_formatted(formatted_read& fr, Integer& v) {
     const element* el = nullptr;
     if (error e = next_input_edit(fr, error::integer_needs_i, el); e != error::none) return e;
     if (el->kind != edit_kind::I && el->kind != edit_kind::Z) return error::integer_needs_i;
-    const std::string_view f = fr.record.field(input_width(*el, letter(el->kind), sizeof(Integer)), true);
+    const int w = input_width(*el, letter(el->kind), sizeof(Integer));
+    if (error e = fr.record.fits(w); e != error::none) return e;
+    const std::string_view f = fr.record.field(w, true);
     if (el->kind == edit_kind::Z) return read_hex(f, fr.scan->state(), &v, sizeof v);
     std::int64_t value = 0;
     if (error e = read_integer(f, fr.scan->state(), std::numeric_limits<Integer>::min(),
@@ -124,9 +131,10 @@ error read_formatted(formatted_read& fr, logical<T>& v) {
     const element* el = nullptr;
     if (error e = next_input_edit(fr, error::logical_needs_l, el); e != error::none) return e;
     if (el->kind != edit_kind::L) return error::logical_needs_l;
+    const int w = input_width(*el, 'L', sizeof(T));
+    if (error e = fr.record.fits(w); e != error::none) return e;
     bool value = false;
-    if (error e = read_logical(fr.record.field(input_width(*el, 'L', sizeof(T)), true), value); e != error::none)
-        return e;
+    if (error e = read_logical(fr.record.field(w, true), value); e != error::none) return e;
     v.value = value ? T{1} : T{0};
     return error::none;
 }
@@ -139,6 +147,7 @@ inline error read_formatted(formatted_read& fr, std::span<char>& text) {
     if (el->kind != edit_kind::A) return error::character_needs_a;
     const int length = static_cast<int>(text.size());
     const int w = el->width > 0 ? el->width : length;
+    if (error e = fr.record.fits(w); e != error::none) return e;
     std::string_view f = fr.record.field(w, false);
     const int skip = std::max(0, w - length);
     f.remove_prefix(std::min(f.size(), static_cast<std::size_t>(skip)));

@@ -24,6 +24,7 @@ struct output_record {
     void set_column(int col) { textio::set_column(*c, col); }
     error literal(std::string_view s) { return put(*c, s.data(), s.size()); }
     error next_record() { return end_record(*c); }
+    error beyond_last_column() const { return error::device_full; }
 };
 
 // What a field is put into: a unit's connection, or in-memory records.

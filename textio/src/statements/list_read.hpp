@@ -2,7 +2,6 @@
 // of in-memory records, read by the list reader.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -16,26 +15,20 @@ namespace textio::statements {
 inline constexpr int max_list_record = max_record_data;
 static_assert(max_list_value <= max_record_data);
 
-// The records of a list-directed READ: read from the unit into its record buffer, a
-// byte more than is kept, to tell a record that was cut; or, for in-memory records (no
-// unit), each record itself in the program's storage.
+// The records of a list-directed READ: taken from the unit in place or copied into its
+// record buffer, at most max_list_record bytes of each, a longer one marked as cut; or,
+// for in-memory records (no unit), each record itself in the program's storage.
 struct list_input_records {
     connection* c = nullptr;
     memory_input memory;
 
     error next_record(std::string_view& out, bool& cut) {
-        int length = 0;
-        cut = false;
-        if (c == nullptr) {
-            const char* record = nullptr;
-            const error e = memory.next_record(record, length);
-            out = {record, static_cast<std::size_t>(length)};
-            return e;
-        }
         const char* record = nullptr;
-        const error e = take_record(*c, max_list_record + 1, record, length);
-        cut = length > max_list_record;
-        out = {record, static_cast<std::size_t>(std::min(length, max_list_record))};
+        int length = 0;
+        error e = c ? take_record(*c, max_list_record, record, length) : memory.next_record(record, length);
+        cut = e == error::input_record_too_long;
+        if (cut) e = error::none;
+        out = {record, static_cast<std::size_t>(length)};
         return e;
     }
 };

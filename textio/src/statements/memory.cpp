@@ -15,32 +15,29 @@ namespace textio {
 namespace statements {
 namespace {
 
-// The buffers a thread's list-directed READs on in-memory records have given back, one
-// for each such READ that was under way at once; each free one holds the address of the
-// next at its start. A statement in memory has no unit whose buffer it could use.
-struct held_buffers {
-    char* free = nullptr;
-    ~held_buffers() {
-        while (char* b = free) {
-            std::memcpy(&free, b, sizeof free);
-            std::free(b);
-        }
-    }
-};
-thread_local held_buffers held_here;
+// The buffers that list-directed READs on in-memory records have given back, one for
+// each such READ that was under way at once, in any thread; each free one holds the
+// address of the next at its start. A statement in memory has no unit whose buffer it
+// could use. They are kept to the end of the run: a thread's own list would need a
+// destructor at the thread's end, and with it the C++ run time's exception support.
+char* free_held = nullptr;
+unit_lock held_lock;
 
 } // namespace
 
 char* take_held() {
-    char* b = held_here.free;
-    if (b == nullptr) return static_cast<char*>(std::malloc(max_list_value));
-    std::memcpy(&held_here.free, b, sizeof b);
-    return b;
+    held_lock.lock();
+    char* b = free_held;
+    if (b != nullptr) std::memcpy(&free_held, b, sizeof b);
+    held_lock.unlock();
+    return b != nullptr ? b : static_cast<char*>(std::malloc(max_list_value));
 }
 
 void give_back_held(char* held) {
-    std::memcpy(held, &held_here.free, sizeof held);
-    held_here.free = held;
+    held_lock.lock();
+    std::memcpy(held, &free_held, sizeof held);
+    free_held = held;
+    held_lock.unlock();
 }
 
 namespace {
@@ -80,6 +77,7 @@ error begin_list_read(list_read_state& s, const memory_text& records) {
     s.memory_held = take_held();
     if (s.memory_held == nullptr) return error::read_failed;
     s.owns_held = true;
+    s.more_at_end = true;
     s.r.records.c = nullptr;
     s.r.records.memory.begin(records);
     return s.r.begin(s.memory_held);

@@ -85,8 +85,10 @@ error find_connection(core& s, std::int32_t unit, bool for_input) {
         unit_lock& l = lock_of(*c);
         if (l.try_lock()) {
             table_lock.unlock();
+            if (!platform::single_threaded()) enter_unit(l);
             // The end of a file is met under the unit's lock.
             if (c->kind != unit_kind::terminal && c->end_of_file) {
+                l.leave();
                 l.unlock();
                 return error::after_end_of_file;
             }
@@ -110,7 +112,7 @@ error find_connection(core& s, std::int32_t unit, bool for_input) {
     if (error e = find_connection(s, unit, for_input); e != error::none) return e;
     connection* c = s.c;
     if (error e = transfer_refused(*c, for_input); e != error::none) return e;
-    last = {c, s.lock, s.lock->generation(), unit, for_input};
+    last = {last_transfer::key(unit, for_input), c, s.lock, s.lock->generation()};
     return error::none;
 }
 
@@ -196,7 +198,10 @@ using namespace statements;
 
 void statement_base::not_ended() {
     core& s = statement_begin::state(*this);
+    const bool marked = in_threads(s);
+    if (marked) enter_unit(*s.lock);
     drop_record(s);
+    if (marked) s.lock->leave();
     finish(s);
     note(s);
     report(error::statement_not_ended);

@@ -20,6 +20,7 @@
 #include "memory_records.hpp"
 #include "records.hpp"
 #include "report.hpp"
+#include "runtime.hpp"
 #include "textio/textio.hpp"
 #include "units.hpp"
 
@@ -48,6 +49,7 @@ struct core {
     bool in_memory;       // on in-memory records
     bool owns_format;     // a temporary run-time format moved into `format`
     bool owns_held;       // a buffer of its thread's for the values of a list-directed READ
+    bool more_at_end;     // within another statement, or owning a format or buffer
     alignas(runtime_format) unsigned char format[sizeof(runtime_format)];
 };
 
@@ -66,15 +68,19 @@ void note(const core& s);
 // The last of a statement: its unit's lock released, the statement it began within
 // under way again, what it owns given back. A statement mostly ends as the innermost
 // of its thread; one that ends while a later one is under way leaves that one's place.
-void finish_rest(core& s);
+[[gnu::cold]] void finish_rest(core& s);
 inline void finish(core& s) {
     if (s.lock) [[likely]]
         s.lock->unlock();
-    if (innermost == &s && s.outer == nullptr && !s.owns_format && !s.owns_held) [[likely]]
+    if (innermost == &s && !s.more_at_end) [[likely]]
         innermost = nullptr;
     else
         finish_rest(s);
 }
+
+// Whether statement `s` marks its unit's bytes as in use while it works on them
+// (enter_unit): on a unit, while the process has more than one thread.
+inline bool in_threads(const core& s) { return !platform::single_threaded() && s.lock != nullptr; }
 
 // One step of a statement: its error ends the run, or, with a status (End is
 // io_status), becomes the status, after which the steps do nothing. Every step first
@@ -82,7 +88,7 @@ inline void finish(core& s) {
 // tests; with traps it has been reported already), so an item's value is never taken
 // from an operation that should have ended the run.
 template <class End, class Step>
-[[gnu::always_inline]] inline void step(core& s, Step st) {
+[[gnu::always_inline]] inline void plain_step(core& s, Step st) {
     fpenv::check_raised();
     if constexpr (std::is_void_v<End>) {
         if (const error e = st(); e != error::none) [[unlikely]]
@@ -91,6 +97,22 @@ template <class End, class Step>
         s.failed = st();
         if (s.failed != error::none) drop_record(s);
     }
+}
+template <class End, class Step>
+[[gnu::noinline]] void marked_step(core& s, Step st) {
+    const bool marked = s.lock != nullptr;
+    if (marked) enter_unit(*s.lock);
+    plain_step<End>(s, st);
+    if (marked) s.lock->leave();
+}
+// With one thread a step is the plain one: the choice costs one test of the C library's
+// flag, and the marking of the unit's bytes (enter_unit) is kept apart.
+template <class End, class Step>
+[[gnu::always_inline]] inline void step(core& s, Step st) {
+    if (platform::single_threaded()) [[likely]]
+        plain_step<End>(s, st);
+    else
+        marked_step<End>(s, st);
 }
 
 // Whether `c` takes a formatted transfer in this direction. The kinds after the
@@ -110,11 +132,14 @@ inline error transfer_refused(const connection& c, bool for_input) {
 // generation, checked once the lock is held) it is the unit's connection, checked
 // then for this transfer, and only the end of its file may have been met since.
 struct last_transfer {
+    // The unit and the direction in one number; no unit gives the first one.
+    static constexpr std::int64_t key(std::int32_t unit, bool for_input) {
+        return std::int64_t{unit} * 2 + (for_input ? 1 : 0);
+    }
+    std::int64_t of = INT64_MAX;
     connection* c = nullptr;
     unit_lock* lock = nullptr;
     std::uint32_t generation = 0;
-    std::int32_t unit = 0;
-    bool for_input = false;
 };
 extern constinit thread_local last_transfer last;
 
@@ -129,6 +154,7 @@ inline void start(core& s, under_way kind, statement_kind noted) {
     s.in_memory = false;
     s.owns_format = false;
     s.owns_held = false;
+    s.more_at_end = innermost != nullptr;
     innermost = &s;
 }
 
@@ -141,9 +167,25 @@ error look_up(core& s, std::int32_t unit, bool for_input);
 // Finds the unit's connection, in s.c, and takes its lock.
 inline error begin(core& s, std::int32_t unit, bool for_input) {
     fpenv::check_raised();
-    if (last.unit == unit && last.for_input == for_input && last.c != nullptr) [[likely]] {
+    if (unit == console_unit) {
+        if (connection* c = console_connections[for_input ? 1 : 0]) [[likely]] {
+            unit_lock& l = lock_of(*c);
+            if (c->connected && l.try_lock()) [[likely]] {
+                if (!platform::single_threaded()) [[unlikely]]
+                    enter_unit(l);
+                s.lock = &l;
+                s.c = c;
+                begin_statement_on(s.noted, *c);
+                return error::none;
+            }
+        }
+        return look_up(s, unit, for_input);
+    }
+    if (last.of == last_transfer::key(unit, for_input)) [[likely]] {
         unit_lock& l = *last.lock;
         if (l.try_lock()) [[likely]] {
+            if (!platform::single_threaded()) [[unlikely]]
+                enter_unit(l);
             connection& c = *last.c;
             if (l.generation() == last.generation && !c.end_of_file) [[likely]] {
                 s.lock = &l;
@@ -151,6 +193,7 @@ inline error begin(core& s, std::int32_t unit, bool for_input) {
                 begin_statement_on(s.noted, c);
                 return error::none;
             }
+            l.leave();
             l.unlock();
         }
     }
@@ -164,10 +207,11 @@ inline void begin_in_memory(core& s) {
     begin_statement_from(s.noted, &memory_name, [] { return memory_name; });
 }
 
-// Takes the next record's data of a READ on a unit, in place or copied into its
-// record buffer, at most `capacity` characters; console input clears the owed line end.
-inline error take_record(connection& c, int capacity, const char*& data, int& length) {
-    error e = take_line(c, c.record, capacity, data, length);
+// Takes the next record's data of a READ on a unit, in place or copied into its record
+// buffer (the unit's own: one statement at a time is under way on it); console input
+// clears the owed line end.
+inline error take_record(connection& c, int limit, const char*& data, int& length) {
+    error e = take_line(c, c.record, limit, data, length);
     if (c.kind == unit_kind::terminal) after_console_input(c);
     return e;
 }
@@ -192,6 +236,7 @@ constexpr const format_view& elements_of(core&, const format_view& f) { return f
 inline format_view elements_of(core& s, const runtime_format_arg& f) {
     if (!f.temporary()) return f.format().view();
     s.owns_format = true;
+    s.more_at_end = true;
     return std::construct_at(reinterpret_cast<runtime_format*>(s.format), std::move(f.moved()))->view();
 }
 
@@ -216,6 +261,8 @@ public:
         return Statement(maker<State>([begin](State& s) {
             if (const error e = begin(s); e != error::none) [[unlikely]]
                 statements::fail(s, e);
+            if (statements::in_threads(s)) [[unlikely]]
+                s.lock->leave();
         }));
     }
     // A malformed run-time format is reported with its own error and offset.
@@ -226,6 +273,8 @@ public:
                 if (e == error::malformed_format) report(format.format());
                 statements::fail(s, e);
             }
+            if (statements::in_threads(s)) [[unlikely]]
+                s.lock->leave();
         }));
     }
     template <class Statement, class State, class Begin>
@@ -233,6 +282,8 @@ public:
         return Statement(maker<State>([begin](State& s) {
             s.failed = begin(s);
             if (s.failed != error::none) statements::drop_record(s);
+            if (statements::in_threads(s)) [[unlikely]]
+                s.lock->leave();
         }));
     }
 
