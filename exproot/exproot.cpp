@@ -5,31 +5,30 @@
 
 using textio::CON;
 using textio::EXP;
-using textio::REAL;
-using textio::store;
+using textio::real;
 
-using FUNCTION = REAL (*)(const REAL&);
+using FUNCTION = real (*)(const real&);
 
-static REAL XO = 0.0f;
-static REAL E = 1.0E-7f;
-static REAL RAIZ;
+static real XO = 0.0f;
+static real E = 1.0E-7f;
+static real RAIZ;
 
 // The exponential and the product cancel near the root: only their difference is
 // rounded, when it becomes the result.
-static REAL F(const REAL& X) { return store(EXP(X) - double(X) * X); }
-static REAL DF(const REAL& X) { return store(EXP(X) - double(X) * 2.0f); }
+static real F(const real& X) { return EXP(X) - X * X; }
+static real DF(const real& X) { return EXP(X) - X * 2.0f; }
 
-static REAL NR(const REAL& XO, const REAL& E, FUNCTION F, FUNCTION DF) {
-    static REAL X;
+static real NR(const real& XO, const real& E, FUNCTION F, FUNCTION DF) {
+    static real X;
     static int I;
     X = XO;
     for (I = 1; I <= 10000; ++I) {
         // Goes on only while |F(X)| >= E holds.
         if (!(std::fabs(F(X)) >= E)) return X;
         // (DF(X)*X - F(X)) / DF(X): each partial result outlives a call of F or DF.
-        REAL T1 = store(double(DF(X)) * X);
-        REAL T2 = store(double(T1) - F(X));
-        X = store(double(T2) / DF(X));
+        real T1 = DF(X) * X;
+        real T2 = T1 - F(X);
+        X = T2 / DF(X);
     }
     return X; // every iteration passed: the last iterate
 }

@@ -22,7 +22,7 @@ std::string fields(const inquire_result& r) {
         out << "CON";
     else
         out << r.NUMBER;
-    out << " '" << r.NAME << "' " << r.ACCESS << ' ' << r.FORM << ' ' << r.SEQUENTIAL << ' ' << r.DIRECT << ' '
+    out << " '" << TRIM(r.NAME) << "' " << r.ACCESS << ' ' << r.FORM << ' ' << r.SEQUENTIAL << ' ' << r.DIRECT << ' '
         << r.FORMATTED << ' ' << r.UNFORMATTED << ' ' << r.RECL << ' ' << r.NEXTREC << ' ' << r.BLANK;
     return out.str();
 }

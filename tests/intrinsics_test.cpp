@@ -2,6 +2,8 @@
 // the integer forms, and every check's report through a small program.
 #include "textio/intrinsics.hpp"
 
+#include "textio/conversions.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -144,6 +146,76 @@ TEST(Intrinsics, IntegerFormsTruncateAndWrapAround) {
     for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.call;
 }
 
+// MIN, MAX and the conversions: exact, with the result's sign of zero, halves away from
+// zero, the INTEGER range's last values, and each specific name on its own kind.
+TEST(Intrinsics, ChoicesAndConversionsAreExact) {
+    static const real X = 2.5f, Y = -3.75f;
+    const exact_case cases[] = {
+        CALL(MAX(X, Y, 1.0f), 0x4004000000000000), // 2.5
+        CALL(MIN(X, Y, 1.0f), 0xc00e000000000000), // -3.75
+        CALL(MAX(-0.0, 0.0), 0x0000000000000000),  // +0.0 either way
+        CALL(MAX(0.0, -0.0), 0x0000000000000000),
+        CALL(MIN(0.0, -0.0), 0x8000000000000000),                       // -0.0 either way
+        CALL(AMAX1(X, 2.5000002f), 0x4004000020000000),                 // 2.5000002
+        CALL(AMIN1(1.0f, X, Y, -4.0f), 0xc010000000000000),             // -4.0
+        CALL(DMAX1(0.1, 0.2), 0x3fc999999999999a),                      // 0.2
+        CALL(DMIN1(0.1, 0.2, 0.30000000000000004), 0x3fb999999999999a), // 0.1
+        CALL(AMAX0(16777217, 1), 0x4170000000000000),                   // 16777216.0: rounded to a REAL
+        CALL(AMIN0(3, 4, -2), 0xc000000000000000),                      // -2.0
+        CALL(FLOAT(16777217), 0x4170000000000000),                      // 16777216.0
+        CALL(SNGL(0.1), 0x3fb99999a0000000),                            // 0.1f
+        CALL(DBLE(0.1f), 0x3fb99999a0000000),
+        CALL(DBLE(2147483647), 0x41dfffffffc00000),
+        CALL(AINT(-2.7f), 0xc000000000000000), // -2.0
+        CALL(AINT(-0.5), 0x8000000000000000),  // -0.0
+        CALL(DINT(1.0E300), 0x7e37e43c8800759c),
+        CALL(ANINT(2.5f), 0x4008000000000000),                // 3.0
+        CALL(ANINT(-2.5f), 0xc008000000000000),               // -3.0
+        CALL(ANINT(0.49999999999999994), 0x0000000000000000), // not 0.5 + 0.5
+        CALL(DNINT(-0.4), 0x8000000000000000),                // -0.0
+        CALL(DNINT(4503599627370497.0), 0x4330000000000001),  // 2^52 + 1, already whole
+        CALL(DIM(X, Y), 0x4019000000000000),                  // 6.25
+        CALL(DIM(Y, X), 0x0000000000000000),
+        CALL(DDIM(1.0E300, -1.0E300), 0x7e47e43c8800759c), // 2.0E300, carried in double
+        CALL(DPROD(0.1f, 0.1f), 0x3f847ae151eb8520),       // exact, not 0.01f
+        CALL(DPROD(X, Y), 0xc022c00000000000),             // -9.375
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(bits(c.result()), c.bits) << std::hexfloat << c.result();
+    }
+    const struct {
+        const char* call;
+        std::int32_t result, expected;
+    } integers[] = {
+        {"MAX(3, -7, 12, 5)", MAX(3, -7, 12, 5), 12},
+        {"MIN(3, -7, 12, 5)", MIN(3, -7, 12, 5), -7},
+        {"MAX0(INT32_MIN, INT32_MAX)", MAX0(INT32_MIN, INT32_MAX), INT32_MAX},
+        {"MIN0(std::int16_t(-2), 1)", MIN0(std::int16_t(-2), 1), -2},
+        {"MAX1(2.9f, -3.9f)", MAX1(2.9f, -3.9f), 2},
+        {"MIN1(2.9f, -3.9f)", MIN1(2.9f, -3.9f), -3},
+        {"INT(-2.9f)", INT(-2.9f), -2},
+        {"INT(X)", INT(X), 2},
+        {"INT(7)", INT(7), 7},
+        {"INT(2147483647.9)", INT(2147483647.9), INT32_MAX},
+        {"INT(-2147483648.9)", INT(-2147483648.9), INT32_MIN},
+        {"IFIX(-0.5f)", IFIX(-0.5f), 0},
+        {"IDINT(1.0E9)", IDINT(1.0E9), 1000000000},
+        {"NINT(2.5f)", NINT(2.5f), 3},
+        {"NINT(-2.5f)", NINT(-2.5f), -3},
+        {"NINT(0.49999997f)", NINT(0.49999997f), 0},     // not 0.5 + 0.5
+        {"NINT(8388609.0f)", NINT(8388609.0f), 8388609}, // nor 8388609.5 rounded
+        {"NINT(Y)", NINT(Y), -4},
+        {"NINT(2147483647.4999998)", NINT(2147483647.4999998), INT32_MAX},
+        {"IDNINT(-2147483648.4999995)", IDNINT(-2147483648.4999995), INT32_MIN},
+        {"IDNINT(0.5)", IDNINT(0.5), 1},
+        {"DIM(2, 5)", DIM(2, 5), 0},
+        {"IDIM(5, 2)", IDIM(5, 2), 3},
+        {"IDIM(INT32_MAX, -1)", IDIM(INT32_MAX, -1), INT32_MIN}, // wraps as INTEGER arithmetic
+    };
+    for (const auto& c : integers) EXPECT_EQ(c.result, c.expected) << c.call;
+}
+
 std::string math_report(const char* number, const char* message) {
     return std::string("\r\nrun-time error M") + number + ": MATH\r\n- " + message + "\r\n";
 }
@@ -197,13 +269,23 @@ TEST(Intrinsics, ChecksEndTheRunWithNameAndKind) {
         // Integer division by zero reports as a REAL division by zero does.
         {"mod_integer_zero", "", math_report("6103", "floating-point error: divide by zero")},
         {"idiv_zero", "", math_report("6103", "floating-point error: divide by zero")},
+        // INT and NINT of a value whose result lies beyond the INTEGER range.
+        {"int_2_31", "", math_report("6207", "int: RANGE error")},
+        {"ifix_1e10", "", math_report("6207", "ifix: RANGE error")},
+        {"idint_below", "", math_report("6207", "idint: RANGE error")},
+        {"nint_half_beyond", "", math_report("6207", "nint: RANGE error")},
+        {"idnint_half_below", "", math_report("6207", "idnint: RANGE error")},
+        {"max1_3e9", "", math_report("6207", "max1: RANGE error")},
+        {"min1_minus_3e9", "", math_report("6207", "min1: RANGE error")},
+        // The conversion to a REAL is a store.
+        {"sngl_1e300", "", math_report("6104", "floating-point error: overflow")},
     };
     for (const auto& c : cases) expect_case(c.name, c.out, c.err);
 }
 
 // A NaN in any argument is DOMAIN before any other check, whatever the function would
-// make of it (TANH's 1 beyond 40, SIN's TLOSS, POW's x to the power 0); ABS and SIGN
-// hand it on, and its store traps.
+// make of it (TANH's 1 beyond 40, SIN's TLOSS, POW's x to the power 0, INT's range);
+// ABS, SIGN, MAX, MIN, DIM and AINT hand it on, and its store traps.
 TEST(Intrinsics, NaNArgumentsAreDomainErrorsOrPassedOn) {
     const std::string invalid = math_report("6101", "floating-point error: invalid");
     const struct {
@@ -232,7 +314,13 @@ TEST(Intrinsics, NaNArgumentsAreDomainErrorsOrPassedOn) {
         {"nan_pow_one_to", math_report("6201", "pow: DOMAIN error")},
         {"nan_mod", math_report("6201", "mod: DOMAIN error")},
         {"nan_mod_by", math_report("6201", "mod: DOMAIN error")},
+        {"nan_int", math_report("6201", "int: DOMAIN error")},
+        {"nan_nint", math_report("6201", "nint: DOMAIN error")},
         {"nan_abs_stored", invalid},
+        {"nan_max_stored", invalid},
+        {"nan_min_of_stored", invalid},
+        {"nan_dim_stored", invalid},
+        {"nan_aint_stored", invalid},
         {"nan_sign_stored", invalid},
         {"nan_sign_of_stored", invalid},
         {"nan_sign_negative_stored", invalid}, // SIGN(-2.0, NaN)

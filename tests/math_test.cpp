@@ -58,6 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
         math_case{"before_stop", "", math_report("6103", "floating-point error: divide by zero")},
         // The console record under way is dropped; the finished one gets its line end.
         math_case{"trap_in_statement", "kept\r\n", math_report("6103", "floating-point error: divide by zero")},
+        // A REAL variable rounds with the same checks where it is assigned (also from an
+        // operation the compiler folds), returned, passed and compound-assigned.
+        math_case{"real_assigned", "", math_report("6104", "floating-point error: overflow")},
+        math_case{"real_assigned_folded", "", math_report("6104", "floating-point error: overflow")},
+        math_case{"real_returned", "", math_report("6101", "floating-point error: invalid")},
+        math_case{"real_passed", "", math_report("6104", "floating-point error: overflow")},
+        math_case{"real_compound", "", math_report("6104", "floating-point error: overflow")},
+        math_case{"real_exact", "7149f2ca\n", ""},
+        // SIN of a REAL variable is the single form: TLOSS from 2^24.
+        math_case{"real_sin", "", math_report("6205", "sin: TLOSS error")},
         math_case{"underflow", "00000000\n", ""},
         // 1E30 * 1E20 / 1E20 is never rounded to single precision in between.
         math_case{"unrounded_intermediate", "7149f2ca\n", ""}, math_case{"exp_zero", "3ff0000000000000\n", ""},

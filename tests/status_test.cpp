@@ -155,4 +155,28 @@ TEST(Status, AMathErrorIsNeverAStatus) {
     EXPECT_EQ(r.err, "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n");
 }
 
+// The INTEGER a ported program tests: negative only at the end of a file, the report's
+// number for each other failure, whatever number() holds.
+TEST(Status, ValueIsMinusOneAtTheEndOfAFileElseTheReportsNumber) {
+    using textio::error;
+    const struct {
+        error e;
+        std::int32_t value;
+    } cases[] = {
+        {error::none, 0},
+        {error::end_of_file, -1},
+        {error::after_end_of_file, 6405},
+        {error::damaged_record, 6506},
+        {error::record_not_written, 6504},
+        {error::input_bad_character, 6103},
+        {error::input_beyond_item, 6104}, // a second message of 6104
+    };
+    for (const auto& c : cases) {
+        const textio::io_status IOS(c.e);
+        EXPECT_EQ(IOS.value(), c.value) << IOS.number();
+        EXPECT_EQ(IOS.value() < 0, IOS.end_of_file()) << IOS.number();
+        EXPECT_EQ(IOS.value() == 0, IOS.ok()) << IOS.number();
+    }
+}
+
 } // namespace

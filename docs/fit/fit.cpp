@@ -5,8 +5,7 @@
 
 using textio::CON;
 using textio::IOSTAT;
-using textio::REAL;
-using textio::store;
+using textio::real;
 
 inline constexpr textio::format_view SKIPPED = textio::format<"(' RECORD',I3,' SKIPPED, ERROR',I5)">;
 inline constexpr textio::format_view HEAD = textio::format<"(' ',8X,'X',9X,'Y',5X,'A+B*X')">;
@@ -14,8 +13,8 @@ inline constexpr textio::format_view LINE = textio::format<"(' A =',F9.4,',  B =
 
 static constexpr int MAX = 100;
 static constexpr std::int32_t PLACES = 3;
-static textio::vector<REAL, MAX> X, Y;
-static REAL XR, YR, SX, SY, SXX, SXY, A, B;
+static textio::vector<real, MAX> X, Y;
+static real XR, YR, SX, SY, SXX, SXY, A, B;
 static int N, RECORD, I;
 static textio::io_status IOS;
 static char ROW[20];
@@ -38,20 +37,20 @@ static void PROGRAM() {
     textio::CLOSE(20);
 
     for (I = 1; I <= N; ++I) {
-        SX = store(double(SX) + X(I));
-        SY = store(double(SY) + Y(I));
-        SXX = store(double(SXX) + double(X(I)) * X(I));
-        SXY = store(double(SXY) + double(X(I)) * Y(I));
+        SX = SX + X(I);
+        SY = SY + Y(I);
+        SXX = SXX + X(I) * X(I);
+        SXY = SXY + X(I) * Y(I);
     }
-    B = store((double(N) * SXY - double(SX) * SY) / (double(N) * SXX - double(SX) * SX));
-    A = store((double(SY) - double(B) * SX) / N);
+    B = (N * SXY - SX * SY) / (N * SXX - SX * SX);
+    A = (SY - B * SX) / N;
 
     // The rows' format, "(1X,3F10.3)" for 3 places, written into ROW at run time.
     textio::WRITE(ROW, textio::format<"('(1X,3F10.',I1,')')">).item(PLACES).end();
     const textio::runtime_format ROWS(ROW);
     textio::WRITE(CON, HEAD).end();
     auto table = textio::WRITE(CON, ROWS);
-    for (I = 1; I <= N; ++I) table.item(X(I)).item(Y(I)).item(store(double(A) + double(B) * X(I)));
+    for (I = 1; I <= N; ++I) table.item(X(I)).item(Y(I)).item(real(A + B * X(I)));
     table.end();
     textio::WRITE(CON, LINE).item(A).item(B).end();
 }

@@ -43,6 +43,10 @@ void show(double value) {
     show(bits, 16);
 }
 
+// A REAL variable's rounding points: where it is assigned, returned and passed.
+textio::real passed(const textio::real& X) { return X; }
+textio::real returned(double x) { return x; }
+
 void program() {
     if (which == "divide_by_zero") show(store(double(one) / zero));
     if (which == "invalid") show(store(double(zero) / zero));
@@ -75,6 +79,24 @@ void program() {
         textio::WRITE(textio::CON).item("kept").end();
         textio::WRITE(textio::CON).item("lost").item(store(double(one) / zero)).end();
     }
+    if (which == "real_assigned") {
+        textio::real X = big;
+        X = X * X;
+        show(X.single());
+    }
+    if (which == "real_assigned_folded") {
+        textio::real X = BIG * textio::real(BIG);
+        show(X.single());
+    }
+    if (which == "real_returned") show(returned(std::numeric_limits<double>::quiet_NaN()).single());
+    if (which == "real_passed") show(passed(textio::real(big) * big).single());
+    if (which == "real_compound") {
+        textio::real X = big;
+        X *= big;
+        show(X.single());
+    }
+    if (which == "real_exact") show(textio::real(double(huge) * big / big).single());
+    if (which == "real_sin") show(textio::SIN(textio::real(16777216.0f)));
     if (which == "exp_zero") show(EXP(zero));
     if (which == "exp_88") show(store(EXP(88.0f)));
     if (which == "exp_89") show(store(EXP(89.0f)));

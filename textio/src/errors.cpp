@@ -79,9 +79,10 @@ static_assert(std::is_sorted(std::begin(messages), std::end(messages),
 
 // The word of a trap (61nn) or the kind of an intrinsic's error (62nn).
 constexpr entry_text math_words[] = {
-    {6101, "invalid"}, {6102, "denormal"},    {6103, "divide by zero"}, {6104, "overflow"},        {6105, "underflow"},
-    {6106, "inexact"}, {6108, "square root"}, {6110, "stack overflow"}, {6111, "stack underflow"}, {6201, "DOMAIN"},
-    {6202, "SING"},    {6203, "OVERFLOW"},    {6204, "UNDERFLOW"},      {6205, "TLOSS"},           {6206, "PLOSS"},
+    {6101, "invalid"},         {6102, "denormal"}, {6103, "divide by zero"}, {6104, "overflow"},
+    {6105, "underflow"},       {6106, "inexact"},  {6108, "square root"},    {6110, "stack overflow"},
+    {6111, "stack underflow"}, {6201, "DOMAIN"},   {6202, "SING"},           {6203, "OVERFLOW"},
+    {6204, "UNDERFLOW"},       {6205, "TLOSS"},    {6206, "PLOSS"},          {6207, "RANGE"},
 };
 
 template <std::size_t N>

@@ -10,12 +10,6 @@
 namespace textio {
 namespace {
 
-void set_name(inquire_result& r, std::string_view name) {
-    const std::size_t n = std::min(name.size(), sizeof r.NAME - 1);
-    std::copy_n(name.data(), n, r.NAME);
-    r.NAME[n] = '\0';
-}
-
 std::string_view yes_no(bool yes) { return yes ? "YES" : "NO"; }
 
 // What the connection of unit `number` tells.
@@ -24,7 +18,7 @@ void describe(const connection& c, std::int32_t number, inquire_result& r) {
                            c.kind == unit_kind::formatted_direct;
     r.OPENED = true;
     r.NUMBER = number;
-    set_name(r, c.file_name());
+    r.NAME = c.file_name();
     r.ACCESS = c.direct ? "DIRECT" : "SEQUENTIAL";
     r.FORM = formatted ? "FORMATTED" : c.kind == unit_kind::binary ? "BINARY" : "UNFORMATTED";
     r.SEQUENTIAL = yes_no(!c.direct);
@@ -65,7 +59,7 @@ error inquire_file(std::string_view file, inquire_result& r) {
     if (const connection* c = connected_elsewhere(console_unit, spelled))
         describe(*c, c->unit, r);
     else
-        set_name(r, path);
+        r.NAME = path;
     return error::none;
 }
 

@@ -97,6 +97,7 @@ enum class math_error : std::uint16_t {
     result_underflow = 6204,
     total_loss = 6205,
     partial_loss = 6206,
+    integer_range = 6207, // INT or NINT of a value whose result lies beyond the INTEGER range
 };
 
 } // namespace textio

@@ -14,6 +14,11 @@
 #include <cstdint>
 
 static_assert(FLT_EVAL_METHOD == 0, "expressions must be evaluated in their own type");
+// The program's own arithmetic is the numeric model's: it must be IEEE arithmetic, every
+// operation rounded as written, with the exceptions raised where they happen.
+#ifdef __FAST_MATH__
+#error "textio: fast-math (-ffast-math, -Ofast) breaks the numeric model; build without it"
+#endif
 
 namespace textio {
 

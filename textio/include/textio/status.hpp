@@ -8,6 +8,10 @@
 //     if (IOS.end_of_file()) ...        // the file has no record left
 //     else if (!IOS.ok()) ...           // IOS.number() is the number the report would carry
 //
+// value() is the INTEGER that IOSTAT= gives a ported program: 0 after success, -1 at
+// the end of a file, the report's number after every other failure, so that
+// `IF (IOS .LT. 0)` is `if (IOS.value() < 0)` and `IF (IOS .GT. 0)` is `if (IOS.value() > 0)`.
+//
 // Math errors are never a status: they always end the run with their report.
 #pragma once
 
@@ -30,6 +34,8 @@ public:
 
     // 0 after success, else the number of the error, as its report shows it.
     constexpr std::int32_t number() const { return static_cast<std::int32_t>(textio::number(error_)); }
+    // 0 after success, -1 at the end of a file (6501), else the report's number.
+    constexpr std::int32_t value() const { return end_of_file() ? -1 : number(); }
     // The error itself: of two that share a number, the one that happened.
     constexpr error code() const { return error_; }
     constexpr bool ok() const { return error_ == error::none; }

@@ -13,6 +13,7 @@
 // a place for its status (status.hpp).
 #pragma once
 
+#include <array>
 #include <complex>
 #include <cstddef>
 #include <cstdint>
@@ -22,14 +23,18 @@
 #include <type_traits>
 #include <utility>
 
+#include "textio/character.hpp"
+#include "textio/conversions.hpp"
 #include "textio/errors.hpp"
 #include "textio/format.hpp"
 #include "textio/inquire.hpp"
 #include "textio/intrinsics.hpp"
+#include "textio/items.hpp"
 #include "textio/matrix.hpp"
 #include "textio/memory.hpp"
 #include "textio/numeric.hpp"
 #include "textio/positioning.hpp"
+#include "textio/real.hpp"
 #include "textio/runtime_format.hpp"
 #include "textio/statement.hpp"
 #include "textio/status.hpp"
@@ -40,15 +45,6 @@ namespace textio {
 
 // The console unit, written "*" in statements.
 inline constexpr std::int32_t CON = INT32_MIN;
-
-// LOGICAL values of 1, 2 and 4 bytes: zero is false.
-template <class T>
-struct logical {
-    T value{};
-};
-using logical1 = logical<std::int8_t>;
-using logical2 = logical<std::int16_t>;
-using logical4 = logical<std::int32_t>;
 
 // OPEN options. An option left empty is not given; keyword values are matched
 // ignoring case and blanks.
@@ -82,19 +78,18 @@ class statement_begin;
 //
 // A character item is exactly its storage: a char array all of its N characters, NULs
 // included, as a CHARACTER*N variable is; a string literal its characters without the
-// closing NUL; a std::string_view or std::string its size. A bare pointer is refused,
-// as its length is not known: for a NUL-terminated text write std::string_view(p).
+// closing NUL; a std::array of char all its N characters; a std::string_view or
+// std::string its size. A bare pointer is refused, as its length is not known: for a
+// NUL-terminated text write std::string_view(p).
 template <class End>
 class [[nodiscard("a statement is ended by end()")]] basic_output_statement : public statement_base {
 public:
-    template <class T>
-        requires requires(basic_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    template <writable_item T>
     basic_output_statement& item(T&& value) & {
         put(std::forward<T>(value));
         return *this;
     }
-    template <class T>
-        requires requires(basic_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    template <writable_item T>
     [[nodiscard("a statement is ended by end()")]] basic_output_statement&& item(T&& value) && {
         put(std::forward<T>(value));
         return std::move(*this);
@@ -116,15 +111,19 @@ protected:
     void put(const char (&text)[N]) {
         put(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
     }
-    template <class T>
-        requires std::is_pointer_v<T>
-    void put(T) = delete;
+    template <std::size_t N>
+    void put(const std::array<char, N>& text) {
+        put(std::string_view(text.data(), N));
+    }
     void put(std::int8_t value);
     void put(std::int16_t value);
     void put(std::int32_t value);
     void put(logical1 value);
     void put(logical2 value);
     void put(logical4 value);
+    // A bool is a LOGICAL item, never an integer one.
+    void put(bool value) { put(logical4(value)); }
+    void put(real value) { put(value.single()); }
     void put(float value);
     void put(double value);
     void put(std::complex<float> value);
@@ -140,14 +139,12 @@ enum class formatted_target : unsigned char { unit, memory };
 template <class End, formatted_target Target>
 class [[nodiscard("a statement is ended by end()")]] basic_formatted_output_statement : public basic_output_statement<End> {
 public:
-    template <class T>
-        requires requires(basic_formatted_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    template <writable_item T>
     basic_formatted_output_statement& item(T&& value) & {
         put(std::forward<T>(value));
         return *this;
     }
-    template <class T>
-        requires requires(basic_formatted_output_statement& s, T&& v) { s.put(std::forward<T>(v)); }
+    template <writable_item T>
     [[nodiscard("a statement is ended by end()")]] basic_formatted_output_statement&& item(T&& value) && {
         put(std::forward<T>(value));
         return std::move(*this);
@@ -160,6 +157,7 @@ private:
     explicit basic_formatted_output_statement(const Begin& begin) : basic_output_statement<End>(begin) {}
 
     using basic_output_statement<End>::put;
+    void put(real value) { put(value.single()); }
     void put(float value);
     void put(double value);
 };
@@ -169,14 +167,12 @@ private:
 template <class End>
 class [[nodiscard("a statement is ended by end()")]] basic_input_statement : public statement_base {
 public:
-    template <class T>
-        requires requires(basic_input_statement& s, T&& v) { s.take(std::forward<T>(v)); }
+    template <readable_item T>
     basic_input_statement& item(T&& value) & {
         take(std::forward<T>(value));
         return *this;
     }
-    template <class T>
-        requires requires(basic_input_statement& s, T&& v) { s.take(std::forward<T>(v)); }
+    template <readable_item T>
     [[nodiscard("a statement is ended by end()")]] basic_input_statement&& item(T&& value) && {
         take(std::forward<T>(value));
         return std::move(*this);
@@ -195,6 +191,12 @@ private:
     void take(logical1& value);
     void take(logical2& value);
     void take(logical4& value);
+    void take(bool& value) {
+        logical4 read(value);
+        take(read);
+        value = read;
+    }
+    void take(real& value) { take(value.value_); }
     void take(float& value);
     void take(double& value);
     void take(std::complex<float>& value);

@@ -25,13 +25,12 @@
 #include <type_traits>
 #include <utility>
 
+#include "textio/items.hpp"
 #include "textio/statement.hpp"
 #include "textio/status.hpp"
 
 namespace textio {
 
-template <class T>
-struct logical;
 
 // The record number of a transfer on a direct-access unit.
 struct record_number {
@@ -50,21 +49,21 @@ template <class T>
 concept unformatted_value =
     std::is_same_v<T, std::int8_t> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
     std::is_same_v<T, logical<std::int8_t>> || std::is_same_v<T, logical<std::int16_t>> ||
-    std::is_same_v<T, logical<std::int32_t>> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
-    std::is_same_v<T, std::complex<float>> || std::is_same_v<T, std::complex<double>>;
+    std::is_same_v<T, logical<std::int32_t>> || std::is_same_v<T, real> || std::is_same_v<T, float> ||
+    std::is_same_v<T, double> || std::is_same_v<T, std::complex<float>> || std::is_same_v<T, std::complex<double>>;
 
 // The items of an unformatted WRITE; End as for the formatted statements.
 template <class End>
 class [[nodiscard("a statement is ended by end()")]] basic_unformatted_output : public statement_base {
 public:
     template <class T>
-        requires requires(basic_unformatted_output& s, T&& v) { s.put(std::forward<T>(v)); }
+        requires unformatted_value<std::remove_cvref_t<T>> || character_storage<T>
     basic_unformatted_output& item(T&& value) & {
         put(std::forward<T>(value));
         return *this;
     }
     template <class T>
-        requires requires(basic_unformatted_output& s, T&& v) { s.put(std::forward<T>(v)); }
+        requires unformatted_value<std::remove_cvref_t<T>> || character_storage<T>
     [[nodiscard("a statement is ended by end()")]] basic_unformatted_output&& item(T&& value) && {
         put(std::forward<T>(value));
         return std::move(*this);
@@ -89,9 +88,10 @@ private:
     void put(char (&text)[N]) {
         bytes(text, N);
     }
-    template <class T>
-        requires std::is_pointer_v<T>
-    void put(T) = delete;
+    template <std::size_t N>
+    void put(const std::array<char, N>& text) {
+        bytes(text.data(), N);
+    }
     void bytes(const void* data, std::size_t size);
 };
 
@@ -100,13 +100,13 @@ template <class End>
 class [[nodiscard("a statement is ended by end()")]] basic_unformatted_input : public statement_base {
 public:
     template <class T>
-        requires requires(basic_unformatted_input& s, T&& v) { s.take(std::forward<T>(v)); }
+        requires(unformatted_value<std::remove_cvref_t<T>> && readable_item<T>) || std::is_convertible_v<T, std::span<char>>
     basic_unformatted_input& item(T&& value) & {
         take(std::forward<T>(value));
         return *this;
     }
     template <class T>
-        requires requires(basic_unformatted_input& s, T&& v) { s.take(std::forward<T>(v)); }
+        requires(unformatted_value<std::remove_cvref_t<T>> && readable_item<T>) || std::is_convertible_v<T, std::span<char>>
     [[nodiscard("a statement is ended by end()")]] basic_unformatted_input&& item(T&& value) && {
         take(std::forward<T>(value));
         return std::move(*this);

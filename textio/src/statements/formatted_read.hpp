@@ -79,6 +79,7 @@ struct formatted_read_state : core {
     formatted_read r;
 };
 
+// Inlined in each item's read: one call of the scanner, taken at every item.
 [[gnu::always_inline]] inline error next_input_edit(formatted_read& fr, error mismatch, const element*& el) {
     error e = error::none;
     el = fr.scan->next_data_edit(fr.record, e);
