@@ -182,7 +182,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (failure_armed)
         textio::platform::inject_failure(textio::platform::operation::read, 1 + (failure & 15),
                                          textio::platform::failure::other);
+    // A connection of its own, outside the unit table, with a lock of its own as every
+    // connection has.
+    static textio::unit_lock lock;
     static textio::connection c;
+    c.lock = &lock;
     textio::reset(c);
     c.connected = true;
     c.handle = ends[0];
