@@ -8,9 +8,9 @@
 
 #include "bench.hpp"
 #include "data.hpp"
-#include "digits.hpp"
-#include "edit.hpp"
-#include "single_digits.hpp"
+#include "edit/digits.hpp"
+#include "edit/edit.hpp"
+#include "edit/single_digits.hpp"
 
 namespace textio_bench {
 namespace {

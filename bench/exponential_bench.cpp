@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench.hpp"
-#include "fast_exponential.hpp"
+#include "numeric/fast_exponential.hpp"
 #include "textio/textio.hpp"
 
 namespace textio_bench {

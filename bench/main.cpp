@@ -11,7 +11,7 @@
 
 #include "bench.hpp"
 #include "data.hpp"
-#include "runtime.hpp"
+#include "runtime/runtime.hpp"
 
 namespace textio_bench {
 namespace {

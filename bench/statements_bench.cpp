@@ -12,7 +12,7 @@
 
 #include "bench.hpp"
 #include "data.hpp"
-#include "edit.hpp"
+#include "edit/edit.hpp"
 #include "statements.hpp"
 #include "textio/textio.hpp"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench.hpp"
-#include "fast_trigonometric.hpp"
+#include "numeric/fast_trigonometric.hpp"
 #include "textio/intrinsics.hpp"
 
 namespace textio_bench {

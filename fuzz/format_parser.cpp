@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "edit.hpp"
-#include "scanner.hpp"
+#include "edit/edit.hpp"
+#include "format/scanner.hpp"
 #include "textio/runtime_format.hpp"
 
 namespace {

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "edit.hpp"
+#include "edit/edit.hpp"
 #include "fake_records.hpp"
-#include "list_input.hpp"
+#include "edit/list_input.hpp"
 
 namespace {
 

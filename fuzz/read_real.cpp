@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "edit.hpp"
+#include "edit/edit.hpp"
 
 namespace {
 

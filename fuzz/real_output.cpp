@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "decimal_reference.hpp"
-#include "digits.hpp"
-#include "edit.hpp"
+#include "edit/digits.hpp"
+#include "edit/edit.hpp"
 
 namespace {
 

@@ -31,8 +31,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "files.hpp"
-#include "platform.hpp"
+#include "records/file.hpp"
+#include "platform/platform.hpp"
 
 namespace {
 

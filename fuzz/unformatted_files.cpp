@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "textio/textio.hpp"
-#include "units.hpp"
+#include "records/units.hpp"
 
 namespace {
 

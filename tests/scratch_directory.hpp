@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "files.hpp"
-#include "platform.hpp"
-#include "units.hpp"
+#include "records/file.hpp"
+#include "platform/platform.hpp"
+#include "records/units.hpp"
 
 namespace textio::testing {
 

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform.hpp"
+#include "platform/platform.hpp"
 #include "textio/textio.hpp"
 
 #if defined(_WIN32)

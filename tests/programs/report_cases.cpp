@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform.hpp"
-#include "report.hpp"
+#include "platform/platform.hpp"
+#include "runtime/report.hpp"
 #include "textio/textio.hpp"
 
 namespace {

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "files.hpp"
-#include "platform.hpp"
+#include "records/file.hpp"
+#include "platform/platform.hpp"
 #include "scratch_directory.hpp"
-#include "units.hpp"
+#include "records/units.hpp"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 // File offsets are 64-bit on 32-bit systems too.
 #define _FILE_OFFSET_BITS 64
 
-#include "platform.hpp"
+#include "platform/platform.hpp"
 #include "platform/shared.hpp"
 
 #include <cerrno>

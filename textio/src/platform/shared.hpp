@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "platform.hpp"
+#include "platform/platform.hpp"
 
 namespace textio::platform {
 

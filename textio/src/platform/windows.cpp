@@ -1,7 +1,7 @@
 // Windows implementation of the platform layer, on the Windows API alone. Files are
 // opened by CreateFile, which never translates line ends; names are bytes of the code
 // page of the system's file calls.
-#include "platform.hpp"
+#include "platform/platform.hpp"
 #include "platform/shared.hpp"
 
 #include <cfenv>

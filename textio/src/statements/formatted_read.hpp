@@ -13,9 +13,9 @@
 #include <span>
 #include <string_view>
 
-#include "edit.hpp"
-#include "memory_records.hpp"
-#include "scanner.hpp"
+#include "edit/edit.hpp"
+#include "records/memory_records.hpp"
+#include "format/scanner.hpp"
 #include "statements/statement.hpp"
 
 namespace textio::statements {

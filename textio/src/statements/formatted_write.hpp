@@ -9,10 +9,10 @@
 #include <memory>
 #include <string_view>
 
-#include "edit.hpp"
-#include "memory_records.hpp"
-#include "records.hpp"
-#include "scanner.hpp"
+#include "edit/edit.hpp"
+#include "records/memory_records.hpp"
+#include "records/records.hpp"
+#include "format/scanner.hpp"
 #include "statements/statement.hpp"
 
 namespace textio::statements {

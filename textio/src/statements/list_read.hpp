@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "list_input.hpp"
-#include "memory_records.hpp"
+#include "edit/list_input.hpp"
+#include "records/memory_records.hpp"
 #include "statements/statement.hpp"
 
 namespace textio::statements {

@@ -6,9 +6,9 @@
 #include <complex>
 #include <cstddef>
 
-#include "edit.hpp"
-#include "list_output.hpp"
-#include "memory_records.hpp"
+#include "edit/edit.hpp"
+#include "statements/list_output.hpp"
+#include "records/memory_records.hpp"
 #include "statements/statement.hpp"
 
 namespace textio::statements {

@@ -15,14 +15,14 @@
 #include <type_traits>
 #include <utility>
 
-#include "files.hpp"
-#include "fpenv.hpp"
-#include "memory_records.hpp"
-#include "records.hpp"
-#include "report.hpp"
-#include "runtime.hpp"
+#include "records/file.hpp"
+#include "numeric/fpenv.hpp"
+#include "records/memory_records.hpp"
+#include "records/records.hpp"
+#include "runtime/report.hpp"
+#include "runtime/runtime.hpp"
 #include "textio/textio.hpp"
-#include "units.hpp"
+#include "records/units.hpp"
 
 namespace textio::statements {
 

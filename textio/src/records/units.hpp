@@ -1,0 +1,247 @@
+// The table of connections: entry 0 the console, entries 1 to 63 numbered units.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+#include "platform/platform.hpp"
+#include "textio/errors.hpp"
+
+namespace textio {
+
+inline constexpr std::int32_t console_unit = std::numeric_limits<std::int32_t>::min();
+inline constexpr int max_name_length = 260;
+// Room for a path the system gives, with its NUL.
+inline constexpr std::size_t path_capacity = 4096;
+inline constexpr int console_buffer_size = 132;
+inline constexpr int file_buffer_size = 1024;
+// The longest record data a list-directed READ on a unit keeps, and the longest value.
+inline constexpr int max_record_data = 65536;
+
+enum class unit_kind : std::uint8_t { terminal, formatted_sequential, formatted_direct, unformatted, binary };
+enum class access_mode : std::uint8_t { read, write, read_write };
+
+// Storage of a large output buffer comes from malloc: no C++ allocation, and with it no
+// exception machinery, enters the programs.
+struct released_by_free {
+    void operator()(char* p) const { std::free(p); }
+};
+
+// Storage for the records that cannot be taken in place: from malloc, grown when a
+// record needs more (to at least twice its size) and kept for the records after it.
+class record_buffer {
+public:
+    char* data() const { return storage_.get(); }
+    // Makes room for `need` bytes, at most `most`, the bytes held kept; false when
+    // memory is short, the storage as it was.
+    bool reserve(std::size_t need, std::size_t most);
+
+private:
+    std::unique_ptr<char[], released_by_free> storage_;
+    std::size_t capacity_ = 0;
+};
+
+// A unit's lock: held by the statement under way on the unit from its begin to its end,
+// and by OPEN, CLOSE, INQUIRE and the positioning statements while they run. While the
+// process has one thread it is taken and released with plain loads and stores: no
+// other thread can hold it or wait for it, and a thread started later sees it as the
+// starting thread left it.
+class unit_lock {
+public:
+    // Takes the lock when no statement holds it.
+    bool try_lock() {
+        if (platform::single_threaded()) {
+            if (state_.load(std::memory_order_relaxed) != free) return false;
+            state_.store(held, std::memory_order_relaxed);
+            return true;
+        }
+        std::uint32_t expected = free;
+        return state_.compare_exchange_strong(expected, held, std::memory_order_acquire, std::memory_order_relaxed);
+    }
+    // Takes the lock, waiting while another thread holds it.
+    void lock() {
+        if (!try_lock()) [[unlikely]]
+            wait();
+    }
+    void unlock() {
+        if (platform::single_threaded())
+            state_.store(free, std::memory_order_relaxed);
+        else if (state_.exchange(free, std::memory_order_release) == waited_for)
+            platform::wake_one(state_);
+    }
+    bool held_now() const { return state_.load(std::memory_order_relaxed) != free; }
+
+    // While the process has more than one thread, the holder marks the unit's bytes as
+    // in use while it works on them, and at rest again; a report in another thread sets
+    // its own flag, then reads this one (runtime.cpp).
+    void enter() { in_use_.store(true); }
+    void leave() { in_use_.store(false); }
+    bool in_use() const { return in_use_.load(); }
+
+    // How many times the entry's connection has been made afresh. A thread that
+    // remembers a connection finds it still there, unchanged but for its position,
+    // when the count is the same once it holds the lock: CLOSE makes it afresh holding
+    // the lock, and OPEN fills in only an entry made afresh.
+    std::uint32_t generation() const { return generation_.load(std::memory_order_relaxed); }
+    // With the table locked.
+    void next_generation() { generation_.store(generation() + 1, std::memory_order_relaxed); }
+
+private:
+    void wait();
+
+    static constexpr std::uint32_t free = 0, held = 1, waited_for = 2;
+    std::atomic<std::uint32_t> state_{free};
+    std::atomic<std::uint32_t> generation_{0};
+    std::atomic<bool> in_use_{false};
+};
+
+struct connection {
+    unit_lock* lock = nullptr; // the entry's: kept when the connection is made afresh
+    bool connected = false;
+    std::int32_t unit = 0;
+    char name[max_name_length + 1] = {}; // as opened; "CON" for the console
+    int name_length = 0;
+    platform::handle handle = platform::no_handle;
+    unit_kind kind = unit_kind::formatted_sequential;
+    bool direct = false; // ACCESS="DIRECT", formatted or unformatted
+    access_mode access = access_mode::read_write;
+    bool wrote_last = false;
+    bool line_open = false;
+    bool end_of_file = false;
+    bool scratch = false;
+    bool blanks_are_zeros = false;
+    int record_length = 0; // RECL, 0 when not given
+    std::int32_t next_record = 1; // direct access: after the last record transferred (at most INT32_MAX)
+
+    // Input: bytes of the file not yet taken, in[position..last].
+    int position = 0;
+    int last = -1;
+
+    // Output: out[0..out_length) holds bytes not yet written. For a file these are whole
+    // records with their line ends and then the current record, which stays in the
+    // buffer until it ends (a record longer than the buffer makes the buffer larger);
+    // for the console, the current piece of the current record. The buffer is
+    // `out_block` unless OPEN gave a larger BLOCKSIZE or a record outgrew it.
+    std::unique_ptr<char[], released_by_free> out_large;
+    char* out = out_block;
+    int out_capacity = file_buffer_size;
+    int out_length = 0;
+    int record_start = 0;   // where the current record begins in `out`
+    int record_column = 0;  // column of the next character of the current record
+    int record_flushed = 0; // columns of the current record already written out
+
+    // Where output after input begins. `offset` counts the bytes read from the file,
+    // the system's offset while it is read: the next record begins as many bytes
+    // before it as in[] still holds, unless in[] holds only the LF supplied after a
+    // last line without one.
+    std::int64_t offset = 0;
+    bool line_end_supplied = false;
+    // The file may hold old bytes after the ones written: they are cut off once the
+    // output is flushed, so a sequential WRITE leaves its record the last of the file.
+    bool stale_tail = false;
+
+    // A READ's record when it is not taken in place: the unit's own, as one statement at
+    // a time is under way on it.
+    record_buffer record;
+
+    // The buffers last, and left as they are when a connection is made: its fields and
+    // the part of a buffer it uses are then all the pages it touches.
+    char in[file_buffer_size];
+    char out_block[file_buffer_size];
+    // The values a list-directed READ holds: the unit's own, as one statement at a time
+    // is under way on it.
+    char held[max_record_data];
+    // The file's path as OPEN found it (the name, or the entry matching it ignoring case).
+    char path[path_capacity];
+
+    connection() {}
+    // `out` may point into the connection itself: a connection is never copied, only
+    // made afresh in place.
+    connection(const connection&) = delete;
+    connection& operator=(const connection&) = delete;
+
+    std::string_view file_name() const { return {name, static_cast<std::size_t>(name_length)}; }
+    int buffer_size() const { return out_capacity; }
+};
+
+// Returns a connection to its initial state, its large buffer released (with the table
+// locked, and the unit's lock held while the connection is connected).
+inline void reset(connection& c) {
+    unit_lock* const lock = c.lock;
+    lock->next_generation();
+    std::destroy_at(&c);
+    std::construct_at(&c)->lock = lock;
+}
+
+// The lock of `c`'s unit: the console's two connections share one.
+inline unit_lock& lock_of(connection& c) { return *c.lock; }
+
+// The output buffer a BLOCKSIZE asks for: the size rounded up to a multiple of 512, at
+// most 64 KiB (a larger request gets 64 KiB); none, or one below 1, gets 1024.
+inline constexpr int max_block_size = 65536;
+int block_size(int requested);
+// Gives `c` an output buffer of `size` bytes; when that much memory is not to be had it
+// keeps the one it has.
+void set_block_size(connection& c, int size);
+
+inline constexpr int table_size = 64;
+
+// The connection of `unit`, or nullptr when it is not connected. The console unit
+// gives the console's output connection.
+connection* find_unit(std::int32_t unit);
+// A free entry for a numbered unit, or nullptr when all 63 are in use.
+connection* free_entry();
+// Entry i of the table, 0 to 63.
+connection& entry(int i);
+// Entry i when it holds a connection, else nullptr.
+connection* connected_entry(int i);
+
+// The lock of the table itself: held while a unit is looked up, connected or
+// disconnected, never across a program's code.
+extern unit_lock table_lock;
+
+// Whether a statement of this thread under way holds a unit's lock, or lock `l`
+// (statement.cpp).
+bool thread_holds_a_unit_lock();
+bool thread_holds_lock(const unit_lock& l);
+
+// Runs `op` (OPEN, CLOSE, INQUIRE, the positioning statements) with the table locked
+// and the lock of `unit`, when connected, held: it waits for a statement of another
+// thread on the unit to end. When that wait could be a deadlock (a statement of this
+// thread holds a lock: its own on the unit, or another) it runs `refused` instead.
+template <class Op, class Refused>
+auto with_unit_locked(std::int32_t unit, Op op, Refused refused) -> decltype(op()) {
+    for (;;) {
+        table_lock.lock();
+        connection* c = find_unit(unit);
+        unit_lock* l = c != nullptr ? c->lock : nullptr;
+        if (l == nullptr || l->try_lock()) {
+            auto result = op();
+            if (l != nullptr) l->unlock();
+            table_lock.unlock();
+            return result;
+        }
+        table_lock.unlock();
+        if (platform::single_threaded() || thread_holds_a_unit_lock()) return refused();
+        l->lock();
+        l->unlock();
+    }
+}
+
+// The console: one connection when standard input and output are both terminals,
+// two when either is redirected.
+connection& console_output();
+connection& console_input();
+// The console's output and input connections once it is connected, else none: made
+// once at the run's start and never afresh, a statement on the console finds them here
+// without the table.
+extern connection* console_connections[2];
+void connect_console();
+// Whether standard input was a terminal when the console was connected.
+bool console_input_is_terminal();
+
+} // namespace textio
