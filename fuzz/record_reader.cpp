@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include "records/file.hpp"
+#include "records/record_reader.hpp"
 #include "platform/platform.hpp"
 
 namespace {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "records/file.hpp"
+#include "records/record_reader.hpp"
 #include "platform/platform.hpp"
 #include "records/records.hpp"
 #include "scratch_directory.hpp"

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "records/file.hpp"
+#include "records/record_reader.hpp"
 #include "platform/platform.hpp"
 
 using namespace std::string_literals;

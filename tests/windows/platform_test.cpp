@@ -14,6 +14,7 @@
 #include "records/file.hpp"
 #include "platform/platform.hpp"
 #include "scratch_directory.hpp"
+#include "textio/run.hpp"
 #include "records/units.hpp"
 
 namespace fs = std::filesystem;

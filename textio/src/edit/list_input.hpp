@@ -24,7 +24,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "textio/textio.hpp"
+#include "textio/errors.hpp"
+#include "textio/items.hpp"
 
 namespace textio {
 

@@ -8,6 +8,7 @@
 
 #include "records/console.hpp"
 #include "records/file.hpp"
+#include "records/record_reader.hpp"
 #include "records/records.hpp"
 #include "runtime/report.hpp"
 #include "records/unit_io.hpp"

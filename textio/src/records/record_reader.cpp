@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "records/file.hpp"
+#include "records/record_reader.hpp"
 #include "records/records.hpp"
 #include "runtime/report.hpp"
 #include "records/unit_io.hpp"

@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "platform/platform.hpp"
+#include "runtime/report.hpp"
 #include "textio/errors.hpp"
 
 namespace textio {
 
 inline constexpr std::int32_t console_unit = std::numeric_limits<std::int32_t>::min();
-inline constexpr int max_name_length = 260;
 // Room for a path the system gives, with its NUL.
 inline constexpr std::size_t path_capacity = 4096;
 inline constexpr int console_buffer_size = 132;
@@ -175,6 +175,11 @@ inline void reset(connection& c) {
     lock->next_generation();
     std::destroy_at(&c);
     std::construct_at(&c)->lock = lock;
+}
+
+// A READ or WRITE on `c`.
+inline void begin_statement_on(statement_kind kind, const connection& c) {
+    begin_statement_from(kind, &c, [&c] { return c.file_name(); });
 }
 
 // The lock of `c`'s unit: the console's two connections share one.

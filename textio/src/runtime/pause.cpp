@@ -3,10 +3,11 @@
 
 #include "records/console.hpp"
 #include "records/file.hpp"
+#include "records/record_reader.hpp"
 #include "numeric/fpenv.hpp"
 #include "platform/platform.hpp"
 #include "runtime/report.hpp"
-#include "textio/textio.hpp"
+#include "textio/run.hpp"
 #include "records/unit_io.hpp"
 #include "records/units.hpp"
 

@@ -7,7 +7,6 @@
 #include "edit/bytes.hpp"
 #include "textio/errors.hpp"
 #include "textio/runtime_format.hpp"
-#include "records/units.hpp"
 
 namespace textio {
 
@@ -25,6 +24,9 @@ enum class statement_kind : unsigned char {
     BACKSPACE,
     EOF_,
 };
+
+// The longest name a report shows: a unit's file name is at most as long.
+inline constexpr int max_name_length = 260;
 
 // The statement under way, or the last one begun, as its report names it.
 struct statement_note {
@@ -60,10 +62,6 @@ inline void begin_statement_from(statement_kind kind, const void* source, Name n
     }
     begin_statement(kind, name());
     n.source = source;
-}
-// A READ or WRITE on `c`.
-inline void begin_statement_on(statement_kind kind, const connection& c) {
-    begin_statement_from(kind, &c, [&c] { return c.file_name(); });
 }
 // The kind of the statement under way, or of the last one begun.
 inline statement_kind current_statement() { return noted_statement.kind; }

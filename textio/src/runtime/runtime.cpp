@@ -9,7 +9,8 @@
 #include "platform/platform.hpp"
 #include "records/records.hpp"
 #include "runtime/report.hpp"
-#include "textio/textio.hpp"
+#include "textio/open.hpp"
+#include "textio/run.hpp"
 
 namespace textio {
 namespace {

@@ -16,12 +16,13 @@
 #include <utility>
 
 #include "records/file.hpp"
+#include "records/record_reader.hpp"
 #include "numeric/fpenv.hpp"
 #include "records/memory_records.hpp"
 #include "records/records.hpp"
 #include "runtime/report.hpp"
 #include "runtime/runtime.hpp"
-#include "textio/textio.hpp"
+#include "textio/read_write.hpp"
 #include "records/units.hpp"
 
 namespace textio::statements {
