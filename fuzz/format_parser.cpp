@@ -114,9 +114,13 @@ double check_elements(std::string_view text, const element* e, std::size_t n) {
     return work;
 }
 
-// A record that only counts what is done to it; its columns end where a record's do.
+// A record that only counts what is done to it; its columns end where a record's do,
+// and it fills, as a device does, after `records_left` records: the step bound holds
+// between records, and a format may write records without bound as real work, so only
+// the device ends such a walk.
 struct counting_record {
     std::string_view text;
+    long records_left;
     int col = 0;
     long operations = 0;
 
@@ -136,7 +140,7 @@ struct counting_record {
     error next_record() {
         ++operations;
         col = 0;
-        return error::none;
+        return records_left-- == 0 ? error::device_full : error::none;
     }
     error beyond_last_column() const { return error::device_full; }
 };
@@ -170,9 +174,9 @@ void edit_reals(std::string_view text, const element& el, const edit_state& stat
     }
 }
 
-void scan(std::string_view text, const element* e, std::size_t n, int items) {
+void scan(std::string_view text, const element* e, std::size_t n, int items, long records) {
     const format_view f{e, n, text};
-    counting_record r{text};
+    counting_record r{text, records};
     scanner<counting_record> s(f, false);
     for (int item = 0; item < items; ++item) {
         error err = error::none;
@@ -221,8 +225,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("no lack of room reported with one element too few", text, first.size);
 
     // Every walk ends within the step bound: formats whose groups repeat much are
-    // scanned for fewer items, so that each input stays quick.
+    // scanned for fewer items and one record, so that each input stays quick.
     const bool quick = check_elements(text, a.data(), first.size) <= 100'000;
-    scan(made.text(), made.view().elements, first.size, quick ? 40 : 2);
+    scan(made.text(), made.view().elements, first.size, quick ? 40 : 2, quick ? 1000 : 1);
     return 0;
 }
