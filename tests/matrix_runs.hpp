@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -166,16 +167,18 @@ inline std::string report_frame(std::string_view err) {
     return std::string(err.substr(0, message + 4)) + "...\r\n";
 }
 
-// A run that ends in an error report: what it shows first, and the report's frame.
+// A run that ends in an error report: what it shows first, the report's frame, and the
+// files the run creates, which it leaves empty.
 struct failure {
     const char* what;
     run_options options;
     std::string out;
     std::string report;
+    std::vector<std::string> created = {};
 };
 
-// Each case ends with its report and exit status 1, creates no file and leaves its
-// input files as they were.
+// Each case ends with its report and exit status 1, creates only its empty files and
+// leaves its input files as they were.
 inline void expect_failures(std::string_view program, std::span<const failure> cases) {
     for (const failure& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,7 +186,9 @@ inline void expect_failures(std::string_view program, std::span<const failure> c
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(report_frame(r.err), c.report);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.files.size(), c.options.files.size()) << "a file was created";
+        std::map<std::string, std::string> files(c.options.files.begin(), c.options.files.end());
+        for (const std::string& name : c.created) files[name] = "";
+        EXPECT_EQ(r.files, files);
     }
 }
 
