@@ -1,5 +1,6 @@
-// Files when the system fails: each failure injected through the platform layer is its
-// error, and the file is left whole; in a scratch directory.
+// Files when the system refuses: each failure injected through the platform layer gives
+// its error or its fallback, and the file keeps its bytes where the output failed; in a
+// scratch directory.
 #include <filesystem>
 #include <string>
 
