@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -186,9 +185,7 @@ inline void expect_failures(std::string_view program, std::span<const failure> c
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(report_frame(r.err), c.report);
         EXPECT_EQ(r.status, 1);
-        std::map<std::string, std::string> files(c.options.files.begin(), c.options.files.end());
-        for (const std::string& name : c.created) files[name] = "";
-        EXPECT_EQ(r.files, files);
+        EXPECT_EQ(r.files, textio::testing::files_after(c.options, c.created));
     }
 }
 
