@@ -304,4 +304,10 @@ run_result run_program(std::string_view name, const run_options& options) {
     return result;
 }
 
+std::map<std::string, std::string> files_after(const run_options& options, const std::vector<std::string>& created) {
+    std::map<std::string, std::string> files(options.files.begin(), options.files.end());
+    for (const std::string& name : created) files[name] = "";
+    return files;
+}
+
 } // namespace textio::testing

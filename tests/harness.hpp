@@ -64,6 +64,11 @@ struct run_result {
 
 run_result run_program(std::string_view name, const run_options& options = {});
 
+// The files a run leaves when it changes none of those it was given: those, and each of
+// `created`, empty.
+std::map<std::string, std::string> files_after(const run_options& options,
+                                               const std::vector<std::string>& created = {});
+
 // Where run_program finds the programs, from the environment above.
 struct program_source {
     std::string directory;
@@ -79,6 +84,7 @@ std::string program_path(std::string_view name);
 } // namespace textio::testing
 
 // Tests use the harness unqualified.
+using textio::testing::files_after;
 using textio::testing::output_fault;
 using textio::testing::program_path;
 using textio::testing::programs;

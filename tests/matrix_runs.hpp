@@ -166,16 +166,18 @@ inline std::string report_frame(std::string_view err) {
     return std::string(err.substr(0, message + 4)) + "...\r\n";
 }
 
-// A run that ends in an error report: what it shows first, and the report's frame.
+// A run that ends in an error report: what it shows first, the report's frame, and the
+// files the run creates, which it leaves empty.
 struct failure {
     const char* what;
     run_options options;
     std::string out;
     std::string report;
+    std::vector<std::string> created = {};
 };
 
-// Each case ends with its report and exit status 1, creates no file and leaves its
-// input files as they were.
+// Each case ends with its report and exit status 1, creates only its empty files and
+// leaves its input files as they were.
 inline void expect_failures(std::string_view program, std::span<const failure> cases) {
     for (const failure& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,7 +185,7 @@ inline void expect_failures(std::string_view program, std::span<const failure> c
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(report_frame(r.err), c.report);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.files.size(), c.options.files.size()) << "a file was created";
+        EXPECT_EQ(r.files, textio::testing::files_after(c.options, c.created));
     }
 }
 

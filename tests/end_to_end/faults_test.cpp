@@ -272,8 +272,7 @@ TEST_P(Fault, EndsInItsReportAndLeavesTheFilesAlone) {
         EXPECT_EQ(prompts, static_cast<std::size_t>(c.prompts));
     }
 
-    std::map<std::string, std::string> expected(c.options.files.begin(), c.options.files.end());
-    for (const std::string& name : c.created) expected[name] = "";
+    const std::map<std::string, std::string> expected = files_after(c.options, c.created);
     EXPECT_TRUE(r.files == expected) << differences(r.files, expected);
 }
 

@@ -186,43 +186,31 @@ TEST(Gaussjordan, ValueWiderThanFourColumnsIsReadFromTheFirstFour) {
 TEST(Gaussjordan, InputFailuresEndTheRunWithTheirReports) {
     const std::string matriz = column_by_column(identity(5));
     const std::string b = records({1, 2, 3, 4, 5});
-    struct failure {
-        const char* what;
-        std::vector<std::pair<std::string, std::string>> files;
-        std::string report;
-        const char* created; // the file the run leaves empty, or nullptr
-    };
     const failure cases[] = {
-        {"no files", {}, "\r\nrun-time error F6501: READ(MATRIZ.txt)\r\n- ...\r\n", "MATRIZ.txt"},
-        {"no B.txt", {{"MATRIZ.txt", matriz}}, "\r\nrun-time error F6501: READ(B.txt)\r\n- ...\r\n", "B.txt"},
-        {"24 matrix records",
-         {{"MATRIZ.txt", matriz.substr(0, 24 * 6)}, {"B.txt", b}},
-         "\r\nrun-time error F6501: READ(MATRIZ.txt)\r\n- ...\r\n",
-         nullptr},
-        {"4 records of B",
-         {{"MATRIZ.txt", matriz}, {"B.txt", b.substr(0, 4 * 6)}},
+        {"no files", {}, "", "\r\nrun-time error F6501: READ(MATRIZ.txt)\r\n- ...\r\n", {"MATRIZ.txt"}},
+        {"no B.txt",
+         {.files = {{"MATRIZ.txt", matriz}}},
+         "",
          "\r\nrun-time error F6501: READ(B.txt)\r\n- ...\r\n",
-         nullptr},
+         {"B.txt"}},
+        {"24 matrix records",
+         {.files = {{"MATRIZ.txt", matriz.substr(0, 24 * 6)}, {"B.txt", b}}},
+         "",
+         "\r\nrun-time error F6501: READ(MATRIZ.txt)\r\n- ...\r\n"},
+        {"4 records of B",
+         {.files = {{"MATRIZ.txt", matriz}, {"B.txt", b.substr(0, 4 * 6)}}},
+         "",
+         "\r\nrun-time error F6501: READ(B.txt)\r\n- ...\r\n"},
         {"letters in the matrix",
-         {{"MATRIZ.txt", "abcd\r\n" + matriz}, {"B.txt", b}},
-         "\r\nrun-time error F6103: READ(MATRIZ.txt)\r\n- ...\r\n",
-         nullptr},
+         {.files = {{"MATRIZ.txt", "abcd\r\n" + matriz}, {"B.txt", b}}},
+         "",
+         "\r\nrun-time error F6103: READ(MATRIZ.txt)\r\n- ...\r\n"},
         {"two points in B",
-         {{"MATRIZ.txt", matriz}, {"B.txt", "1.2.\r\n" + b}},
-         "\r\nrun-time error F6103: READ(B.txt)\r\n- ...\r\n",
-         nullptr},
+         {.files = {{"MATRIZ.txt", matriz}, {"B.txt", "1.2.\r\n" + b}}},
+         "",
+         "\r\nrun-time error F6103: READ(B.txt)\r\n- ...\r\n"},
     };
-    for (const failure& f : cases) {
-        SCOPED_TRACE(f.what);
-        const run_result r = run("gaussjordan", {.files = f.files});
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(report_frame(r.err), f.report);
-        EXPECT_EQ(r.status, 1);
-        if (f.created) {
-            ASSERT_TRUE(r.files.contains(f.created));
-            EXPECT_EQ(r.files.at(f.created), "");
-        }
-    }
+    expect_failures("gaussjordan", cases);
 }
 
 // inver_cases: the order in the first record by (I2), then the rows by (8(F8.3)).

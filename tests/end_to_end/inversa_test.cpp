@@ -52,17 +52,23 @@ std::string run_text(const std::vector<std::pair<grid, grid>>& forward, const st
 // Rows 1 to 3 of the worked run; its rows 4 to 7 are those of the identity.
 const grid worked = identity_with(7, {{2, 4, 0}, {2, 5, 1}, {4, 9, 2}});
 
+// A run whose A, from step 2 on, is the worked run's reduced one: the displays of A and
+// ID after step 1, ID after the later forward steps, and the worked run's backward phase.
+std::string reduced_run(const grid& step1, const grid& id1, const grid& id2) {
+    const grid reduced = identity_with(7, {{2, 4, 0}, {0, 1, 1}, {0, 0, 1}});
+    std::vector<std::pair<grid, grid>> forward = {{step1, id1}};
+    forward.insert(forward.end(), 5, {reduced, id2});
+    return run_text(forward, {reduced, reduced, reduced, reduced, identity_with(7, {{2, 4, 0}, {0, 1, 0}}),
+                              identity_with(7, {{2, 0, 0}}), identity(7)});
+}
+
 TEST(Inversa, WorkedRunShowsEveryStep) {
     const run_result r = run("inversa", input(worked));
     const grid step1 = identity_with(7, {{2, 4, 0}, {0, 1, 1}, {0, 1, 2}});
     const grid id1 = identity_with(7, {{1, 0, 0}, {-1, 1, 0}, {-2, 0, 1}});
-    const grid reduced = identity_with(7, {{2, 4, 0}, {0, 1, 1}, {0, 0, 1}});
     // ID(3,1) is -1 after step 2: row 2 of ID, (-1, 1, 0), is taken off row 3 in every column.
     const grid id2 = identity_with(7, {{1, 0, 0}, {-1, 1, 0}, {-1, -1, 1}});
-    std::vector<std::pair<grid, grid>> forward = {{step1, id1}};
-    forward.insert(forward.end(), 5, {reduced, id2});
-    EXPECT_EQ(r.out, run_text(forward, {reduced, reduced, reduced, reduced, identity_with(7, {{2, 4, 0}, {0, 1, 0}}),
-                                        identity_with(7, {{2, 0, 0}}), identity(7)}));
+    EXPECT_EQ(r.out, reduced_run(step1, id1, id2));
 
     const auto s = screens(r.out);
     ASSERT_EQ(s.size(), 15u);
@@ -76,26 +82,18 @@ TEST(Inversa, WorkedRunShowsEveryStep) {
 // Rows 1 and 2 are exchanged in A and ID, then column 1 is cleared below row 1.
 TEST(Inversa, ZeroPivotAtTheFirstStepTakesTheRowBelow) {
     const run_result r = run("inversa", input(identity_with(7, {{0, 1, 1}, {2, 4, 0}, {4, 9, 2}})));
-    const grid step1 = identity_with(7, {{2, 4, 0}, {0, 1, 1}, {0, 1, 2}});
-    const grid reduced = identity_with(7, {{2, 4, 0}, {0, 1, 1}, {0, 0, 1}});
-    std::vector<std::pair<grid, grid>> forward = {{step1, identity_with(7, {{0, 1, 0}, {1, 0, 0}, {0, -2, 1}})}};
-    forward.insert(forward.end(), 5, {reduced, identity_with(7, {{0, 1, 0}, {1, 0, 0}, {-1, -2, 1}})});
-    EXPECT_EQ(r.out, run_text(forward, {reduced, reduced, reduced, reduced, identity_with(7, {{2, 4, 0}, {0, 1, 0}}),
-                                        identity_with(7, {{2, 0, 0}}), identity(7)}));
+    EXPECT_EQ(r.out, reduced_run(identity_with(7, {{2, 4, 0}, {0, 1, 1}, {0, 1, 2}}),
+                                 identity_with(7, {{0, 1, 0}, {1, 0, 0}, {0, -2, 1}}),
+                                 identity_with(7, {{0, 1, 0}, {1, 0, 0}, {-1, -2, 1}})));
     EXPECT_EQ(r.status, 0);
 }
 
 // A(2,2) becomes zero while A(1,2) is not: the row taken is row 3, below the pivot.
 TEST(Inversa, ZeroPivotAtALaterStepTakesTheRowBelowNotAbove) {
     const run_result r = run("inversa", input(identity_with(7, {{2, 4, 0}, {1, 2, 1}, {0, 1, 1}})));
-    const grid step1 = identity_with(7, {{2, 4, 0}, {0, 0, 1}, {0, 1, 1}});
-    const grid id1 = identity_with(7, {{1, 0, 0}, {-0.5f, 1, 0}, {0, 0, 1}});
-    const grid reduced = identity_with(7, {{2, 4, 0}, {0, 1, 1}, {0, 0, 1}});
-    const grid id2 = identity_with(7, {{1, 0, 0}, {0, 0, 1}, {-0.5f, 1, 0}});
-    std::vector<std::pair<grid, grid>> forward = {{step1, id1}};
-    forward.insert(forward.end(), 5, {reduced, id2});
-    EXPECT_EQ(r.out, run_text(forward, {reduced, reduced, reduced, reduced, identity_with(7, {{2, 4, 0}, {0, 1, 0}}),
-                                        identity_with(7, {{2, 0, 0}}), identity(7)}));
+    EXPECT_EQ(r.out, reduced_run(identity_with(7, {{2, 4, 0}, {0, 0, 1}, {0, 1, 1}}),
+                                 identity_with(7, {{1, 0, 0}, {-0.5f, 1, 0}, {0, 0, 1}}),
+                                 identity_with(7, {{1, 0, 0}, {0, 0, 1}, {-0.5f, 1, 0}})));
     EXPECT_EQ(r.status, 0);
 }
 

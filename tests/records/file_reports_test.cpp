@@ -12,6 +12,7 @@
 
 namespace {
 
+using textio::testing::files_after;
 using textio::testing::run_options;
 using textio::testing::run_program;
 using textio::testing::run_result;
@@ -55,7 +56,7 @@ TEST(FileStatementReports, NameTheStatementAndTheFile) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.files, (std::map<std::string, std::string>(o.files.begin(), o.files.end())));
+        EXPECT_EQ(r.files, files_after(o));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -76,20 +77,29 @@ TEST(Messages, BrokenInvariantIsNoNumberedReport) {
     EXPECT_DEATH(TEXTIO_CHECK(1 + 1 == 3), "^textio internal error: 1 \\+ 1 == 3 \\(.*report_test.cpp:[0-9]+\\)\n$");
 }
 
+// A report's bytes: its heading line, then its message line.
+std::string report(std::string_view heading, std::string_view message) {
+    return "\r\nrun-time error " + std::string(heading) + "\r\n- " + std::string(message) + "\r\n";
+}
+
 struct report_case {
-    const char* label;
-    std::vector<std::string> args;
+    const char* property;
+    std::vector<std::string> args; // report_cases' command line
     std::string err;
+    std::string out = "";                          // what stays on the console
+    std::map<std::string, std::string> files = {}; // what stays in the directory
 };
-void PrintTo(const report_case& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const report_case& c, std::ostream* os) { *os << c.property; }
 
 class Report : public ::testing::TestWithParam<report_case> {};
 
-TEST_P(Report, LayoutIsExact) {
-    auto r = run_program("report_cases", {.args = GetParam().args});
-    EXPECT_EQ(r.err, GetParam().err);
-    EXPECT_EQ(r.out, "");
+TEST_P(Report, EndsTheRunWithItsExactBytes) {
+    const report_case& c = GetParam();
+    auto r = run_program("report_cases", {.args = c.args});
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.files, c.files);
 }
 
 const std::string long_name(300, 'n');
@@ -97,59 +107,43 @@ const std::string long_name(300, 'n');
 INSTANTIATE_TEST_SUITE_P(
     Cases, Report,
     ::testing::Values(
-        report_case{"ReadOnAFile",
-                    {"F", "READ", "matriz.txt", "6501"},
-                    "\r\nrun-time error F6501: READ(matriz.txt)\r\n- end of file met\r\n"},
-        report_case{"OpenShowsTheNameGiven",
-                    {"F", "OPEN", "b.txt", "6416"},
-                    "\r\nrun-time error F6416: OPEN(b.txt)\r\n- file not found\r\n"},
-        report_case{"WriteOnTheConsole",
-                    {"F", "WRITE", "CON", "6422"},
-                    "\r\nrun-time error F6422: WRITE(CON)\r\n- no space left on device\r\n"},
+        report_case{
+            "ReadOnAFile", {"F", "READ", "matriz.txt", "6501"}, report("F6501: READ(matriz.txt)", "end of file met")},
+        report_case{
+            "OpenShowsTheNameGiven", {"F", "OPEN", "b.txt", "6416"}, report("F6416: OPEN(b.txt)", "file not found")},
+        report_case{
+            "WriteOnTheConsole", {"F", "WRITE", "CON", "6422"}, report("F6422: WRITE(CON)", "no space left on device")},
         report_case{"EveryStatementHasItsFragment",
                     {"F", "BACKSPACE", "f", "6405"},
-                    "\r\nrun-time error F6405: BACKSPACE(f)\r\n- transfer after end of file\r\n"},
-        report_case{"EofFragment",
-                    {"F", "EOF", "f", "6405"},
-                    "\r\nrun-time error F6405: EOF(f)\r\n- transfer after end of file\r\n"},
-        report_case{"OutsideAnyStatement",
-                    {"F", "none", "ignored", "6314"},
-                    "\r\nrun-time error F6314\r\n- invalid unit number\r\n"},
+                    report("F6405: BACKSPACE(f)", "transfer after end of file")},
+        report_case{"EofFragment", {"F", "EOF", "f", "6405"}, report("F6405: EOF(f)", "transfer after end of file")},
+        report_case{"OutsideAnyStatement", {"F", "none", "ignored", "6314"}, report("F6314", "invalid unit number")},
         report_case{"EmptyMessageEndsWithTwoLineEnds",
                     {"F", "CLOSE", "x", "6999"},
                     "\r\nrun-time error F6999: CLOSE(x)\r\n\r\n"},
         report_case{"EmptyMessageOutsideAStatement", {"F", "none", "", "6999"}, "\r\nrun-time error F6999\r\n- \r\n"},
         report_case{"NameIsCutAt260",
                     {"F", "OPEN", long_name, "6412"},
-                    "\r\nrun-time error F6412: OPEN(" + long_name.substr(0, 260) + ")\r\n- invalid file name\r\n"},
+                    report("F6412: OPEN(" + long_name.substr(0, 260) + ")", "invalid file name")},
+        report_case{"MathTrap", {"M", "6104"}, report("M6104: MATH", "floating-point error: overflow")},
         report_case{
-            "MathTrap", {"M", "6104"}, "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n"},
-        report_case{"MathWordsOfUntrappedKinds",
-                    {"M", "6111"},
-                    "\r\nrun-time error M6111: MATH\r\n- floating-point error: stack underflow\r\n"},
-        report_case{
-            "IntrinsicError", {"M", "6201", "exp"}, "\r\nrun-time error M6201: MATH\r\n- exp: DOMAIN error\r\n"}),
-    [](const auto& info) { return std::string(info.param.label); });
-
-TEST(Report, DiscardsTheConsoleRecordBeingBuilt) {
-    auto r = run_program("report_cases", {.args = {"partial_record"}});
-    // The finished record stays, with the line end the program-end steps owe it.
-    EXPECT_EQ(r.out, "kept\r\n");
-    EXPECT_EQ(r.err, "\r\nrun-time error F6602: WRITE(CON)\r\n- list-directed item wider than the record\r\n");
-    EXPECT_EQ(r.status, 1);
-}
-
-// A unit that fails to close at the program end is reported, and every other unit is
-// closed all the same: files flushed, scratch files removed, the console's line ended.
-TEST(Report, DuringTheProgramEndStepsEachFailureIsReportedAndEveryUnitClosed) {
-    auto r = run_program("report_cases", {.args = {"during_ending"}});
-    EXPECT_EQ(r.err, "\r\nrun-time error F6422: CLOSE(out.txt)\r\n- no space left on device\r\n"
-                     "\r\nrun-time error F6404: CLOSE(scratch2.tmp)\r\n- file cannot be deleted\r\n");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "shown\r\n");
-    const std::map<std::string, std::string> files = {
-        {"out.txt", ""}, {"keep.txt", " kept\r\n"}, {"scratch2.tmp", ""}}; // scratch1.tmp removed
-    EXPECT_EQ(r.files, files);
-}
+            "MathWordsOfUntrappedKinds", {"M", "6111"}, report("M6111: MATH", "floating-point error: stack underflow")},
+        report_case{"IntrinsicError", {"M", "6201", "exp"}, report("M6201: MATH", "exp: DOMAIN error")},
+        // The console record being built is discarded; the finished one stays, with the
+        // line end the program-end steps owe it.
+        report_case{"DiscardsTheConsoleRecordBeingBuilt",
+                    {"partial_record"},
+                    report("F6602: WRITE(CON)", "list-directed item wider than the record"),
+                    "kept\r\n"},
+        // A unit that fails to close at the program end is reported, and every other unit
+        // is closed all the same: files flushed, scratch files removed (scratch1.tmp), the
+        // console's line ended.
+        report_case{"DuringTheProgramEndStepsEachFailureIsReportedAndEveryUnitClosed",
+                    {"during_ending"},
+                    report("F6422: CLOSE(out.txt)", "no space left on device") +
+                        report("F6404: CLOSE(scratch2.tmp)", "file cannot be deleted"),
+                    "shown\r\n",
+                    {{"out.txt", ""}, {"keep.txt", " kept\r\n"}, {"scratch2.tmp", ""}}}),
+    [](const auto& info) { return std::string(info.param.property); });
 
 } // namespace
