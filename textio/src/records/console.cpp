@@ -69,6 +69,11 @@ connection& console_output() { return entry(0); }
 connection& console_input() { return input ? *input : entry(0); }
 bool console_input_is_terminal() { return input_is_terminal; }
 
+bool console_taken_at_end() {
+    unit_lock& l = lock_of(console_output());
+    return platform::single_threaded() || l.held_here() || l.try_lock();
+}
+
 error write_console_piece(connection& c, const char* piece, int length) {
     platform::flush_c_standard_output();
     if (c.line_open) return write_bytes(piece, static_cast<std::size_t>(length));

@@ -102,7 +102,7 @@ void end_program(int status) {
         }
     }
     connection& console = console_output();
-    if (console.wrote_last) {
+    if (console_taken_at_end() && console.wrote_last) {
         begin_statement(statement_kind::CLOSE, console.file_name());
         note(write_console_text("\r\n"), status);
     }
