@@ -61,13 +61,16 @@ constinit thread_local std::uint32_t unit_lock_thread_number = 0;
 
 namespace {
 
-std::atomic<std::uint32_t> numbers_taken{1};
+std::atomic<std::uint32_t> numbers_taken{0};
 
 } // namespace
 
+// Numbers from 2 on, taken again from 2 after the last whose word fits: a thread that
+// outlives some two thousand million later ones might share its number.
 void unit_lock::number_this_thread() {
+    constexpr std::uint32_t others = (std::uint32_t{1} << 31) - 2;
     unit_lock_thread_number =
-        platform::ran_alone() ? alone : numbers_taken.fetch_add(1, std::memory_order_relaxed) + 1;
+        platform::ran_alone() ? alone : numbers_taken.fetch_add(1, std::memory_order_relaxed) % others + 2;
 }
 
 bool unit_lock::try_lock_among_threads() {

@@ -105,7 +105,7 @@ private:
 
     // The word: free, or the holder's number times two, plus waited_for while another
     // thread waits for it. Number 1 is the thread that ran alone; each other thread takes
-    // the next number the first time it needs one.
+    // the next number, from 2, the first time it needs one.
     static constexpr std::uint32_t free = 0, waited_for = 1, alone = 1;
     static constexpr std::uint32_t holder_of(std::uint32_t thread) { return thread * 2; }
     // Out of line, so that the one-thread path stays small where it is inlined.
