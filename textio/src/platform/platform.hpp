@@ -21,6 +21,10 @@ inline bool single_threaded() {
 #endif
 }
 
+// Whether the calling thread is the one that ran while single_threaded() held: the
+// process's first thread, where the C library keeps the flag; none elsewhere.
+bool ran_alone();
+
 #if defined(_WIN32)
 // A Windows handle, held as its bits. The standard ones are the numbers that name them
 // to the system (the handles themselves are looked up at each use); -1 is the system's

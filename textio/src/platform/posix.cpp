@@ -324,6 +324,14 @@ void wait_for_exit() {
 
 void yield() { ::sched_yield(); }
 
+bool ran_alone() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 32)
+    return ::gettid() == ::getpid();
+#else
+    return false;
+#endif
+}
+
 #if defined(__linux__)
 void wait_on(const std::atomic<std::uint32_t>& word, std::uint32_t value) {
     ::syscall(SYS_futex, &word, FUTEX_WAIT_PRIVATE, value, nullptr, nullptr, 0);

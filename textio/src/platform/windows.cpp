@@ -373,6 +373,9 @@ void wait_for_exit() {
 
 void yield() { ::SwitchToThread(); }
 
+// Every process counts as threaded here (single_threaded()).
+bool ran_alone() { return false; }
+
 namespace {
 
 // The waits on an address (Windows 8 on) are looked up where they are used, so that a

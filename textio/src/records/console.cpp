@@ -14,8 +14,8 @@ connection* input = nullptr;
 // Whether standard input is a terminal, found once: nothing in a run can reopen it.
 bool input_is_terminal = false;
 
+// Makes `c`, in its initial state, a console connection.
 void make_console(connection& c, platform::handle h) {
-    reset(c);
     c.connected = true;
     c.unit = console_unit;
     c.kind = unit_kind::terminal;
@@ -47,12 +47,16 @@ void connect_console() {
     const bool terminals = input_is_terminal && unit_io::is_terminal(platform::standard_output);
     // Console output writes to standard output itself; `handle` is where the
     // connection reads from.
-    make_console(entry(0), platform::standard_input);
+    make_console(fresh_entry(0), platform::standard_input);
     if (terminals) {
         input = &entry(0);
     } else {
-        input = std::construct_at(reinterpret_cast<connection*>(separate_input));
-        input->lock = entry(0).lock;
+        if (input == nullptr || input == &entry(0)) {
+            input = std::construct_at(reinterpret_cast<connection*>(separate_input));
+            input->lock = entry(0).lock;
+        } else {
+            reset(*input);
+        }
         make_console(*input, platform::standard_input);
     }
     console_connections[0] = &entry(0);
@@ -64,6 +68,11 @@ connection* console_connections[2] = {};
 connection& console_output() { return entry(0); }
 connection& console_input() { return input ? *input : entry(0); }
 bool console_input_is_terminal() { return input_is_terminal; }
+
+bool console_taken_at_end() {
+    unit_lock& l = lock_of(console_output());
+    return platform::single_threaded() || l.held_here() || l.try_lock();
+}
 
 error write_console_piece(connection& c, const char* piece, int length) {
     platform::flush_c_standard_output();

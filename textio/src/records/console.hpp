@@ -19,4 +19,10 @@ error write_console_piece(connection& c, const char* piece, int length);
 // message, the owed line end at the end). A failure is one of a console WRITE.
 error write_console_text(std::string_view text);
 
+// Whether the run's end, in this thread, may work on the console's output (drop the
+// record under way, write the owed line end): this thread holds the console's lock, or
+// takes it now, without waiting, for the rest of the run. While another thread's
+// statement holds it, that statement's record and line end are left alone.
+bool console_taken_at_end();
+
 } // namespace textio

@@ -39,6 +39,12 @@ connection& entry(int i) {
     return made_entry(i);
 }
 
+connection& fresh_entry(int i) {
+    TEXTIO_CHECK(i >= 0 && i < table_size);
+    if (made[i]) reset(made_entry(i));
+    return entry(i);
+}
+
 connection* connected_entry(int i) {
     TEXTIO_CHECK(i >= 0 && i < table_size);
     return made[i] && made_entry(i).connected ? &made_entry(i) : nullptr;
@@ -51,10 +57,47 @@ connection* find_unit(std::int32_t unit) {
     return nullptr;
 }
 
+constinit thread_local std::uint32_t unit_lock_thread_number = 0;
+
+namespace {
+
+std::atomic<std::uint32_t> numbers_taken{0};
+
+} // namespace
+
+// Numbers from 2 on, taken again from 2 after the last whose word fits: a thread that
+// outlives some two thousand million later ones might share its number.
+void unit_lock::number_this_thread() {
+    constexpr std::uint32_t others = (std::uint32_t{1} << 31) - 2;
+    unit_lock_thread_number =
+        platform::ran_alone() ? alone : numbers_taken.fetch_add(1, std::memory_order_relaxed) % others + 2;
+}
+
+bool unit_lock::try_lock_among_threads() {
+    std::uint32_t expected = free;
+    return state_.compare_exchange_strong(expected, holder_of(this_thread()), std::memory_order_acquire,
+                                          std::memory_order_relaxed);
+}
+
 void unit_lock::wait() {
-    // Marked as waited for while this thread waits, so that the unlock wakes it.
-    while (state_.exchange(waited_for, std::memory_order_acquire) != free)
-        platform::wait_on(state_, waited_for);
+    // Marked as waited for while this thread waits, so that the unlock wakes it; taken
+    // marked too, as more threads may wait.
+    const std::uint32_t mine = holder_of(this_thread()) | waited_for;
+    for (std::uint32_t s = state_.load(std::memory_order_relaxed);;) {
+        if (s == free) {
+            if (state_.compare_exchange_weak(s, mine, std::memory_order_acquire, std::memory_order_relaxed)) return;
+        } else if ((s & waited_for) != 0 ||
+                   state_.compare_exchange_weak(s, s | waited_for, std::memory_order_relaxed)) {
+            platform::wait_on(state_, s | waited_for);
+            s = state_.load(std::memory_order_relaxed);
+        }
+    }
+}
+
+bool thread_holds_a_unit_lock() {
+    for (const unit_lock& l : locks)
+        if (l.held_here()) return true;
+    return false;
 }
 
 int block_size(int requested) {
@@ -74,6 +117,11 @@ void set_block_size(connection& c, int size) {
         c.out = large;
         c.out_capacity = size;
     }
+}
+
+char* values_held(connection& c) {
+    if (!c.held) c.held.reset(static_cast<char*>(std::malloc(max_record_data)));
+    return c.held.get();
 }
 
 connection* free_entry() {

@@ -45,22 +45,25 @@ private:
     std::size_t capacity_ = 0;
 };
 
+// The number of this thread in a unit lock's word, 0 until it needs one.
+extern constinit thread_local std::uint32_t unit_lock_thread_number;
+
 // A unit's lock: held by the statement under way on the unit from its begin to its end,
-// and by OPEN, CLOSE, INQUIRE and the positioning statements while they run. While the
-// process has one thread it is taken and released with plain loads and stores: no
-// other thread can hold it or wait for it, and a thread started later sees it as the
-// starting thread left it.
+// and by OPEN, CLOSE, INQUIRE and the positioning statements while they run. Its word
+// names the thread that holds it (holder_of), so that a thread can tell its own locks
+// from another's. While the process has one thread it is taken and released with plain
+// loads and stores, the holder named as the one thread: no other thread can hold it or
+// wait for it, and a thread started later sees it as the starting thread left it.
 class unit_lock {
 public:
     // Takes the lock when no statement holds it.
     bool try_lock() {
         if (platform::single_threaded()) {
             if (state_.load(std::memory_order_relaxed) != free) return false;
-            state_.store(held, std::memory_order_relaxed);
+            state_.store(holder_of(alone), std::memory_order_relaxed);
             return true;
         }
-        std::uint32_t expected = free;
-        return state_.compare_exchange_strong(expected, held, std::memory_order_acquire, std::memory_order_relaxed);
+        return try_lock_among_threads();
     }
     // Takes the lock, waiting while another thread holds it.
     void lock() {
@@ -70,10 +73,17 @@ public:
     void unlock() {
         if (platform::single_threaded())
             state_.store(free, std::memory_order_relaxed);
-        else if (state_.exchange(free, std::memory_order_release) == waited_for)
+        else if ((state_.exchange(free, std::memory_order_release) & waited_for) != 0)
             platform::wake_one(state_);
     }
     bool held_now() const { return state_.load(std::memory_order_relaxed) != free; }
+    // Whether the calling thread holds the lock. Only that thread stores its own number
+    // in the word, and it clears it before another can: the word names it exactly while
+    // it holds the lock.
+    bool held_here() const {
+        const std::uint32_t s = state_.load(std::memory_order_relaxed);
+        return s != free && (platform::single_threaded() || (s & ~waited_for) == holder_of(this_thread()));
+    }
 
     // While the process has more than one thread, the holder marks the unit's bytes as
     // in use while it works on them, and at rest again; a report in another thread sets
@@ -93,7 +103,19 @@ public:
 private:
     void wait();
 
-    static constexpr std::uint32_t free = 0, held = 1, waited_for = 2;
+    // The word: free, or the holder's number times two, plus waited_for while another
+    // thread waits for it. Number 1 is the thread that ran alone; each other thread takes
+    // the next number, from 2, the first time it needs one.
+    static constexpr std::uint32_t free = 0, waited_for = 1, alone = 1;
+    static constexpr std::uint32_t holder_of(std::uint32_t thread) { return thread * 2; }
+    // Out of line, so that the one-thread path stays small where it is inlined.
+    [[gnu::cold]] bool try_lock_among_threads();
+    static std::uint32_t this_thread() {
+        if (unit_lock_thread_number == 0) [[unlikely]]
+            number_this_thread();
+        return unit_lock_thread_number;
+    }
+    static void number_this_thread();
     std::atomic<std::uint32_t> state_{free};
     std::atomic<std::uint32_t> generation_{0};
     std::atomic<bool> in_use_{false};
@@ -147,14 +169,15 @@ struct connection {
     // A READ's record when it is not taken in place: the unit's own, as one statement at
     // a time is under way on it.
     record_buffer record;
+    // The values a list-directed READ holds, max_record_data bytes from malloc, made for
+    // the unit's first such READ (values_held): the unit's own, as one statement at a
+    // time is under way on it.
+    std::unique_ptr<char[], released_by_free> held;
 
     // The buffers last, and left as they are when a connection is made: its fields and
     // the part of a buffer it uses are then all the pages it touches.
     char in[file_buffer_size];
     char out_block[file_buffer_size];
-    // The values a list-directed READ holds: the unit's own, as one statement at a time
-    // is under way on it.
-    char held[max_record_data];
     // The file's path as OPEN found it (the name, or the entry matching it ignoring case).
     char path[path_capacity];
 
@@ -176,6 +199,10 @@ inline void reset(connection& c) {
     std::destroy_at(&c);
     std::construct_at(&c)->lock = lock;
 }
+
+// The buffer for the values of a list-directed READ on `c`, made at the first; nullptr
+// when memory is short.
+char* values_held(connection& c);
 
 // A READ or WRITE on `c`.
 inline void begin_statement_on(statement_kind kind, const connection& c) {
@@ -202,6 +229,8 @@ connection* find_unit(std::int32_t unit);
 connection* free_entry();
 // Entry i of the table, 0 to 63.
 connection& entry(int i);
+// Entry i in its initial state: made, or made afresh (reset) when it was made before.
+connection& fresh_entry(int i);
 // Entry i when it holds a connection, else nullptr.
 connection* connected_entry(int i);
 
@@ -209,10 +238,9 @@ connection* connected_entry(int i);
 // disconnected, never across a program's code.
 extern unit_lock table_lock;
 
-// Whether a statement of this thread under way holds a unit's lock, or lock `l`
-// (statement.cpp).
+// Whether this thread holds a unit's lock: outside OPEN, CLOSE, INQUIRE and the
+// positioning statements, the lock of a statement under way.
 bool thread_holds_a_unit_lock();
-bool thread_holds_lock(const unit_lock& l);
 
 // Runs `op` (OPEN, CLOSE, INQUIRE, the positioning statements) with the table locked
 // and the lock of `unit`, when connected, held: it waits for a statement of another

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/platform.hpp"
+#include "records/console.hpp"
 #include "records/records.hpp"
 #include "runtime/report.hpp"
 #include "runtime/runtime.hpp"
@@ -122,8 +123,9 @@ private:
 constexpr std::string_view line_end = "\r\n";
 
 [[noreturn]] void finish(const report_text& text) {
-    // The record the failing statement was building is never completed.
-    discard_record(console_output());
+    // The record the failing statement was building is never completed; a record of
+    // another thread's on the console is not this report's to drop.
+    if (console_taken_at_end()) discard_record(console_output());
     // The program's own output comes before the report, as it was written before it.
     platform::flush_c_streams();
     text.write();

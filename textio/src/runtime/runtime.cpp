@@ -24,9 +24,6 @@ void check(error e) {
     if (e != error::none) report(e);
 }
 
-// Whether a statement of this thread holds the lock of `c`'s unit.
-bool held_here(const connection& c) { return thread_holds_lock(*c.lock); }
-
 // How many times the program-end steps look again, yielding between, for a lock or for
 // another thread's statement to leave its unit's bytes at rest: a statement works on
 // them only for moments, unless it waits for input.
@@ -99,13 +96,13 @@ void end_program(int status) {
     if (!threads || take_in_time(table_lock)) {
         for (int i = 1; i < table_size; ++i) {
             connection* c = connected_entry(i);
-            if (c == nullptr || (threads && !held_here(*c) && !at_rest(*c))) continue;
+            if (c == nullptr || (threads && !c->lock->held_here() && !at_rest(*c))) continue;
             begin_statement(statement_kind::CLOSE, c->file_name());
             note(close_connection(*c, {}), status);
         }
     }
     connection& console = console_output();
-    if (console.wrote_last) {
+    if (console_taken_at_end() && console.wrote_last) {
         begin_statement(statement_kind::CLOSE, console.file_name());
         note(write_console_text("\r\n"), status);
     }

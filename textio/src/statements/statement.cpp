@@ -48,30 +48,6 @@ void finish_rest(core& s) {
     if (innermost != nullptr) note(*innermost);
 }
 
-namespace {
-
-// Whether a statement of this thread under way holds a unit's lock: waiting for
-// another then could wait for a thread that waits for this one.
-bool holds_a_lock(const core* s) {
-    for (; s != nullptr; s = s->outer)
-        if (s->lock != nullptr) return true;
-    return false;
-}
-
-} // namespace
-
-} // namespace statements
-
-bool thread_holds_a_unit_lock() { return statements::holds_a_lock(statements::innermost); }
-
-bool thread_holds_lock(const unit_lock& l) {
-    for (const statements::core* s = statements::innermost; s != nullptr; s = s->outer)
-        if (s->lock == &l) return true;
-    return false;
-}
-
-namespace statements {
-
 error find_connection(core& s, std::int32_t unit, bool for_input) {
     begin_statement(s.noted, {});
     for (;;) {
@@ -102,7 +78,7 @@ error find_connection(core& s, std::int32_t unit, bool for_input) {
         // Held by a statement of this thread, or by another thread while this one holds
         // a lock: waiting could be a deadlock. Else the unit is looked up again once the
         // other thread's statement has ended, as it may have been closed meanwhile.
-        if (platform::single_threaded() || holds_a_lock(s.outer)) return error::unit_busy;
+        if (platform::single_threaded() || thread_holds_a_unit_lock()) return error::unit_busy;
         l.lock();
         l.unlock();
     }

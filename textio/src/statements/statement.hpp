@@ -166,7 +166,7 @@ error find_connection(core& s, std::int32_t unit, bool for_input);
 error look_up(core& s, std::int32_t unit, bool for_input);
 
 // Finds the unit's connection, in s.c, and takes its lock.
-inline error begin(core& s, std::int32_t unit, bool for_input) {
+[[gnu::always_inline]] inline error begin(core& s, std::int32_t unit, bool for_input) {
     fpenv::check_raised();
     if (unit == console_unit) {
         if (connection* c = console_connections[for_input ? 1 : 0]) [[likely]] {
