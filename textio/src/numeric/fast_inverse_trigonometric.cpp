@@ -21,6 +21,8 @@ using detail::quick_two_sum;
 using detail::two_product;
 using detail::two_sum;
 using fast::arctangent_beyond_one;
+using fast::arcsine_entry;
+using fast::arcsine_table;
 using fast::arctangent_table;
 using fast::quotient;
 using fast::settled;
@@ -82,6 +84,10 @@ dd narrow_product(double c, double b) {
 }
 constexpr double arctangent_error = 0x1p-66;
 
+// Added and taken away again, it rounds a double below 2^51 in magnitude to a whole
+// number, whose low bits are then those of the sum's significand.
+constexpr double round_shift = 0x1.8p52;
+
 constexpr dd half_pi{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 
@@ -99,17 +105,45 @@ constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
     return settled(sign * a.hi, sign * a.lo, arctangent_error * a.hi);
 }
 
-// sqrt(1 - x^2) for |x| < 1, to within 2^-103.7 of it. 1 - x^2 is a pair to within
-// 2^-106 of it (its low part is exact but where x^2 < 1/2, and then below 2^-53), made
-// normal, so that its square root r and the remainder a - r^2 (exact before its low part
-// is added) give the correction of one Newton step: the remainder's rounding, the
-// correction's and the step's own error are 2^-105.4, 2^-105.4 and 2^-106.8 of it.
-dd cofunction(double x) {
-    const dd p = two_product(x, x), s = quick_two_sum(1, -p.hi);
-    const dd a = quick_two_sum(s.hi, s.lo - p.lo);
-    const double r = std::sqrt(a.hi);
+// asin(y + lo) for 0 < y <= 1/2, |lo| <= 2^-53 y (and lo 0 unless `with_low`), as a
+// pair. Below 2^-7 it is y + y^3 (1/6 + ...), to y^9 (the terms past it are below
+// 2^-75.5 of y), whose sum and products are at most 2^-16.5 of the result v and their
+// roundings 2^-67.3; lo is added without its product by y^2 / 2, 2^-68 of v. From 2^-7
+// on it is the table's series in h = y - t, t = j / 128 nearest y, h exact (t is within
+// a factor of 2 of y), with slope h an exact product and value + slope h a quick sum
+// (value >= 2 |slope h|): the rest, below 2^-16.4 of v, comes to 2^-66.8 of v with its
+// six roundings; the four sums it passes 2^-69.4 each; lo is carried by the slope at y
+// less the terms from h^2 on, 2^-68.4 of v; the series left out 2^-75.7 and the table's
+// own errors 2^-104. In all below 2^-65.8 of v, taken as 2^-65.4.
+template <bool with_low>
+[[gnu::always_inline]] inline dd arcsine(double y, double lo) {
+    if (y < 0x1p-7) {
+        const double y2 = y * y;
+        const double tail =
+            y * y2 *
+            ((0x1.5555555555555p-3 + y2 * 0x1.3333333333333p-4) + y2 * y2 * (0x1.6db6db6db6db7p-5 + y2 * 0x1.f1c71c71c71c7p-6));
+        return {y, with_low ? tail + lo : tail};
+    }
+    const double shifted = y * 128 + round_shift, t = (shifted - round_shift) * 0x1p-7;
+    const arcsine_entry& e = arcsine_table[(std::bit_cast<std::uint64_t>(shifted) & 127) - 1];
+    const double h = y - t, h2 = h * h, h4 = h2 * h2;
+    const double* c = e.series;
+    const double rest =
+        h2 * (((c[0] + c[1] * h) + h2 * (c[2] + c[3] * h)) + h4 * ((c[4] + c[5] * h) + h2 * (c[6] + c[7] * h)));
+    const dd p = two_product(e.slope_hi, h);
+    const dd s = quick_two_sum(e.value_hi, p.hi);
+    const double small = (s.lo + (e.value_lo + p.lo)) + e.slope_lo * h;
+    return {s.hi, (with_low ? small + lo * (e.slope_hi + 2 * c[0] * h) : small) + rest};
+}
+constexpr double arcsine_error = 0x1.8p-66;
+
+// sqrt((1 - a) / 2) for 1/2 < a < 1, as a pair to within 2^-105 of it: (1 - a) / 2 is
+// exact, and its square root r has the correction of one Newton step, the remainder
+// exact (r is its square root correctly rounded).
+dd half_angle_sine(double a) {
+    const double z = (1 - a) * 0.5, r = std::sqrt(z);
     const dd q = two_product(r, r);
-    return {r, (((a.hi - q.hi) - q.lo) + a.lo) / (2 * r)};
+    return {r, ((z - q.hi) - q.lo) / (2 * r)};
 }
 
 } // namespace
@@ -136,25 +170,35 @@ double fast_atan2(double y, double x) {
     return angle(base, steep != left, arctangent({n, 0}, {d, 0}, z), y < 0);
 }
 
-// asin x = atan(|x| / c) with c = sqrt(1 - x^2), or pi/2 - atan(c / |x|) where |x| > c;
-// c's error adds 2^-103.7 to the bound.
+// asin x from its series up to 1/2, and beyond as pi/2 - 2 asin(sqrt((1 - |x|) / 2)),
+// whose bound is that of the doubled arcsine: the sums with pi/2 are exact but for
+// their low parts, below 2^-104 of the result.
 double fast_asin(double x) {
     if (!within(x, 0x1p-100, 1)) return no_answer;
-    const double a = std::fabs(x);
-    const dd c = cofunction(a);
-    if (a <= c.hi) return angle(arctangent({a, 0}, c, a / c.hi), x < 0);
-    return angle(half_pi, true, arctangent(c, {a, 0}, c.hi / a), x < 0);
+    const double a = std::fabs(x), sign = x < 0 ? -1.0 : 1.0;
+    if (a <= 0.5) {
+        const dd v = arcsine<false>(a, 0);
+        return settled(sign * v.hi, sign * v.lo, arcsine_error * v.hi);
+    }
+    const dd s = half_angle_sine(a), v = arcsine<true>(s.hi, s.lo);
+    const dd r = quick_two_sum(half_pi.hi, -2 * v.hi);
+    return settled(sign * r.hi, sign * (r.lo + (half_pi.lo - 2 * v.lo)), arcsine_error * 2 * v.hi);
 }
 
-// acos x is the angle of (x, sqrt(1 - x^2)), as fast_atan2 takes it.
+// acos x = pi/2 - asin x up to 1/2, and beyond 2 asin(sqrt((1 - |x|) / 2)), or pi less it
+// for x < 0.
 double fast_acos(double x) {
     if (!within(x, 0x1p-100, 1)) return no_answer;
-    const double a = std::fabs(x);
-    const dd c = cofunction(a);
-    const bool steep = c.hi > a, left = x < 0;
-    const dd base = steep ? half_pi : left ? pi : dd{};
-    if (steep) return angle(base, !left, arctangent({a, 0}, c, a / c.hi), false);
-    return angle(base, left, arctangent(c, {a, 0}, c.hi / a), false);
+    const double a = std::fabs(x), sign = x < 0 ? -1.0 : 1.0;
+    if (a <= 0.5) {
+        const dd v = arcsine<false>(a, 0);
+        const dd r = quick_two_sum(half_pi.hi, -sign * v.hi);
+        return settled(r.hi, r.lo + (half_pi.lo - sign * v.lo), arcsine_error * v.hi);
+    }
+    const dd s = half_angle_sine(a), v = arcsine<true>(s.hi, s.lo);
+    if (x > 0) return settled(2 * v.hi, 2 * v.lo, arcsine_error * 2 * v.hi);
+    const dd r = quick_two_sum(pi.hi, -2 * v.hi);
+    return settled(r.hi, r.lo + (pi.lo - 2 * v.lo), arcsine_error * 2 * v.hi);
 }
 
 } // namespace textio
