@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "angle_sweeps.hpp"
 
 namespace {
@@ -38,5 +42,21 @@ INSTANTIATE_TEST_SUITE_P(
                       sweep_case{"atan2", fast_atan2_of, exact_atan2, spread::uniform, -10, 10, true},
                       sweep_case{"atan2_magnitudes", fast_atan2_of, exact_atan2, spread::magnitudes, 0x1p-510, 0x1p510, true}),
     name_of);
+
+// The arguments where a fast path changes its table, its series or its formula, and
+// those next to them, either sign: each result it gives is the exact path's.
+TEST(FastInverseTrigonometricEdges, GiveTheExactPathsBits) {
+    using function = double (*)(double, double);
+    const function pairs[][2] = {{fast_asin_of, exact_asin}, {fast_acos_of, exact_acos}, {fast_atan_of, exact_atan}};
+    const double edges[] = {0x1p-100, 0x1p-7, 0x1.8p-7, 63.5 / 128, 0.5, 1, 0x1.02p+0, 0x1.fep+1, 0x1.fbp+5, 64};
+    for (const double edge : edges)
+        for (const double x : {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 1e300), -edge})
+            for (const auto& [fast, exact] : pairs) {
+                const double r = fast(x, 0);
+                if (answered(r)) {
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(exact(x, 0))) << std::hexfloat << x;
+                }
+            }
+}
 
 } // namespace
