@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench.hpp"
+#include "numeric/fast_inverse_trigonometric.hpp"
 #include "numeric/fast_trigonometric.hpp"
 #include "textio/intrinsics.hpp"
 

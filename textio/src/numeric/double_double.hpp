@@ -28,14 +28,21 @@ inline double_double two_sum(double a, double b) {
     const double s = a + b, bb = s - a;
     return {s, (a - (s - bb)) + (b - bb)};
 }
-// a * b exactly, by halves of 26 bits (no fused multiply-add). |a| and |b| below 2^995.
-inline double_double two_product(double a, double b) {
+// a as high + low, each of at most 26 significant bits, so that the products of the
+// halves of two such splits are exact. |a| below 2^995.
+constexpr double_double split(double a) {
     constexpr double splitter = 134217729.0; // 2^27 + 1
-    const double ta = splitter * a, ah = ta - (ta - a), al = a - ah;
-    const double tb = splitter * b, bh = tb - (tb - b), bl = b - bh;
-    const double p = a * b;
-    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+    const double t = splitter * a, high = t - (t - a);
+    return {high, a - high};
 }
+// a * b exactly, with a already split into `a_halves` (no fused multiply-add).
+inline double_double two_product(double a, double_double a_halves, double b) {
+    const double_double bh = split(b);
+    const double p = a * b;
+    return {p, ((a_halves.hi * bh.hi - p) + a_halves.hi * bh.lo + a_halves.lo * bh.hi) + a_halves.lo * bh.lo};
+}
+// a * b exactly, by halves of 26 bits. |a| and |b| below 2^995.
+inline double_double two_product(double a, double b) { return two_product(a, split(a), b); }
 
 } // namespace detail
 

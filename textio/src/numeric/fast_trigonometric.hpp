@@ -1,11 +1,12 @@
-// The fast paths of SIN, COS, TAN, ASIN, ACOS, ATAN and ATAN2: each computes in plain
-// double arithmetic from a table and a short polynomial, with a known bound on its
-// error, and returns its result only where that bound settles the correct rounding.
-// Every other argument, and every result it cannot settle, is no_answer: the caller
-// then takes the exact path. An argument is checked before anything is computed, so that no
-// operation of a fast path overflows, underflows, divides by zero or is invalid: they
-// run with the traps as the program has them. Only IEEE operations rounded as written
-// are used, so that the results are the same bits on every platform.
+// The fast paths of SIN, COS and TAN (those of the inverse functions are in
+// fast_inverse_trigonometric.hpp): each computes in plain double arithmetic from a table
+// and a short polynomial, with a known bound on its error, and returns its result only
+// where that bound settles the correct rounding. Every other argument, and every result
+// it cannot settle, is no_answer: the caller then takes the exact path. An argument is
+// checked before anything is computed, so that no operation of a fast path overflows,
+// underflows, divides by zero or is invalid: they run with the traps as the program has
+// them. Only IEEE operations rounded as written are used, so that the results are the
+// same bits on every platform.
 #pragma once
 
 #include "numeric/fast_exponential.hpp"
@@ -16,13 +17,6 @@ namespace textio {
 double fast_sin(double x);
 double fast_cos(double x);
 double fast_tan(double x);
-// For 2^-100 <= |x| < 1.
-double fast_asin(double x);
-double fast_acos(double x);
-// For 2^-100 <= |x| < 2^100.
-double fast_atan(double x);
-// For x and y of magnitudes within [2^-500, 2^500], the smaller at least 2^-100 of the larger.
-double fast_atan2(double y, double x);
 
 // The exact paths of the double forms (intrinsics.cpp), which the fast paths fall back
 // on: for the tests, which compare the two.
@@ -30,10 +24,6 @@ namespace exact {
 double SIN(double x);
 double COS(double x);
 double TAN(double x);
-double ASIN(double x);
-double ACOS(double x);
-double ATAN(double x);
-double ATAN2(double y, double x);
 } // namespace exact
 
 } // namespace textio

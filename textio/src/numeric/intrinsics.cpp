@@ -1,7 +1,7 @@
 // The intrinsic functions: each computes in double_double with the traps held, checks its
 // argument and its result, and rounds once to double. Where a function has a fast path
-// (fast_exponential.cpp, fast_trigonometric.cpp), this is its exact path, for the
-// arguments and results that the fast one leaves.
+// (fast_exponential.cpp, fast_trigonometric.cpp, fast_inverse_trigonometric.cpp), this is
+// its exact path, for the arguments and results that the fast one leaves.
 #include "textio/intrinsics.hpp"
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "numeric/double_double.hpp"
 #include "numeric/exponential.hpp"
 #include "numeric/fast_exponential.hpp"
+#include "numeric/fast_inverse_trigonometric.hpp"
 #include "numeric/fast_trigonometric.hpp"
 #include "numeric/fpenv.hpp"
 #include "runtime/report.hpp"

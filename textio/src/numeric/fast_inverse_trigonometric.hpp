@@ -1,0 +1,28 @@
+// The fast paths of ASIN, ACOS, ATAN and ATAN2, on the terms of fast_trigonometric.hpp:
+// plain double arithmetic with a bound on its error, no_answer for every argument and
+// result it leaves to the exact path, no exception but inexact, the same bits on every
+// platform.
+#pragma once
+
+#include "numeric/fast_exponential.hpp"
+
+namespace textio {
+
+// For 2^-100 <= |x| < 1.
+double fast_asin(double x);
+double fast_acos(double x);
+// For 2^-100 <= |x| < 2^100.
+double fast_atan(double x);
+// For x and y of magnitudes within [2^-500, 2^500], the smaller at least 2^-100 of the larger.
+double fast_atan2(double y, double x);
+
+// The exact paths of the double forms (intrinsics.cpp), which the fast paths fall back
+// on: for the tests, which compare the two.
+namespace exact {
+double ASIN(double x);
+double ACOS(double x);
+double ATAN(double x);
+double ATAN2(double y, double x);
+} // namespace exact
+
+} // namespace textio
