@@ -336,15 +336,16 @@ constexpr double reduction_error = 0x1p-95;
 struct split_entry {
     double hi, lo, high, low;
 };
-constexpr std::array<split_entry, 257> split_sine_table = [] {
+template <std::size_t size> constexpr std::array<split_entry, size> split(const dd (&table)[size]) {
     constexpr double splitter = 134217729.0; // 2^27 + 1
-    std::array<split_entry, 257> t{};
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const double hi = sine_table[i].hi, s = splitter * hi, high = s - (s - hi);
-        t[i] = {hi, sine_table[i].lo, high, hi - high};
+    std::array<split_entry, size> t{};
+    for (std::size_t i = 0; i < size; ++i) {
+        const double hi = table[i].hi, s = splitter * hi, high = s - (s - hi);
+        t[i] = {hi, table[i].lo, high, hi - high};
     }
     return t;
-}();
+}
+constexpr std::array<split_entry, 257> split_sine_table = split(sine_table);
 
 // v with its sign flipped where `sign` is the sign bit: exact, as a product by -1 is.
 double flipped(double v, std::uint64_t sign) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(v) ^ sign); }
@@ -398,7 +399,7 @@ dd sine_kernel(const reduced& r, const series& e, const split_entry& a, const sp
                          ((a.lo + p.lo) + (b.hi * r.lo + (b.lo * r.hi - a.hi * r.hi * r.lo)));
     return {s.hi, s.lo + small};
 }
-constexpr double sine_error = 0x1p-66, tangent_error = 0x1p-65;
+constexpr double sine_error = 0x1p-66;
 
 // sin(x + quarters pi/2) rounded, if the bound settles it.
 double sine(double x, unsigned quarters) {
@@ -617,18 +618,303 @@ dd cofunction(double x) {
     return {r, (((a.hi - q.hi) - q.lo) + a.lo) / (2 * r)};
 }
 
-// tan(t + r) = (a + b tan r) / (b - a tan r) with (a, b) = (sin t, cos t): the sine
-// kernel's sin(t + r) and cos(t + r) over cos r, which need no cos r - 1. tan r = r +
-// tail, the series to r^7 (r^9 and past it are below 2^-72.3 of r), with the low part
-// of r in the tail. Each of the two is normalised; its bound is the sine kernel's
-// without the term of cos r - 1 and its roundings, within 2^-67 of it; the quotient adds
-// their errors, and 2^-103 of its own. Where either is below 2^-20, the reduction's
-// error may be more than 2^-75 of it: such an x is left to the exact path.
-dd tangent_part(const split_entry& a, const split_entry& b, const reduced& r, double tail) {
-    const dd p = entry_product(b, r.hi);
-    const dd s = quick_two_sum(a.hi, p.hi);
-    return quick_two_sum(s.hi, s.lo + ((a.lo + p.lo) + (b.hi * tail + b.lo * r.hi)));
+// tan(k pi/512) for k from 0 to 255, each as a pair to within 2^-106 of it, and 1 in
+// place of the pole at k = 256: half of the period, from which the other half follows.
+constexpr dd tangent_table[257] = {
+    {0x0.0p+0, 0x0.0p+0},
+    {0x1.9221000157a0fp-8, -0x1.9c58180d640dap-63},
+    {0x1.9224e047e368ep-7, -0x1.a3da9c08120b7p-62},
+    {0x1.2da080b45c00cp-6, 0x1.59a58dd2e02d8p-62},
+    {0x1.92346247a91f0p-6, -0x1.13b5915a8e316p-64},
+    {0x1.f6d005e6cea06p-6, -0x1.fa98f10d612ecp-60},
+    {0x1.2dbaae9a05db0p-5, -0x1.3753f24c8eeb4p-59},
+    {0x1.60132d48b55c3p-5, -0x1.42748a2714120p-59},
+    {0x1.927278a3b1162p-5, 0x1.ada13ceebab9dp-64},
+    {0x1.c4d98ad5cdd2ap-5, 0x1.577a7db1fa2f7p-59},
+    {0x1.f7495ea3f3783p-5, -0x1.07ea8d1aa6faep-59},
+    {0x1.14e177c057ff5p-4, -0x1.883b2ceaebf19p-58},
+    {0x1.2e239ccff3831p-4, 0x1.87a2cb08f812cp-58},
+    {0x1.476b9d0550adep-4, -0x1.8cc6762622703p-61},
+    {0x1.60b9f7597fdecp-4, 0x1.d22b8ec11f006p-60},
+    {0x1.7a0f2b442a1f8p-4, -0x1.c78d625305992p-58},
+    {0x1.936bb8c5b2da2p-4, 0x1.87d054f689d7ap-58},
+    {0x1.acd02071704d7p-4, 0x1.6a6ba636596dep-58},
+    {0x1.c63ce377fc802p-4, -0x1.43faadb4fa996p-58},
+    {0x1.dfb283b1a07bbp-4, -0x1.716abf69a1c10p-61},
+    {0x1.f93183a8db9e9p-4, -0x1.12206d2ac3013p-59},
+    {0x1.095d3352846e3p-3, 0x1.00606a68580acp-57},
+    {0x1.1626d85a91e70p-3, -0x1.007bfc8d53bd6p-58},
+    {0x1.22f5f35d57bcdp-3, -0x1.47c5ee6b78bcbp-58},
+    {0x1.2fcac73a60640p-3, 0x1.2cfb5a746f62cp-58},
+    {0x1.3ca597459751dp-3, -0x1.e486883e3d808p-58},
+    {0x1.4986a74cf4e57p-3, 0x1.9ab2dced77971p-57},
+    {0x1.566e3b9e3f35dp-3, 0x1.2e02f2f8066cep-58},
+    {0x1.635c990ce0d36p-3, -0x1.9debab5988b6bp-58},
+    {0x1.705204f7d6965p-3, -0x1.dc1a13f73a98ap-57},
+    {0x1.7d4ec54fb5968p-3, 0x1.fb9248f211674p-59},
+    {0x1.8a53209cca730p-3, 0x1.d46dbc1dab441p-58},
+    {0x1.975f5e0553158p-3, 0x1.ef5d367441946p-61},
+    {0x1.a473c553d4277p-3, 0x1.fb2a237303741p-58},
+    {0x1.b1909efd8b762p-3, 0x1.8448dfdb1cb08p-58},
+    {0x1.beb63429008c0p-3, -0x1.6a7062ee4e093p-58},
+    {0x1.cbe4ceb4b4cf2p-3, 0x1.4a5be32c624f4p-57},
+    {0x1.d91cb93df47ebp-3, 0x1.b6a75472016f1p-57},
+    {0x1.e65e3f27c9f2ap-3, 0x1.f636049d8d810p-57},
+    {0x1.f3a9aca2148cfp-3, -0x1.796ce5d7450c0p-57},
+    {0x1.007fa758626aep-2, 0x1.5a6d6c3c8b6a7p-57},
+    {0x1.072fb9999fa4ap-2, -0x1.493c741349565p-56},
+    {0x1.0de53475f3b3cp-2, 0x1.7b35cc20fc4b0p-57},
+    {0x1.14a03fc3ea543p-2, -0x1.cbb61a2077508p-62},
+    {0x1.1b6103d3597e9p-2, 0x1.cbda4f63658a0p-57},
+    {0x1.2227a971684eep-2, -0x1.55ab4c276dcdbp-57},
+    {0x1.28f459ecad74dp-2, 0x1.0336036e321e9p-60},
+    {0x1.2fc73f19661bap-2, 0x1.556b3ac8066d3p-56},
+    {0x1.36a08355c63dcp-2, -0x1.d704d1bfdb6e8p-57},
+    {0x1.3d80518e6361fp-2, 0x1.227debef74457p-60},
+    {0x1.4466d542bac92p-2, -0x1.04fe7bde135dfp-56},
+    {0x1.4b543a89d41bcp-2, -0x1.acd0e4c5da89cp-57},
+    {0x1.5248ae1701b17p-2, 0x1.be976387851c1p-56},
+    {0x1.59445d3ebf968p-2, 0x1.f72abea6f5227p-56},
+    {0x1.604775fbb27dfp-2, 0x1.ac77af460d60ap-57},
+    {0x1.675226f3c7da8p-2, 0x1.b57c0df58546cp-56},
+    {0x1.6e649f7d78649p-2, 0x1.78e945dc3913cp-57},
+    {0x1.757f0fa52e5eap-2, -0x1.91fe359dd101ap-57},
+    {0x1.7ca1a832d0f84p-2, -0x1.ee4e2b216ab8cp-56},
+    {0x1.83cc9aaf763bdp-2, -0x1.c46bf2e4a90bap-56},
+    {0x1.8b00196b3d022p-2, -0x1.7327a64e1229dp-57},
+    {0x1.923c57835075bp-2, 0x1.a89d143f62bf4p-58},
+    {0x1.998188e816bf0p-2, 0x1.3dc181e8f9a99p-56},
+    {0x1.a0cfe2638c83bp-2, 0x1.5d54f80edaf7dp-58},
+    {0x1.a827999fcef32p-2, 0x1.08b2fb1366ea9p-56},
+    {0x1.af88e52dd62dbp-2, 0x1.2c894893bfd9ep-56},
+    {0x1.b6f3fc8c61e5bp-2, -0x1.a1a6ac60f81efp-57},
+    {0x1.be69182f1a2d9p-2, -0x1.ebf8a40d0c6a8p-56},
+    {0x1.c5e87185e67b6p-2, 0x1.ff57fa14eec2fp-59},
+    {0x1.cd7243047cff2p-2, 0x1.89c1387d40656p-56},
+    {0x1.d506c82a2c800p-2, 0x1.e19808ba6ac14p-57},
+    {0x1.dca63d89e30d4p-2, -0x1.ff18c18d04637p-56},
+    {0x1.e450e0d273e7ap-2, 0x1.41522f15e53c5p-56},
+    {0x1.ec06f0d71f23cp-2, -0x1.db6f860989f83p-56},
+    {0x1.f3c8ad985d9eep-2, 0x1.56988da4c4bacp-59},
+    {0x1.fb96584cf400cp-2, 0x1.c5f10532fd243p-57},
+    {0x1.01b819b5a7cf7p-1, 0x1.0bfceebbe8797p-55},
+    {0x1.05ab4159981ccp-1, -0x1.35f29ac112948p-61},
+    {0x1.09a4c59bd0d4dp-1, -0x1.50ca527eaf477p-59},
+    {0x1.0da4c9b4a45e5p-1, -0x1.0def876861019p-57},
+    {0x1.11ab7190834ecp-1, -0x1.e564bcd1e635dp-55},
+    {0x1.15b8e1d57b2a0p-1, 0x1.08a4589c4729bp-58},
+    {0x1.19cd3fe8e405dp-1, -0x1.4e47e0a655706p-55},
+    {0x1.1de8b1f53efe6p-1, -0x1.34db022a94b28p-56},
+    {0x1.220b5ef047825p-1, 0x1.aed6fb930f332p-58},
+    {0x1.26356ea13991fp-1, 0x1.cf5865324214cp-58},
+    {0x1.2a6709a74f289p-1, 0x1.6e6d4a65123b1p-56},
+    {0x1.2ea059807720bp-1, 0x1.0e4b1a5870969p-55},
+    {0x1.32e1889047ffdp-1, -0x1.10b4421e6a4f8p-55},
+    {0x1.372ac22731344p-1, 0x1.52f535e42ee64p-58},
+    {0x1.3b7c3289ed6f3p-1, -0x1.c4afc9c7cbe7ep-55},
+    {0x1.3fd606f938e45p-1, -0x1.ab10eaaa991f0p-57},
+    {0x1.44386db9ce5dbp-1, -0x1.a7d457cee5076p-55},
+    {0x1.48a3961cae342p-1, -0x1.68e102cc0e053p-55},
+    {0x1.4d17b087b265dp-1, -0x1.885b7a8a267fbp-56},
+    {0x1.5194ee7e732b8p-1, -0x1.50e0626be2dc1p-63},
+    {0x1.561b82ab7f990p-1, 0x1.7a8c52172b675p-55},
+    {0x1.5aaba0e9ee02ep-1, -0x1.466b27a6d9111p-56},
+    {0x1.5f457e4f4812ep-1, 0x1.f71fdb590c2bap-55},
+    {0x1.63e95135d6a93p-1, -0x1.6133d5b89604ep-55},
+    {0x1.6897514751db6p-1, 0x1.439bc2d43ebfcp-56},
+    {0x1.6d4fb787f99f3p-1, -0x1.5e3a5c2f2cb5ap-56},
+    {0x1.7212be621be6dp-1, 0x1.ad52a614d0f8ep-55},
+    {0x1.76e0a1b20d38cp-1, -0x1.705787694f1ffp-57},
+    {0x1.7bb99ed2990cfp-1, -0x1.aa7538e44e996p-55},
+    {0x1.809df4a9ef840p-1, 0x1.94f63253403fap-56},
+    {0x1.858de3b716571p-1, 0x1.c682666d6d8c7p-55},
+    {0x1.8a89ae1fe32fdp-1, 0x1.88ef6938a6827p-56},
+    {0x1.8f9197bf85eebp-1, -0x1.78bf71a952738p-56},
+    {0x1.94a5e635a9befp-1, 0x1.dfd6d20097b80p-55},
+    {0x1.99c6e0f634394p-1, 0x1.1a76b9103fbfap-55},
+    {0x1.9ef4d159aa3acp-1, 0x1.ed6874956fde5p-56},
+    {0x1.a43002ae42850p-1, -0x1.a6db80fe796fep-56},
+    {0x1.a978c249aeacdp-1, -0x1.a6575846a4497p-55},
+    {0x1.aecf5f9ba35a6p-1, 0x1.5b5f994ac2a63p-59},
+    {0x1.b4342c41295eep-1, 0x1.69cd436f4f318p-55},
+    {0x1.b9a77c18c1af2p-1, 0x1.6fc7e578d57abp-56},
+    {0x1.bf29a55766e72p-1, 0x1.609cf3f0939dap-57},
+    {0x1.c4bb009e77983p-1, -0x1.2f33321f26146p-58},
+    {0x1.ca5be912954b0p-1, 0x1.426f1a2e2a8c6p-59},
+    {0x1.d00cbc7384d2ep-1, 0x1.8dcad85e60fbep-56},
+    {0x1.d5cddb351d4e5p-1, -0x1.aaeb45277878ap-55},
+    {0x1.db9fa89953fcfp-1, 0x1.bd3a07e67cab7p-61},
+    {0x1.e1828acb73edep-1, 0x1.4ffd4fb869fc6p-55},
+    {0x1.e776eafc91706p-1, 0x1.915eabb7f20cbp-55},
+    {0x1.ed7d35814a2b6p-1, -0x1.8e4aaf286f348p-55},
+    {0x1.f395d9f0e3c92p-1, -0x1.47d150a88aa18p-58},
+    {0x1.f9c14b45dc420p-1, -0x1.63135ab2a81b3p-56},
+    {0x1.0000000000000p+0, 0x0.0p+0},
+    {0x1.032939240daeap+0, 0x1.07e6e8368baa4p-55},
+    {0x1.065c900aaf2d8p+0, 0x1.eaf9102cca0edp-54},
+    {0x1.099a45aa45736p+0, -0x1.b5352d720111ep-55},
+    {0x1.0ce29d0883c99p+0, 0x1.4986267a7063bp-54},
+    {0x1.1035db4ff92e7p+0, 0x1.577fff0a8a8e8p-54},
+    {0x1.139447e6a86eep+0, -0x1.4b91328f14045p-54},
+    {0x1.16fe2c85bea30p+0, -0x1.8dc88c3b6688ap-55},
+    {0x1.1a73d55278c4bp+0, 0x1.946cc0b66979fp-54},
+    {0x1.1df590f84a358p+0, 0x1.c3284635a4027p-55},
+    {0x1.2183b0c4573ffp+0, -0x1.a41539f49e916p-54},
+    {0x1.251e88c257ed5p+0, 0x1.8083dd8cff812p-59},
+    {0x1.28c66fdaf8f09p+0, 0x1.0322c95986960p-55},
+    {0x1.2c7bbff3d1e8dp+0, 0x1.b9358f3057e84p-58},
+    {0x1.303ed61109e20p+0, 0x1.d71d875f24fe6p-54},
+    {0x1.34101278c4bc0p+0, 0x1.4c8d786bcef1cp-54},
+    {0x1.37efd8d87607ep+0, -0x1.87e5ad9735569p-56},
+    {0x1.3bde906c37fafp+0, -0x1.541cc6df40726p-54},
+    {0x1.3fdca42847507p+0, -0x1.202daaacc78c6p-54},
+    {0x1.43ea82e4c75c2p+0, 0x1.6d78ea27af3c4p-54},
+    {0x1.48089f8bf42ccp+0, 0x1.f86b7ea4ce3dcp-54},
+    {0x1.4c37714aeb71dp+0, -0x1.3ef6b2a9974cap-54},
+    {0x1.507773c537eadp+0, 0x1.5637c70f9028cp-54},
+    {0x1.54c9274b4e7c7p+0, -0x1.92a8c34fbe5f2p-54},
+    {0x1.592d11142fa55p+0, 0x1.6a085e3bc3af6p-55},
+    {0x1.5da3bb7a6400fp+0, -0x1.61145db86725ep-55},
+    {0x1.622db63c8ecc2p+0, 0x1.b5f504ce2b0a7p-54},
+    {0x1.66cb96c1d60e9p+0, 0x1.38f54c5b82abfp-58},
+    {0x1.6b7df86265200p+0, -0x1.50debdd3e20b2p-54},
+    {0x1.70457cb453d0bp+0, 0x1.60fbfe4bfe84cp-56},
+    {0x1.7522cbdd428a8p+0, 0x1.3d8c08320316bp-55},
+    {0x1.7a1694e90260fp+0, 0x1.3517dc2b1a420p-56},
+    {0x1.7f218e25a7461p+0, 0x1.419fa6954928fp-54},
+    {0x1.844475856a889p+0, 0x1.96ede4b68c06dp-54},
+    {0x1.89801106cc709p+0, 0x1.bddea0fec54c4p-54},
+    {0x1.8ed52f236d5a1p+0, -0x1.e053f9bb62925p-57},
+    {0x1.9444a7462122ap+0, 0x1.ccbeeba3801a8p-54},
+    {0x1.99cf5a48cb419p+0, 0x1.e0076b84f927dp-54},
+    {0x1.9f7632fa9e871p+0, -0x1.d65af627fd7a8p-54},
+    {0x1.a53a26af696efp+0, 0x1.1571b2bfcf690p-65},
+    {0x1.ab1c35d8a74eap+0, -0x1.b6fb77846d763p-56},
+    {0x1.b11d6ca91f962p+0, 0x1.38ddac85e2daep-54},
+    {0x1.b73ee3c3ef16ap+0, -0x1.6e89cdf4598adp-54},
+    {0x1.bd81c0f7ebf19p+0, -0x1.2bd3d47a52c13p-54},
+    {0x1.c3e738086bc0fp+0, 0x1.0a392d9ac6a3bp-54},
+    {0x1.ca708b848cee5p+0, 0x1.ee1975ad8eeb8p-54},
+    {0x1.d11f0dae40609p+0, -0x1.3be120883efe4p-56},
+    {0x1.d7f421726ffadp+0, -0x1.6746ef769d9a7p-55},
+    {0x1.def13b73c1406p+0, 0x1.0fb3e75c7098ep-55},
+    {0x1.e617e3299a421p+0, -0x1.54f0ac9fffa4bp-57},
+    {0x1.ed69b4153a45dp+0, -0x1.68b87129d61a6p-54},
+    {0x1.f4e85f0ee7f53p+0, 0x1.aae6c0df4ed3bp-54},
+    {0x1.fc95abad6cf4ap+0, 0x1.b7127cf34b46cp-55},
+    {0x1.0239bce529abap+1, 0x1.ff408713cd310p-54},
+    {0x1.0641e192ceab3p+1, 0x1.4e550b987cec2p-54},
+    {0x1.0a644e95fe012p+1, -0x1.ae329439115f3p-53},
+    {0x1.0ea21d716fbf7p+1, 0x1.7ce6cb463c972p-54},
+    {0x1.12fc777f0e0edp+1, 0x1.caf7e498b588cp-53},
+    {0x1.17749711a6679p+1, 0x1.e82de7a7702b0p-55},
+    {0x1.1c0bc8afcb6c0p+1, -0x1.c376182494a93p-54},
+    {0x1.20c36c6a7f38ep+1, -0x1.291fd400280bfp-54},
+    {0x1.259cf7528d443p+1, -0x1.ba04a071d4940p-53},
+    {0x1.2a99f50fd4f4fp+1, -0x1.d16b14ea167bap-53},
+    {0x1.2fbc099e2caa4p+1, 0x1.91141407ef512p-53},
+    {0x1.3504f333f9de6p+1, 0x1.21165f626cdd5p-53},
+    {0x1.3a768c5720be0p+1, -0x1.143890257e32ep-54},
+    {0x1.4012ce2586a17p+1, 0x1.713e56b78f98ep-53},
+    {0x1.45dbd2d7127d9p+1, 0x1.06ced84b9c46ap-55},
+    {0x1.4bd3d87fe0650p+1, -0x1.82c5b9ae77a8bp-53},
+    {0x1.51fd441a46076p+1, 0x1.46ba8f5d989a6p-54},
+    {0x1.585aa4e1530fap+1, -0x1.bc3860b76a0c1p-53},
+    {0x1.5eeeb805afadep+1, -0x1.42025bfab811cp-53},
+    {0x1.65bc6cc825147p+1, 0x1.aca947bfb1dccp-56},
+    {0x1.6cc6e906c04bcp+1, -0x1.d2fc51dc2dc71p-54},
+    {0x1.74118e4b6a7c8p+1, 0x1.9332f9992f13cp-53},
+    {0x1.7b9fff6d0fddap+1, 0x1.951d1ee46ecd1p-53},
+    {0x1.837626d70fdb8p+1, 0x1.b35c6e3b49ecdp-55},
+    {0x1.8b983d8dc94fap+1, -0x1.936025f8ca789p-55},
+    {0x1.940ad30abc792p+1, -0x1.c5fa353e91db7p-55},
+    {0x1.9cd2d60f0ef6cp+1, 0x1.0857ff87039f2p-56},
+    {0x1.a5f59e90600ddp+1, -0x1.b7a14d0d691bep-54},
+    {0x1.af78f8e9f9341p+1, -0x1.1773f7a839e61p-53},
+    {0x1.b9633283b6d14p+1, 0x1.3b155ea971faep-55},
+    {0x1.c3bb2828cb90ep+1, 0x1.144a55158ba8bp-53},
+    {0x1.ce885653127e7p+1, 0x1.77f638a8d7d8ap-56},
+    {0x1.d9d2ebbc6c612p+1, 0x1.09056fe963981p-57},
+    {0x1.e5a3de972a377p+1, -0x1.bc26eb46532f3p-54},
+    {0x1.f20504e174552p+1, 0x1.0fc052b70e2b5p-54},
+    {0x1.ff01305ecd8dcp+1, -0x1.89fcd637fbf3bp-55},
+    {0x1.0652276fadc75p+2, -0x1.c04f3f874a6b2p-53},
+    {0x1.0d7dc7cff4c9ep+2, 0x1.bd764f61bf3dbp-52},
+    {0x1.150ac75cbe4f3p+2, -0x1.eb203f90317e8p-52},
+    {0x1.1d0143e71565fp+2, -0x1.ee737686fd43ep-53},
+    {0x1.256a48b2ee6bfp+2, 0x1.d186e1788b4a6p-54},
+    {0x1.2e4ff1626b949p+2, -0x1.39fb1a029e4cep-54},
+    {0x1.37bd933a73962p+2, 0x1.168193a3b5923p-52},
+    {0x1.41bfee2424771p+2, 0x1.10706fed37f0ep-55},
+    {0x1.4c65672a6cf51p+2, -0x1.0edfe4aff3742p-53},
+    {0x1.57be4eaa5e11bp+2, -0x1.fb3a54724e178p-54},
+    {0x1.63dd350911c45p+2, -0x1.2b19315723e0ep-52},
+    {0x1.70d751908c1b1p+2, -0x1.10e285b56fe74p-52},
+    {0x1.7ec500285c763p+2, 0x1.37eb05650f2d8p-52},
+    {0x1.8dc25c117782bp+2, -0x1.4ca69b1383902p-53},
+    {0x1.9defffc4e933bp+2, -0x1.b2214ee13ad9cp-53},
+    {0x1.af73f4ca3310fp+2, -0x1.ae397239c5a0dp-53},
+    {0x1.c27ae21ea18f2p+2, 0x1.e9a63ff0ae9bcp-52},
+    {0x1.d7398d15e70dbp+2, -0x1.d50328dd1a53ep-52},
+    {0x1.edeec831be5aep+2, -0x1.d841c93f9b5d1p-54},
+    {0x1.0372fb36b87e2p+3, -0x1.d4a376685482fp-52},
+    {0x1.113d2cd7580aep+3, -0x1.ab982d386caafp-53},
+    {0x1.208dbdae055efp+3, -0x1.d383613dd12e5p-52},
+    {0x1.31a991a34e753p+3, -0x1.93a9ef343ae06p-51},
+    {0x1.44e6c595afdccp+3, 0x1.351daea79411dp-51},
+    {0x1.5ab26d00e665fp+3, -0x1.84bb5fc273222p-52},
+    {0x1.7398c57f3f1adp+3, -0x1.aff96fee0f57cp-51},
+    {0x1.9051334b82241p+3, -0x1.b6b67f274b50bp-51},
+    {0x1.b1d03c03d2f7fp+3, 0x1.67e518f25e3f8p-52},
+    {0x1.d963500567bdap+3, 0x1.cfec60c90fd44p-51},
+    {0x1.046e9fe60a77ep+4, -0x1.e4d5b07ab794fp-50},
+    {0x1.21702a737045dp+4, 0x1.6aea0c9ff065fp-50},
+    {0x1.45affed201b55p+4, -0x1.b6e6b4de0cd24p-56},
+    {0x1.7448cf15e3757p+4, 0x1.d56555ccdd1e3p-50},
+    {0x1.b267195b1ffaep+4, 0x1.356e28008d848p-54},
+    {0x1.04ad79e6c751bp+5, -0x1.c42a0731b2823p-50},
+    {0x1.45e2455e4aaa7p+5, 0x1.e2447b82ca2f3p-50},
+    {0x1.b28ccd6b36866p+5, 0x1.961afac776f49p-53},
+    {0x1.45eed6854ce99p+6, -0x1.e9228d4858457p-51},
+    {0x1.45f1fac74cec4p+7, -0x1.b2b7b8048c584p-49},
+    {0x1.0000000000000p+0, 0x0.0p+0}, // the pole's stand-in
+};
+constexpr std::array<split_entry, 257> split_tangent_table = split(tangent_table);
+
+// tan(t + r) = n / d, as pairs that are not normalised.
+struct tangent_parts {
+    dd n, d;
+};
+
+// tan(t + r) = (a + b tan r) / (b - a tan r) with a = tan t and b = 1, or a = 1 and b =
+// 0 at the pole t = pi/2 (where it is -1 / tan r); t is taken modulo pi, tan(pi - t)
+// being -tan t. tan r = r.hi + tail, the series to r^7 with the low part of r: r^9 and
+// past it are below 2^-72.3 of r, the roundings 2^-68.6, so tail is within 2^-68.4 of
+// tan r. An error e relative to tan r carries into tan(t + r) at most e (1 + 2^-16) of
+// it, for t + r is at least |r| from a multiple of pi/2. a + b r.hi is a quick sum (|a|
+// >= tan(pi/512) is twice |r| at most, or a is 0), so |tan r| <= |n| and |a| <= 2 |n|:
+// the two roundings of the low parts are 2^-71 of n each. a.hi r.hi is an exact product
+// and b less it a quick sum (|a r| <= 1/2); with |d| >= 1/2 (or d = -tan r) the three
+// roundings of the rest are 2^-71.3 of d each. The tables' pairs add 2^-104.
+tangent_parts tangent_kernel(const reduced& r) {
+    const unsigned m = r.n & 511, k = m > 256 ? 512 - m : m;
+    const split_entry& e = split_tangent_table[k];
+    const double sign = m > 256 ? -1.0 : 1.0;
+    const split_entry a{sign * e.hi, sign * e.lo, sign * e.high, sign * e.low};
+    const double b = k != 256;
+    const double z = r.hi * r.hi;
+    const double tail =
+        r.lo + (r.hi * z * (0x1.5555555555555p-2 + z * (0x1.1111111111111p-3 + z * 0x1.ba1ba1ba1ba1cp-5)) + r.lo * z);
+    const dd s = quick_two_sum(a.hi, b * r.hi);
+    const dd p = entry_product(a, r.hi), c = quick_two_sum(b, -p.hi);
+    return {{s.hi, s.lo + (a.lo + b * tail)}, {c.hi, c.lo - (p.lo + (a.hi * tail + a.lo * r.hi))}};
 }
+// The quotient of n and d: each low part is below 2^-18.2 of its pair, so that the
+// remainder is below 2^-17.2 of n and its roundings and that of its quotient are 2^-68.4
+// of the result. With the parts' errors, below 2^-67 in all. Where n or d is below 2^-20,
+// x lies so near a multiple of pi/2 that the reduction's error may be more than 2^-75 of
+// the result: such an x is left to the exact path; elsewhere it is below 2^-87 of it.
+constexpr double tangent_error = 0x1p-66;
 
 } // namespace
 
@@ -639,14 +925,12 @@ double fast_cos(double x) { return sine(x, 1); }
 double fast_tan(double x) {
     const std::optional<reduced> r = reduce(x);
     if (!r) return no_answer;
-    const angle_functions t = functions_of(r->n);
-    const double z = r->hi * r->hi;
-    const double tail =
-        r->lo + (r->hi * z * (0x1.5555555555555p-2 + z * (0x1.1111111111111p-3 + z * 0x1.ba1ba1ba1ba1cp-5)) + r->lo * z);
-    const dd s = tangent_part(t.sin, t.cos, *r, tail), c = tangent_part(t.cos, flipped(t.sin, std::uint64_t{1} << 63), *r, tail);
-    if (!within(s.hi, 0x1p-20, 2) || !within(c.hi, 0x1p-20, 2)) return no_answer;
-    const dd v = quotient(s, c);
-    return settled(v.hi, v.lo, tangent_error * std::fabs(v.hi));
+    const tangent_parts t = tangent_kernel(*r);
+    if (!within(t.n.hi, 0x1p-20, 256) || !within(t.d.hi, 0x1p-20, 2)) return no_answer;
+    const dd v = quotient(t.n, t.d);
+    const double e = t.d.lo * (1 / t.d.hi);
+    const double lo = v.lo * (1 - e * (1 - e));
+    return settled(v.hi, lo, tangent_error * std::fabs(v.hi));
 }
 
 // atan x = pi/2 - atan(1/x) beyond 1.
