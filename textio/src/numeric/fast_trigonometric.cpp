@@ -620,7 +620,7 @@ dd cofunction(double x) {
 
 // tan(k pi/512) for k from 0 to 255, each as a pair to within 2^-106 of it, and 1 in
 // place of the pole at k = 256: half of the period, from which the other half follows.
-constexpr dd tangent_table[257] = {
+constexpr dd tangent_table[256] = {
     {0x0.0p+0, 0x0.0p+0},
     {0x1.9221000157a0fp-8, -0x1.9c58180d640dap-63},
     {0x1.9224e047e368ep-7, -0x1.a3da9c08120b7p-62},
@@ -877,9 +877,8 @@ constexpr dd tangent_table[257] = {
     {0x1.b28ccd6b36866p+5, 0x1.961afac776f49p-53},
     {0x1.45eed6854ce99p+6, -0x1.e9228d4858457p-51},
     {0x1.45f1fac74cec4p+7, -0x1.b2b7b8048c584p-49},
-    {0x1.0000000000000p+0, 0x0.0p+0}, // the pole's stand-in
 };
-constexpr std::array<split_entry, 257> split_tangent_table = split(tangent_table);
+constexpr std::array<split_entry, 256> split_tangent_table = split(tangent_table);
 
 // tan(t + r) = n / d, as pairs that are not normalised.
 struct tangent_parts {
@@ -897,17 +896,17 @@ struct tangent_parts {
 // and b less it a quick sum (|a r| <= 1/2); with |d| >= 1/2 (or d = -tan r) the three
 // roundings of the rest are 2^-71.3 of d each. The tables' pairs add 2^-104.
 tangent_parts tangent_kernel(const reduced& r) {
-    const unsigned m = r.n & 511, k = m > 256 ? 512 - m : m;
-    const split_entry& e = split_tangent_table[k];
-    const double sign = m > 256 ? -1.0 : 1.0;
-    const split_entry a{sign * e.hi, sign * e.lo, sign * e.high, sign * e.low};
-    const double b = k != 256;
+    const unsigned m = r.n & 511, beyond = m > 256;
     const double z = r.hi * r.hi;
     const double tail =
         r.lo + (r.hi * z * (0x1.5555555555555p-2 + z * (0x1.1111111111111p-3 + z * 0x1.ba1ba1ba1ba1cp-5)) + r.lo * z);
-    const dd s = quick_two_sum(a.hi, b * r.hi);
-    const dd p = entry_product(a, r.hi), c = quick_two_sum(b, -p.hi);
-    return {{s.hi, s.lo + (a.lo + b * tail)}, {c.hi, c.lo - (p.lo + (a.hi * tail + a.lo * r.hi))}};
+    if (m == 256) return {{1, 0}, {-r.hi, -tail}};
+    const split_entry& e = split_tangent_table[beyond ? 512 - m : m];
+    const double sign = std::bit_cast<double>(std::uint64_t{0x3ff} << 52 | std::uint64_t{beyond} << 63);
+    const split_entry a{sign * e.hi, sign * e.lo, sign * e.high, sign * e.low};
+    const dd s = quick_two_sum(a.hi, r.hi);
+    const dd p = entry_product(a, r.hi), c = quick_two_sum(1, -p.hi);
+    return {{s.hi, s.lo + (a.lo + tail)}, {c.hi, c.lo - (p.lo + (a.hi * tail + a.lo * r.hi))}};
 }
 // The quotient of n and d: each low part is below 2^-18.2 of its pair, so that the
 // remainder is below 2^-17.2 of n and its roundings and that of its quotient are 2^-68.4
@@ -925,12 +924,12 @@ double fast_cos(double x) { return sine(x, 1); }
 double fast_tan(double x) {
     const std::optional<reduced> r = reduce(x);
     if (!r) return no_answer;
+    if ((r->n & 255) == 0 && !within(r->hi, 0x1p-20, 1)) return no_answer;
     const tangent_parts t = tangent_kernel(*r);
-    if (!within(t.n.hi, 0x1p-20, 256) || !within(t.d.hi, 0x1p-20, 2)) return no_answer;
-    const dd v = quotient(t.n, t.d);
-    const double e = t.d.lo * (1 / t.d.hi);
-    const double lo = v.lo * (1 - e * (1 - e));
-    return settled(v.hi, lo, tangent_error * std::fabs(v.hi));
+    const double q = t.n.hi / t.d.hi, inverse = 1 / t.d.hi, e = t.d.lo * inverse;
+    const dd p = two_product(q, t.d.hi);
+    const double remainder = ((t.n.hi - p.hi) + (t.n.lo - q * t.d.lo)) - p.lo;
+    return settled(q, remainder * (inverse * (1 - e * (1 - e))), tangent_error * std::fabs(q));
 }
 
 // atan x = pi/2 - atan(1/x) beyond 1.
