@@ -17,11 +17,12 @@ namespace {
 
 using namespace textio;
 
-// Arguments drawn in one of three ways.
+// Arguments drawn in one of these ways.
 enum class spread {
     uniform,      // uniform over [low, high]
     magnitudes,   // of a uniform binary exponent between those of low and high, either sign
     near_quarters, // within 2^-12 of a multiple of pi/2 up to `high`
+    near_steps,    // within 2^-40 of an odd multiple of pi/1024 up to `high`, either sign
     near_one       // 1 less a magnitude drawn so, either sign
 };
 
@@ -49,6 +50,11 @@ double draw(const sweep_case& c, std::mt19937_64& random) {
     case spread::near_quarters: {
         const double k = std::floor(std::uniform_real_distribution<double>(0, c.high / 1.5707963267948966)(random));
         return k * 1.5707963267948966 + std::uniform_real_distribution<double>(-0x1p-12, 0x1p-12)(random);
+    }
+    case spread::near_steps: {
+        const double k = std::floor(std::uniform_real_distribution<double>(0, c.high / 0.0030679615757712823)(random));
+        return sign * ((2 * k + 1) * 0.0015339807878856412 +
+                       std::uniform_real_distribution<double>(-0x1p-40, 0x1p-40)(random));
     }
     }
     return 0;
@@ -102,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       sweep_case{"tan", fast_tan_of, exact_tan, spread::uniform, -10, 10, false},
                       sweep_case{"tan_magnitudes", fast_tan_of, exact_tan, spread::magnitudes, 0x1p-27, 0x1p21, false},
                       sweep_case{"tan_near_quarters", fast_tan_of, exact_tan, spread::near_quarters, 0, 1e5, false},
+                      sweep_case{"tan_near_steps", fast_tan_of, exact_tan, spread::near_steps, 0, 1e3, false},
                       sweep_case{"asin", fast_asin_of, exact_asin, spread::uniform, -1, 1, false},
                       sweep_case{"asin_magnitudes", fast_asin_of, exact_asin, spread::magnitudes, 0x1p-110, 1, false},
                       sweep_case{"asin_near_one", fast_asin_of, exact_asin, spread::near_one, 0x1p-60, 0x1p-4, false},

@@ -1,8 +1,9 @@
 // The fast paths of the trigonometric intrinsics. SIN, COS and TAN reduce x by pi/512
-// in three parts, then take sin and cos of the multiple from a table and short series
-// in the rest; ATAN and ATAN2 take atan from a table of i/128 and a short
-// series in the angle left; ASIN and ACOS are angles of points whose other coordinate is
-// sqrt(1 - x^2). Each sum is a pair of doubles whose error has a bound, argued at its
+// in three parts; SIN and COS then take sin and cos of the multiple from a table and
+// short series in the rest, TAN the tangent of the multiple from a table and one
+// quotient with the series of tan in the rest; ATAN and ATAN2 take atan from a table of
+// i/128 and a short series in the angle left; ASIN and ACOS are angles of points whose
+// other coordinate is sqrt(1 - x^2). Each sum is a pair of doubles whose error has a bound, argued at its
 // kernel, relative to the result: the rounding test returns the rounded pair only where
 // both ends of that bound round alike.
 #include "numeric/fast_trigonometric.hpp"
@@ -618,8 +619,8 @@ dd cofunction(double x) {
     return {r, (((a.hi - q.hi) - q.lo) + a.lo) / (2 * r)};
 }
 
-// tan(k pi/512) for k from 0 to 255, each as a pair to within 2^-106 of it, and 1 in
-// place of the pole at k = 256: half of the period, from which the other half follows.
+// tan(k pi/512) for k from 0 to 255, each as a pair to within 2^-106 of it: half of the
+// period but the pole, from which the other half follows.
 constexpr dd tangent_table[256] = {
     {0x0.0p+0, 0x0.0p+0},
     {0x1.9221000157a0fp-8, -0x1.9c58180d640dap-63},
@@ -880,27 +881,31 @@ constexpr dd tangent_table[256] = {
 };
 constexpr std::array<split_entry, 256> split_tangent_table = split(tangent_table);
 
-// tan(t + r) = n / d, as pairs that are not normalised.
+// tan(t + r) = n / d, as pairs whose low parts are below 2^-18.2 of them: not
+// normalised, so that the quotient begins on the high parts.
 struct tangent_parts {
     dd n, d;
 };
 
-// tan(t + r) = (a + b tan r) / (b - a tan r) with a = tan t and b = 1, or a = 1 and b =
-// 0 at the pole t = pi/2 (where it is -1 / tan r); t is taken modulo pi, tan(pi - t)
-// being -tan t. tan r = r.hi + tail, the series to r^7 with the low part of r: r^9 and
-// past it are below 2^-72.3 of r, the roundings 2^-68.6, so tail is within 2^-68.4 of
-// tan r. An error e relative to tan r carries into tan(t + r) at most e (1 + 2^-16) of
-// it, for t + r is at least |r| from a multiple of pi/2. a + b r.hi is a quick sum (|a|
-// >= tan(pi/512) is twice |r| at most, or a is 0), so |tan r| <= |n| and |a| <= 2 |n|:
-// the two roundings of the low parts are 2^-71 of n each. a.hi r.hi is an exact product
-// and b less it a quick sum (|a r| <= 1/2); with |d| >= 1/2 (or d = -tan r) the three
-// roundings of the rest are 2^-71.3 of d each. The tables' pairs add 2^-104.
+// tan(t + r) = (a + tan r) / (1 - a tan r) with a = tan t from the table, t taken modulo
+// pi and tan(pi - t) = -tan t; at the pole t = pi/2 it is 1 / -tan r. Relative to the
+// result v:
+// - tan r = r.hi + tail, the series to r^7 with the low part of r: the terms left out
+//   are below 2^-72.3 of r, the roundings 2^-69.1 and twice 2^-71.3: 2^-68.3 in all. An
+//   error relative to tan r carries into v at most as much of it (by sin 2r / sin 2x, x
+//   = t + r being at least |r| from a multiple of pi/2).
+// - a + r.hi is a quick sum (|a| >= tan(pi/512) is twice |r| at most, or a is 0), so that
+//   |tan r| <= |n| and |a| <= 2 |n|: the two roundings of the low part are 2^-70.3 of n.
+// - a.hi r.hi is an exact product and 1 less it a quick sum (|a tan r| < 1/2, so that d
+//   > 1/2): the four roundings of the rest and the term a.lo tail left out, 2^-69 of d.
+// - The table's pairs, 2^-104.
 tangent_parts tangent_kernel(const reduced& r) {
     const unsigned m = r.n & 511, beyond = m > 256;
     const double z = r.hi * r.hi;
     const double tail =
         r.lo + (r.hi * z * (0x1.5555555555555p-2 + z * (0x1.1111111111111p-3 + z * 0x1.ba1ba1ba1ba1cp-5)) + r.lo * z);
     if (m == 256) return {{1, 0}, {-r.hi, -tail}};
+    // The sign by a product with -1 or 1, exact, and not by a branch on it.
     const split_entry& e = split_tangent_table[beyond ? 512 - m : m];
     const double sign = std::bit_cast<double>(std::uint64_t{0x3ff} << 52 | std::uint64_t{beyond} << 63);
     const split_entry a{sign * e.hi, sign * e.lo, sign * e.high, sign * e.low};
@@ -908,11 +913,7 @@ tangent_parts tangent_kernel(const reduced& r) {
     const dd p = entry_product(a, r.hi), c = quick_two_sum(1, -p.hi);
     return {{s.hi, s.lo + (a.lo + tail)}, {c.hi, c.lo - (p.lo + (a.hi * tail + a.lo * r.hi))}};
 }
-// The quotient of n and d: each low part is below 2^-18.2 of its pair, so that the
-// remainder is below 2^-17.2 of n and its roundings and that of its quotient are 2^-68.4
-// of the result. With the parts' errors, below 2^-67 in all. Where n or d is below 2^-20,
-// x lies so near a multiple of pi/2 that the reduction's error may be more than 2^-75 of
-// the result: such an x is left to the exact path; elsewhere it is below 2^-87 of it.
+// With the quotient's errors (at fast_tan), below 2^-66.2 of v.
 constexpr double tangent_error = 0x1p-66;
 
 } // namespace
@@ -921,6 +922,13 @@ double fast_sin(double x) { return sine(x, 0); }
 
 double fast_cos(double x) { return sine(x, 1); }
 
+// n / d = q + (n - q d) / d with q = n.hi / d.hi: n.hi - q d.hi is exact, and the
+// remainder, below 2^-17.3 of n, is within 2^-68.4 of v with its four roundings. It is
+// divided by d as by d.hi with 1 - e + e^2, e = d.lo / d.hi (e^3 is below 2^-54.8): with
+// four roundings the correction is within 2^-68.2 of v. The rounding test's own sums
+// add 2^-70.3, lo not being below 2^-53 of q. The reduction's error is below 2^-87 of v,
+// or 2^-75.7 within 2^-20 of a multiple of pi/2: x nearer than that, where it may be
+// more, is left to the exact path.
 double fast_tan(double x) {
     const std::optional<reduced> r = reduce(x);
     if (!r) return no_answer;
