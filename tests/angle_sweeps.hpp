@@ -18,11 +18,12 @@ namespace angle_sweeps {
 
 using textio::answered;
 
-// Arguments drawn in one of four ways.
+// Arguments drawn in one of these ways.
 enum class spread {
     uniform,      // uniform over [low, high]
     magnitudes,   // of a uniform binary exponent between those of low and high, either sign
     near_quarters, // within 2^-12 of a multiple of pi/2 up to `high`
+    near_steps,    // within 2^-40 of an odd multiple of pi/1024 up to `high`, either sign
     near_one       // 1 less a magnitude drawn so, either sign
 };
 
@@ -50,6 +51,11 @@ inline double draw(const sweep_case& c, std::mt19937_64& random) {
     case spread::near_quarters: {
         const double k = std::floor(std::uniform_real_distribution<double>(0, c.high / 1.5707963267948966)(random));
         return k * 1.5707963267948966 + std::uniform_real_distribution<double>(-0x1p-12, 0x1p-12)(random);
+    }
+    case spread::near_steps: {
+        const double k = std::floor(std::uniform_real_distribution<double>(0, c.high / 0.0030679615757712823)(random));
+        return sign * ((2 * k + 1) * 0.0015339807878856412 +
+                       std::uniform_real_distribution<double>(-0x1p-40, 0x1p-40)(random));
     }
     }
     return 0;

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       sweep_case{"cos_near_quarters", fast_cos_of, exact_cos, spread::near_quarters, 0, 1e5, false},
                       sweep_case{"tan", fast_tan_of, exact_tan, spread::uniform, -10, 10, false},
                       sweep_case{"tan_magnitudes", fast_tan_of, exact_tan, spread::magnitudes, 0x1p-27, 0x1p21, false},
-                      sweep_case{"tan_near_quarters", fast_tan_of, exact_tan, spread::near_quarters, 0, 1e5, false}),
+                      sweep_case{"tan_near_quarters", fast_tan_of, exact_tan, spread::near_quarters, 0, 1e5, false},
+                      sweep_case{"tan_near_steps", fast_tan_of, exact_tan, spread::near_steps, 0, 1e3, false}),
     name_of);
 
 } // namespace
