@@ -34,6 +34,13 @@ inline bool within(double x, double low, double high) {
     return std::isgreaterequal(x, low) && std::islessequal(x, high);
 }
 
+// The same for positive low and high by the bits, which order as the values do among
+// positive doubles, in integer registers: a negative x or a NaN falls outside.
+inline bool positive_within(double x, double low, double high) {
+    const std::uint64_t l = std::bit_cast<std::uint64_t>(low);
+    return std::bit_cast<std::uint64_t>(x) - l <= std::bit_cast<std::uint64_t>(high) - l;
+}
+
 // ---- e^t ----
 
 // 2^(j/128), j from 0 to 127: upper + middle within 2^-80 of it, upper of 26 bits so that
@@ -88,11 +95,19 @@ struct reduced {
     std::int64_t k;
     double rh, rl;
 };
-[[gnu::always_inline]] inline reduced reduce(double th, double tl) {
+// k, th 128 / ln 2 rounded, as an integer and as a double.
+struct step_count {
+    std::int64_t k;
+    double kd;
+};
+[[gnu::always_inline]] inline step_count steps(double th) {
     const double shifted = th * inverse_step + shifter;
-    const double kd = shifted - shifter;
-    const double_double r = quick_two_sum(th - kd * step_1, tl - kd * step_2);
-    return {std::bit_cast<std::int64_t>(shifted) - std::bit_cast<std::int64_t>(shifter), r.hi, r.lo};
+    return {std::bit_cast<std::int64_t>(shifted) - std::bit_cast<std::int64_t>(shifter), shifted - shifter};
+}
+[[gnu::always_inline]] inline reduced reduce(double th, double tl) {
+    const step_count n = steps(th);
+    const double_double r = quick_two_sum(th - n.kd * step_1, tl - n.kd * step_2);
+    return {n.k, r.hi, r.lo};
 }
 
 // e^r - 1 - r, q in the text above, split into its even and odd terms, so that e^-r
@@ -106,19 +121,27 @@ struct series_parts {
             r2 * rh * (0x1.5555555555555p-3 + r2 * 0x1.1111111111111p-7)};
 }
 
-// 2^(k/128) e^(rh + rl), given q.
-[[gnu::always_inline]] inline scaled_pair scaled_exp(std::int64_t k, double rh, double rl, double q) {
-    const double split = splitter * rh, r_upper = split - (split - rh), r_lower = rh - r_upper;
+// v as the sum of its upper 26 bits and the rest, each exact.
+struct halves {
+    double upper, lower;
+};
+[[gnu::always_inline]] inline halves split(double v) {
+    const double s = splitter * v, upper = s - (s - v);
+    return {upper, v - upper};
+}
+
+// 2^(k/128) (1 + rh + x), x = e^(rh + rl) - 1 - rh as rl + q, given rh's halves.
+[[gnu::always_inline]] inline scaled_pair scaled_exp(std::int64_t k, double rh, halves h, double x) {
     const power_of_two_128& power = powers_of_two_128[k & 127];
-    const double_double s = quick_two_sum(power.upper, power.upper * r_upper);
-    const double lo = ((s.lo + power.upper * r_lower) + power.middle * (1 + rh)) + power.nearest * (rl + q);
+    const double_double s = quick_two_sum(power.upper, power.upper * h.upper);
+    const double lo = ((s.lo + power.upper * h.lower) + power.middle * (1 + rh)) + power.nearest * x;
     return {s.hi, lo, static_cast<int>(k >> 7)};
 }
 
 [[gnu::always_inline]] inline scaled_pair exp_kernel(double th, double tl) {
     const reduced r = reduce(th, tl);
     const series_parts q = exp_series(r.rh);
-    return scaled_exp(r.k, r.rh, r.rl, q.even + q.odd);
+    return scaled_exp(r.k, r.rh, split(r.rh), r.rl + (q.even + q.odd));
 }
 
 // The magnitudes of t whose e^t exp_kernel() takes and leaves in the normal range.
@@ -190,5 +213,5 @@ struct log_pair {
 }
 
 // The x that log_kernel() takes: positive, normal and finite.
-inline bool log_takes(double x) { return within(x, DBL_MIN, DBL_MAX); }
+inline bool log_takes(double x) { return positive_within(x, DBL_MIN, DBL_MAX); }
 } // namespace textio::exponential_kernels

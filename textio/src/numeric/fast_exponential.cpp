@@ -19,7 +19,7 @@ constexpr double_double inverse_log10{0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-5
 } // namespace
 
 double fast_sqrt(double x) {
-    if (!within(x, DBL_TRUE_MIN, DBL_MAX)) return no_answer;
+    if (!positive_within(x, DBL_TRUE_MIN, DBL_MAX)) return no_answer;
     return std::sqrt(x);
 }
 

@@ -23,8 +23,9 @@ struct exponentials {
 [[gnu::always_inline]] inline exponentials both_exponentials(double a) {
     const reduced r = reduce(a, 0);
     const series_parts q = exp_series(r.rh);
-    const scaled_pair e = scaled_exp(r.k, r.rh, r.rl, q.even + q.odd);
-    const scaled_pair f = scaled_exp(-r.k, -r.rh, -r.rl, q.even - q.odd);
+    const halves h = split(r.rh);
+    const scaled_pair e = scaled_exp(r.k, r.rh, h, r.rl + (q.even + q.odd));
+    const scaled_pair f = scaled_exp(-r.k, -r.rh, {-h.upper, -h.lower}, -r.rl + (q.even - q.odd));
     const double down = power_of_two(f.m - e.m);
     return {{e.hi, e.lo}, {f.hi * down, f.lo * down}, e.m};
 }
@@ -115,14 +116,14 @@ double tanh_of(double a) {
 // Their arguments' sign is the results' (sinh, tanh) or none of theirs (cosh).
 double fast_sinh(double x) {
     const double a = std::fabs(x);
-    if (!within(a, tiny_limit, 709)) return no_answer;
+    if (!positive_within(a, tiny_limit, 709)) return no_answer;
     return std::copysign(sinh_of(a), x);
 }
 
 // cosh a = (e^a + e^-a) / 2, no cancellation; beyond 40, e^a / 2.
 double fast_cosh(double x) {
     const double a = std::fabs(x);
-    if (!within(a, tiny_limit, 709)) return no_answer;
+    if (!positive_within(a, tiny_limit, 709)) return no_answer;
     if (a > one_sided) return half_exp(a);
     const exponentials e = both_exponentials(a);
     const double_double c = sum_of(e);
@@ -132,7 +133,7 @@ double fast_cosh(double x) {
 // Beyond 20, tanh a is within 2^-56 of 1 and rounds to it.
 double fast_tanh(double x) {
     const double a = std::fabs(x);
-    if (!within(a, tiny_limit, DBL_MAX)) return no_answer;
+    if (!positive_within(a, tiny_limit, DBL_MAX)) return no_answer;
     return std::copysign(a > 20 ? 1 : tanh_of(a), x);
 }
 
