@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <random>
 #include <string>
-#include <string_view>
 
 #include "numeric/fast_exponential.hpp"
 
@@ -19,13 +18,9 @@ namespace fast_path_sweep {
 
 using namespace textio;
 
-// 10^6 arguments a function on the machine that builds; 10^4 on the emulated platforms,
-// x86-32 and Windows, whose jobs must stay short.
-#if defined(_WIN32) || defined(__i386__)
-constexpr int sweep = 10000;
-#else
-constexpr int sweep = std::string_view(TEXTIO_EMULATOR).empty() ? 1000000 : 10000;
-#endif
+// 10^6 arguments a function on the machine that builds; 10^4 on the other platforms,
+// whose jobs must stay short (the build sets the number).
+constexpr int sweep = TEXTIO_SWEEP_ARGUMENTS;
 
 inline std::mt19937_64 random_bits(24);
 
