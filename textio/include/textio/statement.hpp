@@ -37,9 +37,10 @@ private:
     friend statement_begin;
     [[noreturn]] void not_ended();
 
+    // The state first, at the object's own address.
     static constexpr std::size_t state_size = 512;
-    bool under_way_ = false;
     alignas(8) unsigned char state_[state_size];
+    bool under_way_;
 };
 
 } // namespace textio

@@ -19,7 +19,7 @@ namespace textio::statements {
 
 // The record of a formatted WRITE on a unit as the scanner sees it.
 struct output_record {
-    connection* c = nullptr;
+    connection* c; // set by the statement's begin
     int column() const { return textio::column(*c); }
     void set_column(int col) { textio::set_column(*c, col); }
     error literal(std::string_view s) { return put(*c, s.data(), s.size()); }

@@ -73,6 +73,8 @@ bool thread_holds_lock(const unit_lock& l) {
 namespace statements {
 
 error find_connection(core& s, std::int32_t unit, bool for_input) {
+    s.c = nullptr;
+    s.lock = nullptr;
     begin_statement(s.noted, {});
     for (;;) {
         // The table locked, so that no other thread connects or closes a unit meanwhile.
@@ -114,6 +116,33 @@ error find_connection(core& s, std::int32_t unit, bool for_input) {
     if (error e = transfer_refused(*c, for_input); e != error::none) return e;
     last = {last_transfer::key(unit, for_input), c, s.lock, s.lock->generation()};
     return error::none;
+}
+
+// With threads the console's lock or the last unit's is taken as with one, then the
+// unit's bytes are marked as in use, and the last unit is checked under its lock.
+[[gnu::noinline]] error begin_rest(core& s, std::int32_t unit, bool for_input) {
+    if (platform::single_threaded()) return look_up(s, unit, for_input);
+    unit_lock* l = nullptr;
+    connection* c = nullptr;
+    if (unit == console_unit) {
+        c = console_connections[for_input ? 1 : 0];
+        if (c != nullptr && c->connected) l = &lock_of(*c);
+    } else if (last.of == last_transfer::key(unit, for_input)) {
+        l = last.lock;
+        c = last.c;
+    }
+    if (l != nullptr && l->try_lock()) {
+        enter_unit(*l);
+        if (unit == console_unit || (l->generation() == last.generation && !c->end_of_file)) {
+            s.lock = l;
+            s.c = c;
+            begin_statement_on(s.noted, *c);
+            return error::none;
+        }
+        l->leave();
+        l->unlock();
+    }
+    return look_up(s, unit, for_input);
 }
 
 namespace {

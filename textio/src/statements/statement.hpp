@@ -144,11 +144,10 @@ struct last_transfer {
 };
 extern constinit thread_local last_transfer last;
 
-// The core made for statement `kind`, in this thread's chain of statements under way.
+// The core made for statement `kind`, in this thread's chain of statements under way;
+// its target (c, lock) is set by begin or begin_in_memory.
 inline void start(core& s, under_way kind, statement_kind noted) {
     s.outer = innermost;
-    s.c = nullptr;
-    s.lock = nullptr;
     s.failed = error::none;
     s.kind = kind;
     s.noted = noted;
@@ -160,50 +159,49 @@ inline void start(core& s, under_way kind, statement_kind noted) {
 }
 
 // The unit's connection found in the unit table, in s.c, its lock taken and the
-// statement noted with its name; a unit never opened is connected first.
+// statement noted with its name; a unit never opened is connected first. On failure
+// s.c and s.lock are none.
 error find_connection(core& s, std::int32_t unit, bool for_input);
 // The same, checked for a formatted transfer, and remembered as the last one.
 error look_up(core& s, std::int32_t unit, bool for_input);
 
-// Finds the unit's connection, in s.c, and takes its lock.
+// The begin of a statement with more than one thread, or on another unit than the
+// console's and the last one's (statement.cpp).
+error begin_rest(core& s, std::int32_t unit, bool for_input);
+
+// Finds the unit's connection, in s.c, and takes its lock. With one thread the lock is
+// taken by a plain store (it still refuses a second statement on the unit), no other
+// thread can have closed the last unit, and the console and the last unit are taken
+// here without a call.
 inline error begin(core& s, std::int32_t unit, bool for_input) {
     fpenv::check_raised();
-    if (unit == console_unit) {
-        if (connection* c = console_connections[for_input ? 1 : 0]) [[likely]] {
+    if (platform::single_threaded()) [[likely]] {
+        connection* c = nullptr;
+        if (unit == console_unit) {
+            c = console_connections[for_input ? 1 : 0];
+            if (c != nullptr && !c->connected) c = nullptr;
+        } else if (last.of == last_transfer::key(unit, for_input) &&
+                   last.lock->generation() == last.generation && !last.c->end_of_file) {
+            c = last.c;
+        }
+        if (c != nullptr) [[likely]] {
             unit_lock& l = lock_of(*c);
-            if (c->connected && l.try_lock()) [[likely]] {
-                if (!platform::single_threaded()) [[unlikely]]
-                    enter_unit(l);
+            if (l.try_lock()) [[likely]] {
                 s.lock = &l;
                 s.c = c;
                 begin_statement_on(s.noted, *c);
                 return error::none;
             }
         }
-        return look_up(s, unit, for_input);
     }
-    if (last.of == last_transfer::key(unit, for_input)) [[likely]] {
-        unit_lock& l = *last.lock;
-        if (l.try_lock()) [[likely]] {
-            if (!platform::single_threaded()) [[unlikely]]
-                enter_unit(l);
-            connection& c = *last.c;
-            if (l.generation() == last.generation && !c.end_of_file) [[likely]] {
-                s.lock = &l;
-                s.c = &c;
-                begin_statement_on(s.noted, c);
-                return error::none;
-            }
-            l.leave();
-            l.unlock();
-        }
-    }
-    return look_up(s, unit, for_input);
+    return begin_rest(s, unit, for_input);
 }
 
 // In-memory records: no unit, and their name is noted once.
 inline void begin_in_memory(core& s) {
     fpenv::check_raised();
+    s.c = nullptr;
+    s.lock = nullptr;
     s.in_memory = true;
     begin_statement_from(s.noted, &memory_name, [] { return memory_name; });
 }
