@@ -2,6 +2,7 @@
 // shares, and formatted READ and WRITE of a direct-access record, which edit the record
 // in the unit's buffer as the statements on in-memory records edit theirs.
 #include <cstdint>
+#include <memory>
 
 #include "statements/formatted_read.hpp"
 #include "statements/formatted_write.hpp"
@@ -54,7 +55,7 @@ error begin_formatted_read(formatted_read_state& s, std::int32_t unit, record_nu
     if (malformed(format)) return error::malformed_format;
     if (error e = read_direct_record(c, at); e != error::none) return e;
     s.r.record.c = nullptr;
-    s.r.record.memory.begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
+    std::construct_at(&s.r.record.memory)->begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
     return s.r.begin(elements_of(s, format), c.blanks_are_zeros);
 }
 

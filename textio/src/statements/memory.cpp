@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "statements/formatted_read.hpp"
 #include "statements/formatted_write.hpp"
@@ -67,7 +68,7 @@ error begin_formatted_read(formatted_read_state& s, const memory_text& records, 
     begin_in_memory(s);
     if (malformed(format)) return error::malformed_format;
     s.r.record.c = nullptr;
-    s.r.record.memory.begin(records);
+    std::construct_at(&s.r.record.memory)->begin(records);
     return s.r.begin(elements_of(s, format), false);
 }
 

@@ -217,7 +217,7 @@ template <class Item>
 error end_read(core& s) {
     if (s.kind != under_way::formatted_read) return error::none;
     formatted_read& r = static_cast<formatted_read_state&>(s).r;
-    return r.scan->finish(r.record);
+    return r.scan.finish(r.record);
 }
 
 } // namespace
