@@ -70,35 +70,35 @@ error write_direct_record(memory_write_state& s) {
 
 using namespace statements;
 
-output_statement WRITE(std::int32_t unit, record_number rec, const format_view& format) {
+output_statement WRITE(std::int32_t unit, record_number rec, const format_view& format) noexcept {
     return statement_begin::plain<output_statement, memory_write_state>(
         [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); });
 }
-output_statement WRITE(std::int32_t unit, record_number rec, runtime_format_arg format) {
+output_statement WRITE(std::int32_t unit, record_number rec, runtime_format_arg format) noexcept {
     return statement_begin::plain<output_statement, memory_write_state>(
         [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); }, format);
 }
-input_statement READ(std::int32_t unit, record_number rec, const format_view& format) {
+input_statement READ(std::int32_t unit, record_number rec, const format_view& format) noexcept {
     return statement_begin::plain<input_statement, formatted_read_state>(
         [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); });
 }
-input_statement READ(std::int32_t unit, record_number rec, runtime_format_arg format) {
+input_statement READ(std::int32_t unit, record_number rec, runtime_format_arg format) noexcept {
     return statement_begin::plain<input_statement, formatted_read_state>(
         [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); }, format);
 }
-output_statement_with_status WRITE(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) {
+output_statement_with_status WRITE(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) noexcept {
     return statement_begin::with_status<output_statement_with_status, memory_write_state>(
         [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); });
 }
-output_statement_with_status WRITE(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag) {
+output_statement_with_status WRITE(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag) noexcept {
     return statement_begin::with_status<output_statement_with_status, memory_write_state>(
         [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); });
 }
-input_statement_with_status READ(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) {
+input_statement_with_status READ(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
         [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); });
 }
-input_statement_with_status READ(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag) {
+input_statement_with_status READ(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
         [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); });
 }

@@ -22,19 +22,19 @@ template <class Format>
 
 using namespace statements;
 
-input_statement READ(std::int32_t unit, const format_view& format) {
+input_statement READ(std::int32_t unit, const format_view& format) noexcept {
     return statement_begin::plain<input_statement, formatted_read_state>(
         [unit, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, format); });
 }
-input_statement READ(std::int32_t unit, runtime_format_arg format) {
+input_statement READ(std::int32_t unit, runtime_format_arg format) noexcept {
     return statement_begin::plain<input_statement, formatted_read_state>(
         [unit, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, format); }, format);
 }
-input_statement_with_status READ(std::int32_t unit, const format_view& format, iostat_tag) {
+input_statement_with_status READ(std::int32_t unit, const format_view& format, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
         [unit, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, format); });
 }
-input_statement_with_status READ(std::int32_t unit, runtime_format_arg format, iostat_tag) {
+input_statement_with_status READ(std::int32_t unit, runtime_format_arg format, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
         [unit, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, format); });
 }

@@ -26,19 +26,19 @@ template <class Format>
 
 using namespace statements;
 
-formatted_output_statement WRITE(std::int32_t unit, const format_view& format) {
+formatted_output_statement WRITE(std::int32_t unit, const format_view& format) noexcept {
     return statement_begin::plain<formatted_output_statement, formatted_write_state>(
         [unit, &format](formatted_write_state& s) { return begin_formatted_write(s, unit, format); });
 }
-formatted_output_statement WRITE(std::int32_t unit, runtime_format_arg format) {
+formatted_output_statement WRITE(std::int32_t unit, runtime_format_arg format) noexcept {
     return statement_begin::plain<formatted_output_statement, formatted_write_state>(
         [unit, &format](formatted_write_state& s) { return begin_formatted_write(s, unit, format); }, format);
 }
-formatted_output_statement_with_status WRITE(std::int32_t unit, const format_view& format, iostat_tag) {
+formatted_output_statement_with_status WRITE(std::int32_t unit, const format_view& format, iostat_tag) noexcept {
     return statement_begin::with_status<formatted_output_statement_with_status, formatted_write_state>(
         [unit, &format](formatted_write_state& s) { return begin_formatted_write(s, unit, format); });
 }
-formatted_output_statement_with_status WRITE(std::int32_t unit, runtime_format_arg format, iostat_tag) {
+formatted_output_statement_with_status WRITE(std::int32_t unit, runtime_format_arg format, iostat_tag) noexcept {
     return statement_begin::with_status<formatted_output_statement_with_status, formatted_write_state>(
         [unit, &format](formatted_write_state& s) { return begin_formatted_write(s, unit, format); });
 }
@@ -58,17 +58,17 @@ auto& state_of(statement_base& b) {
 
 // The real items and the end with no kind to choose: the steps at once, inline.
 template <class End, formatted_target Target>
-void basic_formatted_output_statement<End, Target>::put(float v) {
+void basic_formatted_output_statement<End, Target>::transfer(float v) noexcept {
     auto& w = state_of<Target>(*this);
     step<End>(statement_begin::state(*this), [&w, v] { return real_step(w, v); });
 }
 template <class End, formatted_target Target>
-void basic_formatted_output_statement<End, Target>::put(double v) {
+void basic_formatted_output_statement<End, Target>::transfer(double v) noexcept {
     auto& w = state_of<Target>(*this);
     step<End>(statement_begin::state(*this), [&w, v] { return real_step(w, v); });
 }
 template <class End, formatted_target Target>
-End basic_formatted_output_statement<End, Target>::end() {
+End basic_formatted_output_statement<End, Target>::end() noexcept {
     return end_step<End>(*this, [this](core&) { return end_formatted_write(state_of<Target>(*this)); });
 }
 

@@ -20,11 +20,11 @@ error begin_list_read(list_read_state& s, std::int32_t unit) {
 
 using namespace statements;
 
-input_statement READ(std::int32_t unit) {
+input_statement READ(std::int32_t unit) noexcept {
     return statement_begin::plain<input_statement, list_read_state>(
         [unit](list_read_state& s) { return begin_list_read(s, unit); });
 }
-input_statement_with_status READ(std::int32_t unit, iostat_tag) {
+input_statement_with_status READ(std::int32_t unit, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, list_read_state>(
         [unit](list_read_state& s) { return begin_list_read(s, unit); });
 }

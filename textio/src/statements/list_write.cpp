@@ -17,11 +17,11 @@ namespace {
 
 using namespace statements;
 
-output_statement WRITE(std::int32_t unit) {
+output_statement WRITE(std::int32_t unit) noexcept {
     return statement_begin::plain<output_statement, list_write_state>(
         [unit](list_write_state& s) { return begin_list_write(s, unit); });
 }
-output_statement_with_status WRITE(std::int32_t unit, iostat_tag) {
+output_statement_with_status WRITE(std::int32_t unit, iostat_tag) noexcept {
     return statement_begin::with_status<output_statement_with_status, list_write_state>(
         [unit](list_write_state& s) { return begin_list_write(s, unit); });
 }

@@ -89,52 +89,52 @@ error begin_list_read(list_read_state& s, const memory_text& records) {
 
 using namespace statements;
 
-memory_output_statement WRITE(memory_records records, const format_view& format) {
+memory_output_statement WRITE(memory_records records, const format_view& format) noexcept {
     return statement_begin::plain<memory_output_statement, memory_write_state>(
         [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); });
 }
-memory_output_statement WRITE(memory_records records, runtime_format_arg format) {
+memory_output_statement WRITE(memory_records records, runtime_format_arg format) noexcept {
     return statement_begin::plain<memory_output_statement, memory_write_state>(
         [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); }, format);
 }
-output_statement WRITE(memory_records records) {
+output_statement WRITE(memory_records records) noexcept {
     return statement_begin::plain<output_statement, memory_list_write_state>(
         [&records](memory_list_write_state& s) { return begin_list_write(s, records); });
 }
-input_statement READ(memory_text records, const format_view& format) {
+input_statement READ(memory_text records, const format_view& format) noexcept {
     return statement_begin::plain<input_statement, formatted_read_state>(
         [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); });
 }
-input_statement READ(memory_text records, runtime_format_arg format) {
+input_statement READ(memory_text records, runtime_format_arg format) noexcept {
     return statement_begin::plain<input_statement, formatted_read_state>(
         [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); }, format);
 }
-input_statement READ(memory_text records) {
+input_statement READ(memory_text records) noexcept {
     return statement_begin::plain<input_statement, list_read_state>(
         [&records](list_read_state& s) { return begin_list_read(s, records); });
 }
 
-memory_output_statement_with_status WRITE(memory_records records, const format_view& format, iostat_tag) {
+memory_output_statement_with_status WRITE(memory_records records, const format_view& format, iostat_tag) noexcept {
     return statement_begin::with_status<memory_output_statement_with_status, memory_write_state>(
         [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); });
 }
-memory_output_statement_with_status WRITE(memory_records records, runtime_format_arg format, iostat_tag) {
+memory_output_statement_with_status WRITE(memory_records records, runtime_format_arg format, iostat_tag) noexcept {
     return statement_begin::with_status<memory_output_statement_with_status, memory_write_state>(
         [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); });
 }
-output_statement_with_status WRITE(memory_records records, iostat_tag) {
+output_statement_with_status WRITE(memory_records records, iostat_tag) noexcept {
     return statement_begin::with_status<output_statement_with_status, memory_list_write_state>(
         [&records](memory_list_write_state& s) { return begin_list_write(s, records); });
 }
-input_statement_with_status READ(memory_text records, const format_view& format, iostat_tag) {
+input_statement_with_status READ(memory_text records, const format_view& format, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
         [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); });
 }
-input_statement_with_status READ(memory_text records, runtime_format_arg format, iostat_tag) {
+input_statement_with_status READ(memory_text records, runtime_format_arg format, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
         [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); });
 }
-input_statement_with_status READ(memory_text records, iostat_tag) {
+input_statement_with_status READ(memory_text records, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, list_read_state>(
         [&records](list_read_state& s) { return begin_list_read(s, records); });
 }

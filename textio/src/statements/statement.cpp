@@ -239,122 +239,122 @@ void statement_base::not_ended() {
 // The item steps of each kind of statement are kept out of line, so that the entry
 // points only choose between them.
 template <class End>
-void basic_output_statement<End>::put(std::string_view text) {
+void basic_output_statement<End>::transfer(std::string_view text) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, text] { return character_item(s, text); });
 }
 template <class End>
-void basic_output_statement<End>::put(std::int8_t v) {
+void basic_output_statement<End>::transfer(std::int8_t v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, v] { return integer_item(s, v); });
 }
 template <class End>
-void basic_output_statement<End>::put(std::int16_t v) {
+void basic_output_statement<End>::transfer(std::int16_t v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, v] { return integer_item(s, v); });
 }
 template <class End>
-void basic_output_statement<End>::put(std::int32_t v) {
+void basic_output_statement<End>::transfer(std::int32_t v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, v] { return integer_item(s, v); });
 }
 template <class End>
-void basic_output_statement<End>::put(logical1 v) {
+void basic_output_statement<End>::transfer(logical1 v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, v] { return logical_item(s, v); });
 }
 template <class End>
-void basic_output_statement<End>::put(logical2 v) {
+void basic_output_statement<End>::transfer(logical2 v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, v] { return logical_item(s, v); });
 }
 template <class End>
-void basic_output_statement<End>::put(logical4 v) {
+void basic_output_statement<End>::transfer(logical4 v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, v] { return logical_item(s, v); });
 }
 template <class End>
-void basic_output_statement<End>::put(float v) {
+void basic_output_statement<End>::transfer(float v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, v] { return real_item(s, v); });
 }
 template <class End>
-void basic_output_statement<End>::put(double v) {
+void basic_output_statement<End>::transfer(double v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, v] { return real_item(s, v); });
 }
 template <class End>
-void basic_output_statement<End>::put(std::complex<float> v) {
+void basic_output_statement<End>::transfer(std::complex<float> v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, v] { return complex_item(s, v); });
 }
 template <class End>
-void basic_output_statement<End>::put(std::complex<double> v) {
+void basic_output_statement<End>::transfer(std::complex<double> v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, v] { return complex_item(s, v); });
 }
 template <class End>
-End basic_output_statement<End>::end() {
+End basic_output_statement<End>::end() noexcept {
     return end_step<End>(*this, [](core& s) { return end_write(s); });
 }
 
 template <class End>
-void basic_input_statement<End>::take(std::span<char> text) {
+void basic_input_statement<End>::transfer(std::span<char> text) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, &text] { return input_item(s, text); });
 }
 template <class End>
-void basic_input_statement<End>::take(std::int8_t& v) {
+void basic_input_statement<End>::transfer(std::int8_t& v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, &v] { return input_item(s, v); });
 }
 template <class End>
-void basic_input_statement<End>::take(std::int16_t& v) {
+void basic_input_statement<End>::transfer(std::int16_t& v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, &v] { return input_item(s, v); });
 }
 template <class End>
-void basic_input_statement<End>::take(std::int32_t& v) {
+void basic_input_statement<End>::transfer(std::int32_t& v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, &v] { return input_item(s, v); });
 }
 template <class End>
-void basic_input_statement<End>::take(logical1& v) {
+void basic_input_statement<End>::transfer(logical1& v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, &v] { return input_item(s, v); });
 }
 template <class End>
-void basic_input_statement<End>::take(logical2& v) {
+void basic_input_statement<End>::transfer(logical2& v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, &v] { return input_item(s, v); });
 }
 template <class End>
-void basic_input_statement<End>::take(logical4& v) {
+void basic_input_statement<End>::transfer(logical4& v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, &v] { return input_item(s, v); });
 }
 template <class End>
-void basic_input_statement<End>::take(float& v) {
+void basic_input_statement<End>::transfer(float& v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, &v] { return input_item(s, v); });
 }
 template <class End>
-void basic_input_statement<End>::take(double& v) {
+void basic_input_statement<End>::transfer(double& v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, &v] { return input_item(s, v); });
 }
 template <class End>
-void basic_input_statement<End>::take(std::complex<float>& v) {
+void basic_input_statement<End>::transfer(std::complex<float>& v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, &v] { return input_item(s, v); });
 }
 template <class End>
-void basic_input_statement<End>::take(std::complex<double>& v) {
+void basic_input_statement<End>::transfer(std::complex<double>& v) noexcept {
     core& s = statement_begin::state(*this);
     step<End>(s, [&s, &v] { return input_item(s, v); });
 }
 template <class End>
-End basic_input_statement<End>::end() {
+End basic_input_statement<End>::end() noexcept {
     return end_step<End>(*this, [](core& s) { return end_read(s); });
 }
 
