@@ -1,6 +1,8 @@
 // Formatted WRITE on a unit: its begin step and its entry points.
 #include "statements/formatted_write.hpp"
 
+#include <type_traits>
+
 namespace textio {
 namespace statements {
 
@@ -69,7 +71,11 @@ void basic_formatted_output_statement<End, Target>::transfer(double v) noexcept 
 }
 template <class End, formatted_target Target>
 End basic_formatted_output_statement<End, Target>::end() noexcept {
-    return end_step<End>(*this, [this](core&) { return end_formatted_write(state_of<Target>(*this)); });
+    // On a unit the lock is held unless a begin with a status failed; in memory there is none.
+    constexpr lock_held held = Target == formatted_target::memory ? lock_held::never
+                               : std::is_void_v<End>              ? lock_held::surely
+                                                                  : lock_held::maybe;
+    return end_step<End, held>(*this, [this](core&) { return end_formatted_write(state_of<Target>(*this)); });
 }
 
 template class basic_formatted_output_statement<void, formatted_target::unit>;

@@ -50,7 +50,8 @@ struct core {
     bool in_memory;       // on in-memory records
     bool owns_format;     // a temporary run-time format moved into `format`
     bool owns_held;       // a buffer of its thread's for the values of a list-directed READ
-    bool more_at_end;     // within another statement, or owning a format or buffer
+    bool more_at_end;     // within another statement, or another begun within it, or
+                          // owning a format or buffer
     alignas(runtime_format) unsigned char format[sizeof(runtime_format)];
 };
 
@@ -67,13 +68,19 @@ void note(const core& s);
 [[noreturn]] void fail(core& s, error e);
 
 // The last of a statement: its unit's lock released, the statement it began within
-// under way again, what it owns given back. A statement mostly ends as the innermost
-// of its thread; one that ends while a later one is under way leaves that one's place.
+// under way again, what it owns given back. A statement mostly ends as the only one of
+// its thread under way: one with no more at its end is (no statement began within it).
+// One that ends while a later one is under way leaves that one's place.
+// Where a statement's kind tells whether it holds a lock at its end, the test is left out.
+enum class lock_held : unsigned char { maybe, surely, never };
 [[gnu::cold]] void finish_rest(core& s);
+template <lock_held Held = lock_held::maybe>
 inline void finish(core& s) {
-    if (s.lock) [[likely]]
+    if constexpr (Held == lock_held::surely)
         s.lock->unlock();
-    if (innermost == &s && !s.more_at_end) [[likely]]
+    else if (Held == lock_held::maybe && s.lock) [[likely]]
+        s.lock->unlock();
+    if (!s.more_at_end) [[likely]]
         innermost = nullptr;
     else
         finish_rest(s);
@@ -145,16 +152,22 @@ struct last_transfer {
 extern constinit thread_local last_transfer last;
 
 // The core made for statement `kind`, in this thread's chain of statements under way;
-// its target (c, lock) is set by begin or begin_in_memory.
+// its target (c, lock) is set by begin or begin_in_memory. A statement begun within
+// another marks both as having more to do at their end.
 inline void start(core& s, under_way kind, statement_kind noted) {
-    s.outer = innermost;
+    core* const outer = innermost;
+    s.outer = outer;
     s.failed = error::none;
     s.kind = kind;
     s.noted = noted;
     s.in_memory = false;
     s.owns_format = false;
     s.owns_held = false;
-    s.more_at_end = innermost != nullptr;
+    s.more_at_end = false;
+    if (outer != nullptr) [[unlikely]] {
+        outer->more_at_end = true;
+        s.more_at_end = true;
+    }
     innermost = &s;
 }
 
@@ -307,11 +320,11 @@ private:
 namespace textio::statements {
 
 // The end step, after which the statement is no longer under way.
-template <class End, class Step>
+template <class End, lock_held Held = lock_held::maybe, class Step>
 [[gnu::always_inline]] inline End end_step(statement_base& b, Step st) {
     core& s = statement_begin::state(b);
     step<End>(s, [&s, st] { return st(s); });
-    finish(s);
+    finish<Held>(s);
     statement_begin::ended(b);
     if constexpr (!std::is_void_v<End>) return s.failed;
 }
