@@ -74,6 +74,8 @@ public:
             platform::wake_one(state_);
     }
     bool held_now() const { return state_.load(std::memory_order_relaxed) != free; }
+    // unlock() while the process has one thread, which its caller has just tested.
+    void unlock_alone() { state_.store(free, std::memory_order_relaxed); }
 
     // While the process has more than one thread, the holder marks the unit's bytes as
     // in use while it works on them, and at rest again; a report in another thread sets

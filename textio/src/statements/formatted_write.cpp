@@ -16,11 +16,12 @@ template <class Format>
 [[gnu::always_inline]] inline error begin_formatted_write(formatted_write_state& s, std::int32_t unit,
                                                           const Format& format) {
     start(s, under_way::formatted_write, statement_kind::WRITE);
-    if (error e = begin(s, unit, false); e != error::none) return e;
-    if (malformed(format)) return error::malformed_format;
-    s.w.record.c = s.c;
-    s.w.start(elements_of(s, format), s.c->blanks_are_zeros);
-    return error::none;
+    return begin(s, unit, false, [&s, &format] {
+        if (malformed(format)) return error::malformed_format;
+        s.w.record.c = s.c;
+        s.w.start(elements_of(s, format), s.c->blanks_are_zeros);
+        return error::none;
+    });
 }
 
 } // namespace

@@ -8,11 +8,12 @@ namespace {
 error begin_list_read(list_read_state& s, std::int32_t unit) {
     start(s, under_way::list_read, statement_kind::READ);
     s.memory_held = nullptr;
-    if (error e = begin(s, unit, true); e != error::none) return e;
-    connection& c = *s.c;
-    s.r.records.c = &c;
-    if (error e = before_input(c); e != error::none) return e;
-    return s.r.begin(c.held);
+    return begin(s, unit, true, [&s] {
+        connection& c = *s.c;
+        s.r.records.c = &c;
+        if (error e = before_input(c); e != error::none) return e;
+        return s.r.begin(c.held);
+    });
 }
 
 } // namespace

@@ -7,9 +7,10 @@ namespace {
 
 [[gnu::always_inline]] inline error begin_list_write(list_write_state& s, std::int32_t unit) {
     start(s, under_way::list_write, statement_kind::WRITE);
-    if (error e = begin(s, unit, false); e != error::none) return e;
-    s.w.writer.begin(*s.c);
-    return error::none;
+    return begin(s, unit, false, [&s] {
+        s.w.writer.begin(*s.c);
+        return error::none;
+    });
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace textio {
 namespace statements {
 
 constinit thread_local core* innermost = nullptr;
-constinit thread_local last_transfer last;
+constinit thread_local last_transfer last[2];
 
 void drop_record(core& s) {
     if (s.c && s.lock && s.noted == statement_kind::WRITE) discard_record(*s.c);
@@ -114,7 +114,9 @@ error find_connection(core& s, std::int32_t unit, bool for_input) {
     if (error e = find_connection(s, unit, for_input); e != error::none) return e;
     connection* c = s.c;
     if (error e = transfer_refused(*c, for_input); e != error::none) return e;
-    last = {last_transfer::key(unit, for_input), c, s.lock, s.lock->generation()};
+    const std::int64_t key = last_transfer::key(unit, for_input);
+    if (last[0].of != key) last[1] = last[0];
+    last[0] = {key, c, s.lock, s.lock->generation()};
     return error::none;
 }
 
@@ -124,16 +126,17 @@ error find_connection(core& s, std::int32_t unit, bool for_input) {
     if (platform::single_threaded()) return look_up(s, unit, for_input);
     unit_lock* l = nullptr;
     connection* c = nullptr;
+    const last_transfer* t = nullptr;
     if (unit == console_unit) {
         c = console_connections[for_input ? 1 : 0];
         if (c != nullptr && c->connected) l = &lock_of(*c);
-    } else if (last.of == last_transfer::key(unit, for_input)) {
-        l = last.lock;
-        c = last.c;
+    } else if ((t = remembered(last_transfer::key(unit, for_input))) != nullptr) {
+        l = t->lock;
+        c = t->c;
     }
     if (l != nullptr && l->try_lock()) {
         enter_unit(*l);
-        if (unit == console_unit || (l->generation() == last.generation && !c->end_of_file)) {
+        if (t == nullptr || (l->generation() == t->generation && !c->end_of_file)) {
             s.lock = l;
             s.c = c;
             begin_statement_on(s.noted, *c);
