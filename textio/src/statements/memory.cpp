@@ -29,14 +29,14 @@ unit_lock held_lock;
 char* take_held() {
     held_lock.lock();
     char* b = free_held;
-    if (b != nullptr) std::memcpy(&free_held, b, sizeof b);
+    if (b != nullptr) std::memcpy(&free_held, b, sizeof free_held);
     held_lock.unlock();
     return b != nullptr ? b : static_cast<char*>(std::malloc(max_list_value));
 }
 
 void give_back_held(char* held) {
     held_lock.lock();
-    std::memcpy(held, &free_held, sizeof held);
+    std::memcpy(held, &free_held, sizeof free_held);
     free_held = held;
     held_lock.unlock();
 }
