@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "statements/direct.hpp"
+
 #include "statements/formatted_read.hpp"
 #include "statements/formatted_write.hpp"
-#include "statements/transfer.hpp"
 
 namespace textio {
 namespace statements {

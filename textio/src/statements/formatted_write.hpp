@@ -52,9 +52,6 @@ struct memory_write_state : core {
     std::int64_t record_at;
 };
 
-// Writes the record a formatted WRITE by record number has built (direct.cpp).
-error write_direct_record(memory_write_state& s);
-
 // The longest field a descriptor can ask for: a field that does not fit in the record
 // is edited here first, a buffer of the thread's own.
 inline constexpr int max_field = max_operand + 1;

@@ -7,7 +7,6 @@ namespace {
 
 error begin_list_read(list_read_state& s, std::int32_t unit) {
     start(s, under_way::list_read, statement_kind::READ);
-    s.memory_held = nullptr;
     return begin(s, unit, true, [&s] {
         connection& c = *s.c;
         s.r.records.c = &c;

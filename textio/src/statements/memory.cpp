@@ -16,33 +16,6 @@ namespace textio {
 namespace statements {
 namespace {
 
-// The buffers that list-directed READs on in-memory records have given back, one for
-// each such READ that was under way at once, in any thread; each free one holds the
-// address of the next at its start. A statement in memory has no unit whose buffer it
-// could use. They are kept to the end of the run: a thread's own list would need a
-// destructor at the thread's end, and with it the C++ run time's exception support.
-char* free_held = nullptr;
-unit_lock held_lock;
-
-} // namespace
-
-char* take_held() {
-    held_lock.lock();
-    char* b = free_held;
-    if (b != nullptr) std::memcpy(&free_held, b, sizeof free_held);
-    held_lock.unlock();
-    return b != nullptr ? b : static_cast<char*>(std::malloc(max_list_value));
-}
-
-void give_back_held(char* held) {
-    held_lock.lock();
-    std::memcpy(held, &free_held, sizeof free_held);
-    free_held = held;
-    held_lock.unlock();
-}
-
-namespace {
-
 template <class Format>
 error begin_formatted_write(memory_write_state& s, const memory_records& records, const Format& format) {
     start(s, under_way::formatted_memory_write, statement_kind::WRITE);
@@ -75,13 +48,13 @@ error begin_formatted_read(formatted_read_state& s, const memory_text& records, 
 error begin_list_read(list_read_state& s, const memory_text& records) {
     start(s, under_way::list_read, statement_kind::READ);
     begin_in_memory(s);
-    s.memory_held = take_held();
-    if (s.memory_held == nullptr) return error::read_failed;
+    s.held = take_held();
+    if (s.held == nullptr) return error::read_failed;
     s.owns_held = true;
     s.more_at_end = true;
     s.r.records.c = nullptr;
     s.r.records.memory.begin(records);
-    return s.r.begin(s.memory_held);
+    return s.r.begin(s.held);
 }
 
 } // namespace

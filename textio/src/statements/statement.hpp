@@ -53,7 +53,13 @@ struct core {
     bool more_at_end;     // within another statement, or another begun within it, or
                           // owning a format or buffer
     alignas(runtime_format) unsigned char format[sizeof(runtime_format)];
+    char* held; // owned: the values of a list-directed READ on in-memory records
 };
+
+// A buffer of max_list_value characters for the values of a list-directed READ on
+// in-memory records, kept for the next one once given back; none when memory is short.
+char* take_held();
+void give_back_held(char* held);
 
 // The innermost statement under way in this thread, or none.
 extern constinit thread_local core* innermost;

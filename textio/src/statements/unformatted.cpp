@@ -5,7 +5,7 @@
 // file as its items ask for its bytes.
 #include <cstring>
 
-#include "statements/transfer.hpp"
+#include "statements/direct.hpp"
 
 namespace textio {
 namespace statements {
