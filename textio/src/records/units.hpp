@@ -54,11 +54,7 @@ class unit_lock {
 public:
     // Takes the lock when no statement holds it.
     bool try_lock() {
-        if (platform::single_threaded()) {
-            if (state_.load(std::memory_order_relaxed) != free) return false;
-            state_.store(held, std::memory_order_relaxed);
-            return true;
-        }
+        if (platform::single_threaded()) return try_lock_alone();
         std::uint32_t expected = free;
         return state_.compare_exchange_strong(expected, held, std::memory_order_acquire, std::memory_order_relaxed);
     }
@@ -74,7 +70,13 @@ public:
             platform::wake_one(state_);
     }
     bool held_now() const { return state_.load(std::memory_order_relaxed) != free; }
-    // unlock() while the process has one thread, which its caller has just tested.
+    // try_lock() and unlock() while the process has one thread, which the caller has
+    // just tested.
+    bool try_lock_alone() {
+        if (state_.load(std::memory_order_relaxed) != free) return false;
+        state_.store(held, std::memory_order_relaxed);
+        return true;
+    }
     void unlock_alone() { state_.store(free, std::memory_order_relaxed); }
 
     // While the process has more than one thread, the holder marks the unit's bytes as

@@ -228,7 +228,7 @@ template <class Rest>
         }
         if (c != nullptr) [[likely]] {
             unit_lock& l = lock_of(*c);
-            if (l.try_lock()) [[likely]] {
+            if (l.try_lock_alone()) [[likely]] {
                 s.lock = &l;
                 s.c = c;
                 begin_statement_on(for_input ? statement_kind::READ : statement_kind::WRITE, *c);
