@@ -38,7 +38,7 @@ protected:
 
 private:
     friend statement_begin;
-    [[noreturn]] void not_ended();
+    [[noreturn, gnu::cold]] void not_ended() noexcept;
 
     // The state first, at the object's own address.
     static constexpr std::size_t state_size = 512;

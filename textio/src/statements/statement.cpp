@@ -175,7 +175,7 @@ error find_connection(core& s, std::int32_t unit, bool for_input) {
 
 using namespace statements;
 
-void statement_base::not_ended() {
+void statement_base::not_ended() noexcept {
     core& s = statement_begin::state(*this);
     const bool marked = in_threads(s);
     if (marked) enter_unit(*s.lock);

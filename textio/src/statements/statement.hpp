@@ -41,10 +41,9 @@ enum class under_way : unsigned char {
 // What every statement object holds first. Its fields are set by its begin, before
 // anything can fail.
 struct core {
-    core* outer;     // the statement under way in this thread when this one began
-    connection* c;   // the unit's connection; none for in-memory records
-    unit_lock* lock; // the unit's lock, once taken
-    error failed;    // the status of a statement begun with IOSTAT
+    core* outer;   // the statement under way in this thread when this one began
+    connection* c; // the unit's connection; none for in-memory records
+    error failed;  // the status of a statement begun with IOSTAT
     under_way kind;
     statement_kind noted; // what its report names, noted again after a statement within it
     bool in_memory;       // on in-memory records
@@ -52,6 +51,7 @@ struct core {
     bool owns_held;       // a buffer of its thread's for the values of a list-directed READ
     bool more_at_end;     // within another statement, or another begun within it, or
                           // owning a format or buffer
+    unit_lock* lock;      // the unit's lock, once taken (apart from c: each is set alone)
     alignas(runtime_format) unsigned char format[sizeof(runtime_format)];
     char* held; // owned: the values of a list-directed READ on in-memory records
 };
