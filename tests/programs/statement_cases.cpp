@@ -159,6 +159,26 @@ void PROGRAM() {
         WRITE(30).item("b").end();
         textio::CLOSE(30);
     }
+    if (is("turns_on_two_units")) {
+        // Rows of one file read beside another's: both units' connections are
+        // remembered, and the second one, connected afresh in between (unformatted now),
+        // is looked up again and refused.
+        char A[4], B[4];
+        textio::OPEN(20, {.FILE = "a.txt", .STATUS = "OLD"});
+        textio::OPEN(21, {.FILE = "b.txt", .STATUS = "OLD"});
+        for (int row = 0; row < 2; ++row) {
+            READ(20, format<"(A4)">).item(A).end();
+            READ(21, format<"(A4)">).item(B).end();
+            WRITE(CON, format<"(1X,A4,1X,A4)">).item(A).item(B).end();
+        }
+        textio::CLOSE(21);
+        textio::OPEN(21, {.FILE = "c.bin", .STATUS = "NEW", .FORM = "UNFORMATTED"});
+        const textio::io_status IOS = READ(21, format<"(A4)">, textio::IOSTAT).item(B).end();
+        READ(20, format<"(A4)">).item(A).end();
+        WRITE(CON, format<"(1X,I4,1X,A4)">).item(IOS.number()).item(A).end();
+        textio::CLOSE(20);
+        textio::CLOSE(21, "DELETE");
+    }
     if (is("memory_overflow") || is("memory_end")) {
         // Between two console records, which keep their layout: "A", then one line end.
         static char LINE[4];

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "textio/textio.hpp"
 
@@ -35,6 +36,14 @@ static_assert(logical4(true).value == 1 && logical1(false).value == 0);
 static_assert(bool(logical4{7}) && !bool(logical4{}));
 static_assert(std::is_convertible_v<bool, logical4> && std::is_convertible_v<logical4, bool>);
 static_assert(!std::is_convertible_v<int, logical4> && std::is_constructible_v<logical4, int>);
+
+// READ, WRITE, their items and end() cannot throw, so that a function whose statements
+// end normally keeps no unwinding path for them.
+static_assert(noexcept(textio::WRITE(textio::CON, format<"(F5.1)">).item(1.0f).item("A").end()));
+static_assert(noexcept(textio::READ(20).item(std::declval<float&>()).end()));
+constexpr textio::record_number first_record = textio::REC(1);
+static_assert(noexcept(textio::WRITE(20, first_record, IOSTAT).item(1).end()));
+static_assert(noexcept(textio::READ(20, textio::UNFORMATTED).item(std::declval<double&>()).end()));
 
 TEST(Porting, BoolIsALogicalItem) {
     // List-directed and by L, as a LOGICAL is; never as an integer (I is 6208, a LOGICAL under I).

@@ -46,6 +46,14 @@ TEST(Statement, AUnitOpenedAgainOnItsFileUnderAnotherNameKeepsWhatItWrote) {
     EXPECT_EQ(r.files.at("out.txt"), " a\r\n b\r\n");
 }
 
+TEST(Statement, TwoUnitsReadInTurnsGiveTheirOwnRecordsAndAUnitConnectedAfreshIsCheckedAgain) {
+    const run_result r = run_case("turns_on_two_units",
+                                  {.files = {{"a.txt", "a1\r\na2\r\na3\r\n"}, {"b.txt", "b1\r\nb2\r\n"}}});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "a1   b1  \r\na2   b2  \r\n6200 a3  \r\n");
+}
+
 const std::string two_lines =
     "  1.0   2.0   3.0   4.0   5.0   6.0   7.0   8.0\r\n"
     "  9.0  10.0  11.0\n";

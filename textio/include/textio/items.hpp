@@ -66,4 +66,30 @@ template <class T>
 concept readable_item = (value_item<T> && std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>) ||
                      std::is_convertible_v<T, std::span<char>>;
 
+// The value items an unformatted transfer takes as their bytes: no bool, which has no
+// size of its own in a file.
+template <class T>
+concept unformatted_value =
+    std::is_same_v<T, std::int8_t> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
+    std::is_same_v<T, logical<std::int8_t>> || std::is_same_v<T, logical<std::int16_t>> ||
+    std::is_same_v<T, logical<std::int32_t>> || std::is_same_v<T, real> || std::is_same_v<T, float> ||
+    std::is_same_v<T, double> || std::is_same_v<T, std::complex<float>> || std::is_same_v<T, std::complex<double>>;
+
+// An unformatted WRITE's item: a value's bytes or character storage.
+template <class T>
+concept unformatted_writable = unformatted_value<std::remove_cvref_t<T>> || character_storage<T>;
+
+// An unformatted READ's item: a variable of a value kind, or character storage it fills.
+template <class T>
+concept unformatted_readable =
+    (unformatted_value<std::remove_cvref_t<T>> && readable_item<T>) || std::is_convertible_v<T, std::span<char>>;
+
+// The items each kind of statement takes, one concept for each, so that a wrong item's
+// error names the kind its statement takes.
+enum class item_set : unsigned char { output, input, unformatted_output, unformatted_input };
+template <class T, item_set S>
+concept item_of = (S == item_set::output && writable_item<T>) || (S == item_set::input && readable_item<T>) ||
+                  (S == item_set::unformatted_output && unformatted_writable<T>) ||
+                  (S == item_set::unformatted_input && unformatted_readable<T>);
+
 } // namespace textio

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
+
+#include "textio/items.hpp"
 
 namespace textio {
 
@@ -25,7 +28,7 @@ public:
 protected:
     // Begins the statement: `begin` lays out its state.
     template <class Begin>
-    explicit statement_base(const Begin& begin) : under_way_(true) {
+    explicit statement_base(const Begin& begin) noexcept : under_way_(true) {
         begin(*this);
     }
     ~statement_base() {
@@ -35,11 +38,34 @@ protected:
 
 private:
     friend statement_begin;
-    [[noreturn]] void not_ended();
+    [[noreturn, gnu::cold]] void not_ended() noexcept;
 
+    // The state first, at the object's own address.
     static constexpr std::size_t state_size = 512;
-    bool under_way_ = false;
     alignas(8) unsigned char state_[state_size];
+    bool under_way_;
+};
+
+// The item calls of every statement class: on a variable item() returns the variable,
+// on a temporary the temporary, so that a statement's items chain to its end(). The
+// class takes the items of `Items` and transfers each with its transfer().
+template <class Statement, item_set Items>
+class statement_items {
+public:
+    template <class T>
+        requires item_of<T, Items>
+    Statement& item(T&& value) & noexcept {
+        auto& s = static_cast<Statement&>(*this);
+        s.transfer(std::forward<T>(value));
+        return s;
+    }
+    template <class T>
+        requires item_of<T, Items>
+    [[nodiscard("a statement is ended by end()")]] Statement&& item(T&& value) && noexcept {
+        auto& s = static_cast<Statement&>(*this);
+        s.transfer(std::forward<T>(value));
+        return std::move(s);
+    }
 };
 
 } // namespace textio

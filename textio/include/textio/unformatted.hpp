@@ -17,6 +17,7 @@
 // IOSTAT last, as the others do.
 #pragma once
 
+#include <array>
 #include <complex>
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +32,6 @@
 
 namespace textio {
 
-
 // The record number of a transfer on a direct-access unit.
 struct record_number {
     std::int32_t n;
@@ -44,86 +44,58 @@ struct unformatted_tag {
 };
 inline constexpr unformatted_tag UNFORMATTED{};
 
-// The value items an unformatted transfer takes as their bytes.
-template <class T>
-concept unformatted_value =
-    std::is_same_v<T, std::int8_t> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
-    std::is_same_v<T, logical<std::int8_t>> || std::is_same_v<T, logical<std::int16_t>> ||
-    std::is_same_v<T, logical<std::int32_t>> || std::is_same_v<T, real> || std::is_same_v<T, float> ||
-    std::is_same_v<T, double> || std::is_same_v<T, std::complex<float>> || std::is_same_v<T, std::complex<double>>;
-
 // The items of an unformatted WRITE; End as for the formatted statements.
 template <class End>
-class [[nodiscard("a statement is ended by end()")]] basic_unformatted_output : public statement_base {
+class [[nodiscard("a statement is ended by end()")]] basic_unformatted_output
+    : public statement_base, public statement_items<basic_unformatted_output<End>, item_set::unformatted_output> {
 public:
-    template <class T>
-        requires unformatted_value<std::remove_cvref_t<T>> || character_storage<T>
-    basic_unformatted_output& item(T&& value) & {
-        put(std::forward<T>(value));
-        return *this;
-    }
-    template <class T>
-        requires unformatted_value<std::remove_cvref_t<T>> || character_storage<T>
-    [[nodiscard("a statement is ended by end()")]] basic_unformatted_output&& item(T&& value) && {
-        put(std::forward<T>(value));
-        return std::move(*this);
-    }
-    End end();
+    End end() noexcept;
 
 private:
     friend statement_begin;
+    friend statement_items<basic_unformatted_output, item_set::unformatted_output>;
     template <class Begin>
-    explicit basic_unformatted_output(const Begin& begin) : statement_base(begin) {}
+    explicit basic_unformatted_output(const Begin& begin) noexcept : statement_base(begin) {}
 
     template <unformatted_value T>
-    void put(const T& value) {
+    void transfer(const T& value) noexcept {
         bytes(&value, sizeof value);
     }
-    void put(std::string_view text) { bytes(text.data(), text.size()); }
+    void transfer(std::string_view text) noexcept { bytes(text.data(), text.size()); }
     template <std::size_t N>
-    void put(const char (&text)[N]) {
-        put(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
+    void transfer(const char (&text)[N]) noexcept {
+        transfer(std::string_view(text, text[N - 1] == '\0' ? N - 1 : N));
     }
     template <std::size_t N>
-    void put(char (&text)[N]) {
+    void transfer(char (&text)[N]) noexcept {
         bytes(text, N);
     }
     template <std::size_t N>
-    void put(const std::array<char, N>& text) {
+    void transfer(const std::array<char, N>& text) noexcept {
         bytes(text.data(), N);
     }
-    void bytes(const void* data, std::size_t size);
+    void bytes(const void* data, std::size_t size) noexcept;
 };
 
 // The items of an unformatted READ, each filled with the record's next bytes.
 template <class End>
-class [[nodiscard("a statement is ended by end()")]] basic_unformatted_input : public statement_base {
+class [[nodiscard("a statement is ended by end()")]] basic_unformatted_input
+    : public statement_base, public statement_items<basic_unformatted_input<End>, item_set::unformatted_input> {
 public:
-    template <class T>
-        requires(unformatted_value<std::remove_cvref_t<T>> && readable_item<T>) || std::is_convertible_v<T, std::span<char>>
-    basic_unformatted_input& item(T&& value) & {
-        take(std::forward<T>(value));
-        return *this;
-    }
-    template <class T>
-        requires(unformatted_value<std::remove_cvref_t<T>> && readable_item<T>) || std::is_convertible_v<T, std::span<char>>
-    [[nodiscard("a statement is ended by end()")]] basic_unformatted_input&& item(T&& value) && {
-        take(std::forward<T>(value));
-        return std::move(*this);
-    }
-    End end();
+    End end() noexcept;
 
 private:
     friend statement_begin;
+    friend statement_items<basic_unformatted_input, item_set::unformatted_input>;
     template <class Begin>
-    explicit basic_unformatted_input(const Begin& begin) : statement_base(begin) {}
+    explicit basic_unformatted_input(const Begin& begin) noexcept : statement_base(begin) {}
 
     template <unformatted_value T>
-    void take(T& value) {
+    void transfer(T& value) noexcept {
         bytes(&value, sizeof value);
     }
-    void take(std::span<char> text) { bytes(text.data(), text.size()); }
-    void bytes(void* data, std::size_t size);
+    void transfer(std::span<char> text) noexcept { bytes(text.data(), text.size()); }
+    void bytes(void* data, std::size_t size) noexcept;
 };
 
 using unformatted_output = basic_unformatted_output<void>;
@@ -131,13 +103,13 @@ using unformatted_input = basic_unformatted_input<void>;
 using unformatted_output_with_status = basic_unformatted_output<io_status>;
 using unformatted_input_with_status = basic_unformatted_input<io_status>;
 
-unformatted_output WRITE(std::int32_t unit, record_number rec);
-unformatted_input READ(std::int32_t unit, record_number rec);
-unformatted_output WRITE(std::int32_t unit, unformatted_tag);
-unformatted_input READ(std::int32_t unit, unformatted_tag);
-unformatted_output_with_status WRITE(std::int32_t unit, record_number rec, iostat_tag);
-unformatted_input_with_status READ(std::int32_t unit, record_number rec, iostat_tag);
-unformatted_output_with_status WRITE(std::int32_t unit, unformatted_tag, iostat_tag);
-unformatted_input_with_status READ(std::int32_t unit, unformatted_tag, iostat_tag);
+unformatted_output WRITE(std::int32_t unit, record_number rec) noexcept;
+unformatted_input READ(std::int32_t unit, record_number rec) noexcept;
+unformatted_output WRITE(std::int32_t unit, unformatted_tag) noexcept;
+unformatted_input READ(std::int32_t unit, unformatted_tag) noexcept;
+unformatted_output_with_status WRITE(std::int32_t unit, record_number rec, iostat_tag) noexcept;
+unformatted_input_with_status READ(std::int32_t unit, record_number rec, iostat_tag) noexcept;
+unformatted_output_with_status WRITE(std::int32_t unit, unformatted_tag, iostat_tag) noexcept;
+unformatted_input_with_status READ(std::int32_t unit, unformatted_tag, iostat_tag) noexcept;
 
 } // namespace textio

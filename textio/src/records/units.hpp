@@ -58,11 +58,7 @@ class unit_lock {
 public:
     // Takes the lock when no statement holds it.
     bool try_lock() {
-        if (platform::single_threaded()) {
-            if (state_.load(std::memory_order_relaxed) != free) return false;
-            state_.store(holder_of(alone), std::memory_order_relaxed);
-            return true;
-        }
+        if (platform::single_threaded()) return try_lock_alone();
         return try_lock_among_threads();
     }
     // Takes the lock, waiting while another thread holds it.
@@ -72,7 +68,7 @@ public:
     }
     void unlock() {
         if (platform::single_threaded())
-            state_.store(free, std::memory_order_relaxed);
+            unlock_alone();
         else if ((state_.exchange(free, std::memory_order_release) & waited_for) != 0)
             platform::wake_one(state_);
     }
@@ -84,6 +80,14 @@ public:
         const std::uint32_t s = state_.load(std::memory_order_relaxed);
         return s != free && (platform::single_threaded() || (s & ~waited_for) == holder_of(this_thread()));
     }
+    // try_lock() and unlock() while the process has one thread, which the caller has
+    // just tested.
+    bool try_lock_alone() {
+        if (state_.load(std::memory_order_relaxed) != free) return false;
+        state_.store(holder_of(alone), std::memory_order_relaxed);
+        return true;
+    }
+    void unlock_alone() { state_.store(free, std::memory_order_relaxed); }
 
     // While the process has more than one thread, the holder marks the unit's bytes as
     // in use while it works on them, and at rest again; a report in another thread sets

@@ -2,10 +2,12 @@
 // shares, and formatted READ and WRITE of a direct-access record, which edit the record
 // in the unit's buffer as the statements on in-memory records edit theirs.
 #include <cstdint>
+#include <memory>
+
+#include "statements/direct.hpp"
 
 #include "statements/formatted_read.hpp"
 #include "statements/formatted_write.hpp"
-#include "statements/transfer.hpp"
 
 namespace textio {
 namespace statements {
@@ -54,7 +56,7 @@ error begin_formatted_read(formatted_read_state& s, std::int32_t unit, record_nu
     if (malformed(format)) return error::malformed_format;
     if (error e = read_direct_record(c, at); e != error::none) return e;
     s.r.record.c = nullptr;
-    s.r.record.memory.begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
+    std::construct_at(&s.r.record.memory)->begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
     return s.r.begin(elements_of(s, format), c.blanks_are_zeros);
 }
 
@@ -69,35 +71,35 @@ error write_direct_record(memory_write_state& s) {
 
 using namespace statements;
 
-output_statement WRITE(std::int32_t unit, record_number rec, const format_view& format) {
+output_statement WRITE(std::int32_t unit, record_number rec, const format_view& format) noexcept {
     return statement_begin::plain<output_statement, memory_write_state>(
         [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); });
 }
-output_statement WRITE(std::int32_t unit, record_number rec, runtime_format_arg format) {
+output_statement WRITE(std::int32_t unit, record_number rec, runtime_format_arg format) noexcept {
     return statement_begin::plain<output_statement, memory_write_state>(
         [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); }, format);
 }
-input_statement READ(std::int32_t unit, record_number rec, const format_view& format) {
+input_statement READ(std::int32_t unit, record_number rec, const format_view& format) noexcept {
     return statement_begin::plain<input_statement, formatted_read_state>(
         [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); });
 }
-input_statement READ(std::int32_t unit, record_number rec, runtime_format_arg format) {
+input_statement READ(std::int32_t unit, record_number rec, runtime_format_arg format) noexcept {
     return statement_begin::plain<input_statement, formatted_read_state>(
         [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); }, format);
 }
-output_statement_with_status WRITE(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) {
+output_statement_with_status WRITE(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) noexcept {
     return statement_begin::with_status<output_statement_with_status, memory_write_state>(
         [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); });
 }
-output_statement_with_status WRITE(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag) {
+output_statement_with_status WRITE(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag) noexcept {
     return statement_begin::with_status<output_statement_with_status, memory_write_state>(
         [=, &format](memory_write_state& s) { return begin_formatted_write(s, unit, rec, format); });
 }
-input_statement_with_status READ(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) {
+input_statement_with_status READ(std::int32_t unit, record_number rec, const format_view& format, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
         [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); });
 }
-input_statement_with_status READ(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag) {
+input_statement_with_status READ(std::int32_t unit, record_number rec, runtime_format_arg format, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
         [=, &format](formatted_read_state& s) { return begin_formatted_read(s, unit, rec, format); });
 }

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <optional>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -26,13 +26,17 @@ inline constexpr int max_input_record = std::numeric_limits<int>::max();
 
 // The record of a formatted READ: the data of the current line, up to its CR or LF,
 // taken from the unit in place or copied into the unit's record buffer; or, for
-// in-memory records (no unit), the record itself in the program's storage.
+// in-memory records (no unit), the record itself in the program's storage. Its fields
+// are set by the statement's begin, which makes `memory` only for in-memory records.
 struct input_record {
-    connection* c = nullptr;
-    memory_input memory;
-    const char* data = nullptr; // the record's data, once begun
-    int length = 0;
-    int col = 0;
+    connection* c;
+    union {
+        memory_input memory;
+    };
+    const char* data; // the record's data, once begun
+    int length;
+    int col;
+    input_record() {}
 
     int column() const { return col; }
     void set_column(int x) { col = std::max(0, x); }
@@ -64,13 +68,16 @@ struct input_record {
 
 // The statement under way: its scanner and its record.
 struct formatted_read {
-    std::optional<scanner<input_record>> scan;
+    union {
+        scanner<input_record> scan; // made by begin()
+    };
     input_record record;
+    formatted_read() {}
 
     // Takes the first record (its source set), then the format.
     error begin(const format_view& format, bool blanks_are_zeros) {
         if (error e = record.next_record(); e != error::none) return e;
-        scan.emplace(format, blanks_are_zeros);
+        std::construct_at(&scan, format, blanks_are_zeros);
         return error::none;
     }
 };
@@ -82,7 +89,7 @@ struct formatted_read_state : core {
 // Inlined in each item's read: one call of the scanner, taken at every item.
 [[gnu::always_inline]] inline error next_input_edit(formatted_read& fr, error mismatch, const element*& el) {
     error e = error::none;
-    el = fr.scan->next_data_edit(fr.record, e);
+    el = fr.scan.next_data_edit(fr.record, e);
     if (el == nullptr) return e != error::none ? e : mismatch;
     return error::none;
 }
@@ -99,12 +106,12 @@ error read_formatted(formatted_read& fr, Real& v) {
     const int w = input_width(*el, 'F', sizeof(Real));
     if (error e = fr.record.fits(w); e != error::none) return e;
     // A plain field, the most common, has no comma to end it early.
-    if (double plain = 0; read_plain(fr.record.ahead(w), el->digits, fr.scan->state().scale, plain)) {
+    if (double plain = 0; read_plain(fr.record.ahead(w), el->digits, fr.scan.state().scale, plain)) {
         fr.record.col += w;
         v = static_cast<Real>(plain);
         return error::none;
     }
-    return read_real(fr.record.field(w, true), el->digits, fr.scan->state(), v);
+    return read_real(fr.record.field(w, true), el->digits, fr.scan.state(), v);
 }
 
 // I reads a value; Z the item's own bytes.
@@ -116,9 +123,9 @@ error read_formatted(formatted_read& fr, Integer& v) {
     const int w = input_width(*el, letter(el->kind), sizeof(Integer));
     if (error e = fr.record.fits(w); e != error::none) return e;
     const std::string_view f = fr.record.field(w, true);
-    if (el->kind == edit_kind::Z) return read_hex(f, fr.scan->state(), &v, sizeof v);
+    if (el->kind == edit_kind::Z) return read_hex(f, fr.scan.state(), &v, sizeof v);
     std::int64_t value = 0;
-    if (error e = read_integer(f, fr.scan->state(), std::numeric_limits<Integer>::min(),
+    if (error e = read_integer(f, fr.scan.state(), std::numeric_limits<Integer>::min(),
                                std::numeric_limits<Integer>::max(), value);
         e != error::none)
         return e;

@@ -19,7 +19,7 @@ namespace textio::statements {
 
 // The record of a formatted WRITE on a unit as the scanner sees it.
 struct output_record {
-    connection* c = nullptr;
+    connection* c; // set by the statement's begin
     int column() const { return textio::column(*c); }
     void set_column(int col) { textio::set_column(*c, col); }
     error literal(std::string_view s) { return put(*c, s.data(), s.size()); }
@@ -51,9 +51,6 @@ struct memory_write_state : core {
     formatted_write<memory_output> w;
     std::int64_t record_at;
 };
-
-// Writes the record a formatted WRITE by record number has built (direct.cpp).
-error write_direct_record(memory_write_state& s);
 
 // The longest field a descriptor can ask for: a field that does not fit in the record
 // is edited here first, a buffer of the thread's own.

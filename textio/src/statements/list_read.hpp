@@ -41,17 +41,11 @@ struct list_read {
     error begin(char* held) { return reader.begin(records, held); }
 };
 
-// A list-directed READ; on in-memory records its values are held in a buffer it takes
-// from its thread's (memory.cpp).
+// A list-directed READ; on in-memory records its values are held in a buffer it owns
+// (core::held).
 struct list_read_state : core {
     list_read r;
-    char* memory_held;
 };
-
-// A buffer of max_list_value characters for the values of a list-directed READ on
-// in-memory records, kept for the next one once given back; none when memory is short.
-char* take_held();
-void give_back_held(char* held);
 
 template <class Item>
 [[gnu::noinline]] error read_list_item(list_read& r, Item& v) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "statements/formatted_read.hpp"
 #include "statements/formatted_write.hpp"
@@ -13,33 +14,6 @@
 
 namespace textio {
 namespace statements {
-namespace {
-
-// The buffers that list-directed READs on in-memory records have given back, one for
-// each such READ that was under way at once, in any thread; each free one holds the
-// address of the next at its start. A statement in memory has no unit whose buffer it
-// could use. They are kept to the end of the run: a thread's own list would need a
-// destructor at the thread's end, and with it the C++ run time's exception support.
-char* free_held = nullptr;
-unit_lock held_lock;
-
-} // namespace
-
-char* take_held() {
-    held_lock.lock();
-    char* b = free_held;
-    if (b != nullptr) std::memcpy(&free_held, b, sizeof b);
-    held_lock.unlock();
-    return b != nullptr ? b : static_cast<char*>(std::malloc(max_list_value));
-}
-
-void give_back_held(char* held) {
-    held_lock.lock();
-    std::memcpy(held, &free_held, sizeof held);
-    free_held = held;
-    held_lock.unlock();
-}
-
 namespace {
 
 template <class Format>
@@ -67,20 +41,20 @@ error begin_formatted_read(formatted_read_state& s, const memory_text& records, 
     begin_in_memory(s);
     if (malformed(format)) return error::malformed_format;
     s.r.record.c = nullptr;
-    s.r.record.memory.begin(records);
+    std::construct_at(&s.r.record.memory)->begin(records);
     return s.r.begin(elements_of(s, format), false);
 }
 
 error begin_list_read(list_read_state& s, const memory_text& records) {
     start(s, under_way::list_read, statement_kind::READ);
     begin_in_memory(s);
-    s.memory_held = take_held();
-    if (s.memory_held == nullptr) return error::read_failed;
+    s.held = take_held();
+    if (s.held == nullptr) return error::read_failed;
     s.owns_held = true;
     s.more_at_end = true;
     s.r.records.c = nullptr;
     s.r.records.memory.begin(records);
-    return s.r.begin(s.memory_held);
+    return s.r.begin(s.held);
 }
 
 } // namespace
@@ -88,52 +62,52 @@ error begin_list_read(list_read_state& s, const memory_text& records) {
 
 using namespace statements;
 
-memory_output_statement WRITE(memory_records records, const format_view& format) {
+memory_output_statement WRITE(memory_records records, const format_view& format) noexcept {
     return statement_begin::plain<memory_output_statement, memory_write_state>(
         [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); });
 }
-memory_output_statement WRITE(memory_records records, runtime_format_arg format) {
+memory_output_statement WRITE(memory_records records, runtime_format_arg format) noexcept {
     return statement_begin::plain<memory_output_statement, memory_write_state>(
         [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); }, format);
 }
-output_statement WRITE(memory_records records) {
+output_statement WRITE(memory_records records) noexcept {
     return statement_begin::plain<output_statement, memory_list_write_state>(
         [&records](memory_list_write_state& s) { return begin_list_write(s, records); });
 }
-input_statement READ(memory_text records, const format_view& format) {
+input_statement READ(memory_text records, const format_view& format) noexcept {
     return statement_begin::plain<input_statement, formatted_read_state>(
         [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); });
 }
-input_statement READ(memory_text records, runtime_format_arg format) {
+input_statement READ(memory_text records, runtime_format_arg format) noexcept {
     return statement_begin::plain<input_statement, formatted_read_state>(
         [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); }, format);
 }
-input_statement READ(memory_text records) {
+input_statement READ(memory_text records) noexcept {
     return statement_begin::plain<input_statement, list_read_state>(
         [&records](list_read_state& s) { return begin_list_read(s, records); });
 }
 
-memory_output_statement_with_status WRITE(memory_records records, const format_view& format, iostat_tag) {
+memory_output_statement_with_status WRITE(memory_records records, const format_view& format, iostat_tag) noexcept {
     return statement_begin::with_status<memory_output_statement_with_status, memory_write_state>(
         [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); });
 }
-memory_output_statement_with_status WRITE(memory_records records, runtime_format_arg format, iostat_tag) {
+memory_output_statement_with_status WRITE(memory_records records, runtime_format_arg format, iostat_tag) noexcept {
     return statement_begin::with_status<memory_output_statement_with_status, memory_write_state>(
         [&records, &format](memory_write_state& s) { return begin_formatted_write(s, records, format); });
 }
-output_statement_with_status WRITE(memory_records records, iostat_tag) {
+output_statement_with_status WRITE(memory_records records, iostat_tag) noexcept {
     return statement_begin::with_status<output_statement_with_status, memory_list_write_state>(
         [&records](memory_list_write_state& s) { return begin_list_write(s, records); });
 }
-input_statement_with_status READ(memory_text records, const format_view& format, iostat_tag) {
+input_statement_with_status READ(memory_text records, const format_view& format, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
         [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); });
 }
-input_statement_with_status READ(memory_text records, runtime_format_arg format, iostat_tag) {
+input_statement_with_status READ(memory_text records, runtime_format_arg format, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, formatted_read_state>(
         [&records, &format](formatted_read_state& s) { return begin_formatted_read(s, records, format); });
 }
-input_statement_with_status READ(memory_text records, iostat_tag) {
+input_statement_with_status READ(memory_text records, iostat_tag) noexcept {
     return statement_begin::with_status<input_statement_with_status, list_read_state>(
         [&records](list_read_state& s) { return begin_list_read(s, records); });
 }

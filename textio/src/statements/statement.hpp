@@ -41,18 +41,25 @@ enum class under_way : unsigned char {
 // What every statement object holds first. Its fields are set by its begin, before
 // anything can fail.
 struct core {
-    core* outer;     // the statement under way in this thread when this one began
-    connection* c;   // the unit's connection; none for in-memory records
-    unit_lock* lock; // the unit's lock, once taken
-    error failed;    // the status of a statement begun with IOSTAT
+    core* outer;   // the statement under way in this thread when this one began
+    connection* c; // the unit's connection; none for in-memory records
+    error failed;  // the status of a statement begun with IOSTAT
     under_way kind;
     statement_kind noted; // what its report names, noted again after a statement within it
     bool in_memory;       // on in-memory records
     bool owns_format;     // a temporary run-time format moved into `format`
     bool owns_held;       // a buffer of its thread's for the values of a list-directed READ
-    bool more_at_end;     // within another statement, or owning a format or buffer
+    bool more_at_end;     // within another statement, or another begun within it, or
+                          // owning a format or buffer
+    unit_lock* lock;      // the unit's lock, once taken (apart from c: each is set alone)
     alignas(runtime_format) unsigned char format[sizeof(runtime_format)];
+    char* held; // owned: the values of a list-directed READ on in-memory records
 };
+
+// A buffer of max_list_value characters for the values of a list-directed READ on
+// in-memory records, kept for the next one once given back; none when memory is short.
+char* take_held();
+void give_back_held(char* held);
 
 // The innermost statement under way in this thread, or none.
 extern constinit thread_local core* innermost;
@@ -66,17 +73,28 @@ void note(const core& s);
 // Ends the run for an error in statement `s`.
 [[noreturn]] void fail(core& s, error e);
 
+// Where a statement's kind tells whether it holds a lock at its end, the test is left out.
+enum class lock_held : unsigned char { maybe, surely, never };
+template <lock_held Held>
+inline bool holds_lock(const core& s) {
+    return Held == lock_held::surely || (Held == lock_held::maybe && s.lock != nullptr);
+}
+
 // The last of a statement: its unit's lock released, the statement it began within
-// under way again, what it owns given back. A statement mostly ends as the innermost
-// of its thread; one that ends while a later one is under way leaves that one's place.
+// under way again, what it owns given back. A statement mostly ends as the only one of
+// its thread under way: one with no more at its end is (no statement began within it).
+// One that ends while a later one is under way leaves that one's place.
 [[gnu::cold]] void finish_rest(core& s);
-inline void finish(core& s) {
-    if (s.lock) [[likely]]
-        s.lock->unlock();
-    if (innermost == &s && !s.more_at_end) [[likely]]
+inline void leave_chain(core& s) {
+    if (!s.more_at_end) [[likely]]
         innermost = nullptr;
     else
         finish_rest(s);
+}
+inline void finish(core& s) {
+    if (s.lock) [[likely]]
+        s.lock->unlock();
+    leave_chain(s);
 }
 
 // Whether statement `s` marks its unit's bytes as in use while it works on them
@@ -128,10 +146,12 @@ inline error transfer_refused(const connection& c, bool for_input) {
     return error::none;
 }
 
-// The connection this thread's last statement used. Statements mostly go to the unit
-// of the one before; as long as the entry has not been made afresh since (its lock's
-// generation, checked once the lock is held) it is the unit's connection, checked
-// then for this transfer, and only the end of its file may have been met since.
+// The connections this thread's last two statements on units other than the console
+// used. Statements mostly go to the unit of the one before, or take turns on two (the
+// rows of one file read beside another's); as long as the entry has not been made
+// afresh since (its lock's generation, checked once the lock is held) it is the unit's
+// connection, checked then for this transfer, and only the end of its file may have
+// been met since.
 struct last_transfer {
     // The unit and the direction in one number; no unit gives the first one.
     static constexpr std::int64_t key(std::int32_t unit, bool for_input) {
@@ -142,68 +162,88 @@ struct last_transfer {
     unit_lock* lock = nullptr;
     std::uint32_t generation = 0;
 };
-extern constinit thread_local last_transfer last;
+extern constinit thread_local last_transfer last[2];
 
-// The core made for statement `kind`, in this thread's chain of statements under way.
+// The last transfer of `key` remembered, or none.
+inline const last_transfer* remembered(std::int64_t key) {
+    if (last[0].of == key) return &last[0];
+    if (last[1].of == key) return &last[1];
+    return nullptr;
+}
+
+// The core made for statement `kind`, in this thread's chain of statements under way;
+// its target (c, lock) is set by begin or begin_in_memory. A statement begun within
+// another marks both as having more to do at their end.
 inline void start(core& s, under_way kind, statement_kind noted) {
-    s.outer = innermost;
-    s.c = nullptr;
-    s.lock = nullptr;
+    core* const outer = innermost;
+    s.outer = outer;
     s.failed = error::none;
     s.kind = kind;
     s.noted = noted;
     s.in_memory = false;
     s.owns_format = false;
     s.owns_held = false;
-    s.more_at_end = innermost != nullptr;
+    s.more_at_end = false;
+    if (outer != nullptr) [[unlikely]] {
+        outer->more_at_end = true;
+        s.more_at_end = true;
+    }
     innermost = &s;
 }
 
 // The unit's connection found in the unit table, in s.c, its lock taken and the
-// statement noted with its name; a unit never opened is connected first.
+// statement noted with its name; a unit never opened is connected first. On failure
+// s.c and s.lock are none.
 error find_connection(core& s, std::int32_t unit, bool for_input);
 // The same, checked for a formatted transfer, and remembered as the last one.
 error look_up(core& s, std::int32_t unit, bool for_input);
 
-// Finds the unit's connection, in s.c, and takes its lock.
-[[gnu::always_inline]] inline error begin(core& s, std::int32_t unit, bool for_input) {
+// The begin of a statement with more than one thread, or on another unit than the
+// console's and the last one's (statement.cpp).
+error begin_rest(core& s, std::int32_t unit, bool for_input);
+
+// begin() out of line: begin_rest, then the rest of the statement's begin.
+template <class Rest>
+[[gnu::noinline]] error begin_then(core& s, std::int32_t unit, bool for_input, Rest rest) {
+    if (error e = begin_rest(s, unit, for_input); e != error::none) return e;
+    return rest();
+}
+
+// Finds the unit's connection, in s.c, and takes its lock, then begins the rest of the
+// statement by `rest`. With one thread the lock is taken by a plain store (it still
+// refuses a second statement on the unit), no other thread can have closed the last
+// unit, and the console and the last unit are taken here, with no call before `rest`:
+// any other begin goes on out of line, and `rest` with it.
+template <class Rest>
+[[gnu::always_inline]] inline error begin(core& s, std::int32_t unit, bool for_input, Rest rest) {
     fpenv::check_raised();
-    if (unit == console_unit) {
-        if (connection* c = console_connections[for_input ? 1 : 0]) [[likely]] {
+    if (platform::single_threaded()) [[likely]] {
+        connection* c = nullptr;
+        if (unit == console_unit) {
+            c = console_connections[for_input ? 1 : 0];
+            if (c != nullptr && !c->connected) c = nullptr;
+        } else if (const last_transfer* t = remembered(last_transfer::key(unit, for_input));
+                   t != nullptr && t->lock->generation() == t->generation && !t->c->end_of_file) {
+            c = t->c;
+        }
+        if (c != nullptr) [[likely]] {
             unit_lock& l = lock_of(*c);
-            if (c->connected && l.try_lock()) [[likely]] {
-                if (!platform::single_threaded()) [[unlikely]]
-                    enter_unit(l);
+            if (l.try_lock_alone()) [[likely]] {
                 s.lock = &l;
                 s.c = c;
-                begin_statement_on(s.noted, *c);
-                return error::none;
+                begin_statement_on(for_input ? statement_kind::READ : statement_kind::WRITE, *c);
+                return rest();
             }
         }
-        return look_up(s, unit, for_input);
     }
-    if (last.of == last_transfer::key(unit, for_input)) [[likely]] {
-        unit_lock& l = *last.lock;
-        if (l.try_lock()) [[likely]] {
-            if (!platform::single_threaded()) [[unlikely]]
-                enter_unit(l);
-            connection& c = *last.c;
-            if (l.generation() == last.generation && !c.end_of_file) [[likely]] {
-                s.lock = &l;
-                s.c = &c;
-                begin_statement_on(s.noted, c);
-                return error::none;
-            }
-            l.leave();
-            l.unlock();
-        }
-    }
-    return look_up(s, unit, for_input);
+    return begin_then(s, unit, for_input, rest);
 }
 
 // In-memory records: no unit, and their name is noted once.
 inline void begin_in_memory(core& s) {
     fpenv::check_raised();
+    s.c = nullptr;
+    s.lock = nullptr;
     s.in_memory = true;
     begin_statement_from(s.noted, &memory_name, [] { return memory_name; });
 }
@@ -308,12 +348,20 @@ private:
 
 namespace textio::statements {
 
-// The end step, after which the statement is no longer under way.
-template <class End, class Step>
+// The end step, after which the statement is no longer under way. With one thread
+// its lock is released by a plain store, as it was taken.
+template <class End, lock_held Held = lock_held::maybe, class Step>
 [[gnu::always_inline]] inline End end_step(statement_base& b, Step st) {
     core& s = statement_begin::state(b);
-    step<End>(s, [&s, st] { return st(s); });
-    finish(s);
+    const auto last_step = [&s, st] { return st(s); };
+    if (platform::single_threaded()) [[likely]] {
+        plain_step<End>(s, last_step);
+        if (holds_lock<Held>(s)) s.lock->unlock_alone();
+    } else {
+        marked_step<End>(s, last_step);
+        if (holds_lock<Held>(s)) s.lock->unlock();
+    }
+    leave_chain(s);
     statement_begin::ended(b);
     if constexpr (!std::is_void_v<End>) return s.failed;
 }

@@ -5,7 +5,7 @@
 // file as its items ask for its bytes.
 #include <cstring>
 
-#include "statements/transfer.hpp"
+#include "statements/direct.hpp"
 
 namespace textio {
 namespace statements {
@@ -164,21 +164,21 @@ error end_write(unformatted_state& ut) {
 using namespace statements;
 
 template <class End>
-void basic_unformatted_output<End>::bytes(const void* data, std::size_t size) {
+void basic_unformatted_output<End>::bytes(const void* data, std::size_t size) noexcept {
     auto& ut = statement_begin::state<unformatted_state>(*this);
     step<End>(ut, [&ut, data, size] { return put_bytes(ut, data, size); });
 }
 template <class End>
-End basic_unformatted_output<End>::end() {
+End basic_unformatted_output<End>::end() noexcept {
     return end_step<End>(*this, [](core& s) { return end_write(static_cast<unformatted_state&>(s)); });
 }
 template <class End>
-void basic_unformatted_input<End>::bytes(void* data, std::size_t size) {
+void basic_unformatted_input<End>::bytes(void* data, std::size_t size) noexcept {
     auto& ut = statement_begin::state<unformatted_state>(*this);
     step<End>(ut, [&ut, data, size] { return take_bytes(ut, data, size); });
 }
 template <class End>
-End basic_unformatted_input<End>::end() {
+End basic_unformatted_input<End>::end() noexcept {
     return end_step<End>(*this, [](core& s) { return end_read(static_cast<unformatted_state&>(s)); });
 }
 
@@ -199,35 +199,35 @@ auto reading(std::int32_t unit, transfer_form form, record_number rec = {}) {
 
 } // namespace
 
-unformatted_output WRITE(std::int32_t unit, record_number rec) {
+unformatted_output WRITE(std::int32_t unit, record_number rec) noexcept {
     return statement_begin::plain<unformatted_output, unformatted_state>(
         writing(unit, transfer_form::unformatted_direct, rec));
 }
-unformatted_input READ(std::int32_t unit, record_number rec) {
+unformatted_input READ(std::int32_t unit, record_number rec) noexcept {
     return statement_begin::plain<unformatted_input, unformatted_state>(
         reading(unit, transfer_form::unformatted_direct, rec));
 }
-unformatted_output WRITE(std::int32_t unit, unformatted_tag) {
+unformatted_output WRITE(std::int32_t unit, unformatted_tag) noexcept {
     return statement_begin::plain<unformatted_output, unformatted_state>(
         writing(unit, transfer_form::unformatted_sequential));
 }
-unformatted_input READ(std::int32_t unit, unformatted_tag) {
+unformatted_input READ(std::int32_t unit, unformatted_tag) noexcept {
     return statement_begin::plain<unformatted_input, unformatted_state>(
         reading(unit, transfer_form::unformatted_sequential));
 }
-unformatted_output_with_status WRITE(std::int32_t unit, record_number rec, iostat_tag) {
+unformatted_output_with_status WRITE(std::int32_t unit, record_number rec, iostat_tag) noexcept {
     return statement_begin::with_status<unformatted_output_with_status, unformatted_state>(
         writing(unit, transfer_form::unformatted_direct, rec));
 }
-unformatted_input_with_status READ(std::int32_t unit, record_number rec, iostat_tag) {
+unformatted_input_with_status READ(std::int32_t unit, record_number rec, iostat_tag) noexcept {
     return statement_begin::with_status<unformatted_input_with_status, unformatted_state>(
         reading(unit, transfer_form::unformatted_direct, rec));
 }
-unformatted_output_with_status WRITE(std::int32_t unit, unformatted_tag, iostat_tag) {
+unformatted_output_with_status WRITE(std::int32_t unit, unformatted_tag, iostat_tag) noexcept {
     return statement_begin::with_status<unformatted_output_with_status, unformatted_state>(
         writing(unit, transfer_form::unformatted_sequential));
 }
-unformatted_input_with_status READ(std::int32_t unit, unformatted_tag, iostat_tag) {
+unformatted_input_with_status READ(std::int32_t unit, unformatted_tag, iostat_tag) noexcept {
     return statement_begin::with_status<unformatted_input_with_status, unformatted_state>(
         reading(unit, transfer_form::unformatted_sequential));
 }

@@ -1,10 +1,12 @@
 // What transfers by record number and unformatted transfers share: the unit's
-// connection, checked for the statement, and the place of a record by its number. The
-// file's bytes are read and written in place by the records layer (records.hpp).
+// connection, checked for the statement, and the place of a record by its number; and
+// the record a formatted WRITE by record number writes. The file's bytes are read and
+// written in place by the records layer (records.hpp).
 #pragma once
 
 #include <cstdint>
 
+#include "statements/formatted_write.hpp"
 #include "statements/statement.hpp"
 #include "textio/unformatted.hpp"
 
@@ -21,5 +23,8 @@ error begin_transfer(core& s, std::int32_t unit, transfer_form form, bool for_in
 // The offset of record `rec` of direct-access connection `c`; its buffer, c.out, made
 // to hold a whole record.
 error record_offset(connection& c, record_number rec, std::int64_t& at);
+
+// Writes the record a formatted WRITE by record number has built.
+error write_direct_record(memory_write_state& s);
 
 } // namespace textio::statements
