@@ -13,8 +13,10 @@ platform::access to_platform(access_mode a) {
     }
 }
 
-// The one mapping of the system's failures to numbers: the error of a call on `path`
-// that failed with `f`.
+} // namespace
+
+namespace unit_io {
+
 error failed(io_path path, failure f) {
     if (f == failure::none) return error::none;
     switch (path) {
@@ -44,10 +46,6 @@ error failed(io_path path, failure f) {
     return error::write_refused; // no other path: a number all the same
 }
 
-} // namespace
-
-namespace unit_io {
-
 error open(const char* path, access_mode a, platform::creation c, platform::share s, platform::handle& h) {
     const platform::opened o = platform::open(path, to_platform(a), c, s);
     h = o.h;
@@ -58,12 +56,6 @@ error close(platform::handle h) { return failed(io_path::write, platform::close(
 void abandon(platform::handle h) { (void)platform::close(h); }
 error remove(const char* path) { return failed(io_path::remove, platform::remove(path)); }
 
-error read(platform::handle h, char* to, std::size_t n, std::size_t& got, io_path path) {
-    const platform::transfer t = platform::read(h, to, n);
-    got = t.count;
-    return failed(path, t.error);
-}
-
 error read_whole(platform::handle h, char* to, std::size_t n, std::size_t& got, io_path path) {
     for (got = 0; got < n;) {
         std::size_t more = 0;
@@ -72,10 +64,6 @@ error read_whole(platform::handle h, char* to, std::size_t n, std::size_t& got, 
         got += more;
     }
     return error::none;
-}
-
-error write(platform::handle h, const char* data, std::size_t n, io_path path) {
-    return failed(path, platform::write(h, data, n));
 }
 
 error seek(platform::handle h, std::int64_t at, io_path path) { return failed(path, platform::seek(h, at)); }

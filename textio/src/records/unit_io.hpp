@@ -26,6 +26,10 @@ enum class io_path : std::uint8_t {
 
 namespace unit_io {
 
+// The one mapping of the system's failures to numbers: the error of a call on `path`
+// that failed with `f` (none for failure::none).
+error failed(io_path path, platform::failure f);
+
 // Opens `path` for `a`; the handle goes to `h`.
 error open(const char* path, access_mode a, platform::creation c, platform::share s, platform::handle& h);
 // Closes a file whose bytes are all written (its close may still refuse them).
@@ -34,13 +38,25 @@ error close(platform::handle h);
 void abandon(platform::handle h);
 error remove(const char* path);
 
-// Reads at most `n` bytes: `got` is 0 at the end of the file.
-error read(platform::handle h, char* to, std::size_t n, std::size_t& got, io_path path);
+// Reads at most `n` bytes: `got` is 0 at the end of the file. Inline, as a record's
+// every byte passes here: only a failure makes a call.
+inline error read(platform::handle h, char* to, std::size_t n, std::size_t& got, io_path path) {
+    const platform::transfer t = platform::read(h, to, n);
+    got = t.count;
+    if (t.error == platform::failure::none) [[likely]]
+        return error::none;
+    return failed(path, t.error);
+}
 // Reads `n` bytes, in as many calls as the system takes: fewer only at the end of the
 // file, or before a failure.
 error read_whole(platform::handle h, char* to, std::size_t n, std::size_t& got, io_path path);
 // Writes all `n` bytes.
-error write(platform::handle h, const char* data, std::size_t n, io_path path);
+inline error write(platform::handle h, const char* data, std::size_t n, io_path path) {
+    const platform::failure f = platform::write(h, data, n);
+    if (f == platform::failure::none) [[likely]]
+        return error::none;
+    return failed(path, f);
+}
 
 error seek(platform::handle h, std::int64_t at, io_path path);
 // The file of `h` ends at its offset; a refusal is a failed write.
