@@ -12,12 +12,17 @@
 namespace textio {
 namespace {
 
-// Takes the next block of input into c.in. False at the end of the input (e stays none)
-// or on a read failure (e set). Input that ends inside a line gets its LF supplied, so
-// a last line without a line end is a record like any other. The LF is supplied only
-// when the input has ended, not after every short block: a pipe or a terminal may
-// deliver a line in several pieces.
-bool fill(connection& c, error& e) {
+// Input after output on a file: what was written is the end of the file, so the input
+// meets it. (The console's wrote-last flag is its owed line end.)
+error input_after_output(connection& c) {
+    if (!c.wrote_last || c.kind == unit_kind::terminal) return error::none;
+    c.wrote_last = false;
+    return flush(c);
+}
+
+} // namespace
+
+bool fill_input(connection& c, error& e) {
     const bool at_line_start = c.last < 0 || c.in[c.last] == '\n';
     std::size_t got = 0;
     e = unit_io::read(c.handle, c.in, sizeof c.in, got, io_path::read);
@@ -34,16 +39,6 @@ bool fill(connection& c, error& e) {
     }
     return true;
 }
-
-// Input after output on a file: what was written is the end of the file, so the input
-// meets it. (The console's wrote-last flag is its owed line end.)
-error input_after_output(connection& c) {
-    if (!c.wrote_last || c.kind == unit_kind::terminal) return error::none;
-    c.wrote_last = false;
-    return flush(c);
-}
-
-} // namespace
 
 bool record_buffer::reserve(std::size_t need, std::size_t most) {
     if (need <= capacity_) return true;
@@ -66,7 +61,7 @@ error read_record(connection& c, record_buffer& record, int limit, int& length) 
     for (;;) {
         if (c.position > c.last) {
             error e = error::none;
-            if (!fill(c, e)) {
+            if (!fill_input(c, e)) {
                 if (e != error::none) return e;
                 c.end_of_file = true;
                 return error::end_of_file;
@@ -102,7 +97,7 @@ error read_record(connection& c, record_buffer& record, int limit, int& length) 
 int read_byte(connection& c, error& e) {
     e = input_after_output(c);
     if (e != error::none) return -1;
-    if (c.position > c.last && !fill(c, e)) {
+    if (c.position > c.last && !fill_input(c, e)) {
         if (e == error::none) c.end_of_file = true;
         return -1;
     }
