@@ -28,8 +28,8 @@ using fast::quotient;
 using fast::settled;
 using fast::within;
 
-// c b exactly, for a c of at most 8 significant bits: only b is split, and each product
-// of a half of it by c is exact.
+// c b exactly, for a c of at most 26 significant bits: only b is split, and each product
+// of a half of it by c is exact (the product of halves with c its own high half).
 dd narrow_product(double c, double b) {
     const dd halves = detail::split(b);
     const double p = c * b;
@@ -110,11 +110,12 @@ constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 // 2^-75.5 of y), whose sum and products are at most 2^-16.5 of the result v and their
 // roundings 2^-67.3; lo is added without its product by y^2 / 2, 2^-68 of v. From 2^-7
 // on it is the table's series in h = y - t, t = j / 128 nearest y, h exact (t is within
-// a factor of 2 of y), with slope h an exact product and value + slope h a quick sum
-// (value >= 2 |slope h|): the rest, below 2^-16.4 of v, comes to 2^-66.8 of v with its
-// six roundings; the four sums it passes 2^-69.4 each; lo is carried by the slope at y
-// less the terms from h^2 on, 2^-68.4 of v; the series left out 2^-75.7 and the table's
-// own errors 2^-104. In all below 2^-65.8 of v, taken as 2^-65.4.
+// a factor of 2 of y), with slope h an exact product (the slope's high part has 26
+// bits) and value + slope h a quick sum (value >= 2 |slope h|): the rest, below 2^-16.4
+// of v, comes to 2^-66.8 of v with its six roundings; the four sums it passes 2^-69.4
+// each; lo is carried by the slope at y less the terms from h^2 on, 2^-68.4 of v; the
+// series left out 2^-75.7, the slope's low part times h 2^-85 and the table's own
+// errors 2^-104. In all below 2^-65.8 of v, taken as 2^-65.4.
 template <bool with_low>
 [[gnu::always_inline]] inline dd arcsine(double y, double lo) {
     if (y < 0x1p-7) {
@@ -130,7 +131,7 @@ template <bool with_low>
     const double* c = e.series;
     const double rest =
         h2 * (((c[0] + c[1] * h) + h2 * (c[2] + c[3] * h)) + h4 * ((c[4] + c[5] * h) + h2 * (c[6] + c[7] * h)));
-    const dd p = two_product(e.slope_hi, h);
+    const dd p = narrow_product(e.slope_hi, h);
     const dd s = quick_two_sum(e.value_hi, p.hi);
     const double small = (s.lo + (e.value_lo + p.lo)) + e.slope_lo * h;
     return {s.hi, (with_low ? small + lo * (e.slope_hi + 2 * c[0] * h) : small) + rest};
@@ -172,7 +173,9 @@ double fast_atan2(double y, double x) {
 
 // asin x from its series up to 1/2, and beyond as pi/2 - 2 asin(sqrt((1 - |x|) / 2)),
 // whose bound is that of the doubled arcsine: the sums with pi/2 are exact but for
-// their low parts, below 2^-104 of the result.
+// their low parts, below 2^-104 of the result. The two ranges are a branch, although
+// uniform arguments mispredict it on a half of the calls: choosing the series' argument
+// by bits instead takes the square root and its correction on every call, which is slower.
 double fast_asin(double x) {
     if (!within(x, 0x1p-100, 1)) return no_answer;
     const double a = std::fabs(x), sign = x < 0 ? -1.0 : 1.0;
