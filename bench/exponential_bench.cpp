@@ -10,6 +10,8 @@
 
 #include "bench.hpp"
 #include "numeric/fast_exponential.hpp"
+#include "numeric/fast_hyperbolic.hpp"
+#include "numeric/fast_power.hpp"
 #include "textio/textio.hpp"
 
 namespace textio_bench {

@@ -12,7 +12,9 @@
 #include <random>
 #include <string>
 
-#include "numeric/fast_exponential.hpp"
+#include "numeric/exponential.hpp"
+#include "numeric/fast_path.hpp"
+#include "numeric/intrinsics.hpp"
 
 namespace fast_path_sweep {
 

@@ -1,7 +1,7 @@
 // The fast paths of POW(x, y) and POW(x, n) against their exact paths: every result the
 // fast path gives is the exact path's, and it leaves few of the common arguments to the
 // exact path.
-#include "numeric/fast_exponential.hpp"
+#include "numeric/fast_power.hpp"
 
 #include <gtest/gtest.h>
 

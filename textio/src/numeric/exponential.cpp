@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "numeric/fast_exponential.hpp"
 #include "runtime/report.hpp"
 #include "textio/numeric.hpp"
 

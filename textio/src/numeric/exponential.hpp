@@ -31,4 +31,9 @@ inline constexpr double exp_of_limit = 1400;
 scaled exp_of(double x);
 scaled exp_of(double_double x);
 
+namespace exact {
+// EXP's exact path, with its checks and reports.
+double EXP(double x);
+} // namespace exact
+
 } // namespace textio

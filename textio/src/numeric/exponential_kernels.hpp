@@ -12,21 +12,13 @@
 
 #include "numeric/double_double.hpp"
 #include "numeric/exponential.hpp"
-#include "numeric/fast_exponential.hpp"
+#include "numeric/fast_path.hpp"
 
 namespace textio::exponential_kernels {
 
 using detail::quick_two_sum;
 using detail::two_product;
-
-// hi + lo rounded once to double, when every value within err of it rounds alike, so
-// that the value it approximates to within err does too; nothing when one does not.
-// Rounding is monotonic, so the two ends of the interval decide it.
-[[gnu::always_inline]] inline double settled(double hi, double lo, double err) {
-    const double below = hi + (lo - err), above = hi + (lo + err);
-    if (below != above) return no_answer;
-    return below;
-}
+using fast::settled;
 
 // low <= x <= high, false for a NaN: these comparisons raise no exception on one, as <=
 // may.

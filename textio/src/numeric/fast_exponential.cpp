@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "numeric/exponential_kernels.hpp"
+#include "numeric/intrinsics.hpp"
 #include "numeric/fpenv.hpp"
 #include "textio/intrinsics.hpp"
 

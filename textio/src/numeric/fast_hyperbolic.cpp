@@ -1,10 +1,11 @@
 // The fast paths of SINH, COSH and TANH from e^a and e^-a, and the public functions.
-#include "numeric/fast_exponential.hpp"
+#include "numeric/fast_hyperbolic.hpp"
 
 #include <cmath>
 #include <cstdint>
 
 #include "numeric/exponential_kernels.hpp"
+#include "numeric/intrinsics.hpp"
 #include "textio/intrinsics.hpp"
 
 namespace textio {

@@ -4,7 +4,7 @@
 // platform.
 #pragma once
 
-#include "numeric/fast_exponential.hpp"
+#include "numeric/fast_path.hpp"
 
 namespace textio {
 
@@ -15,14 +15,5 @@ double fast_acos(double x);
 double fast_atan(double x);
 // For x and y of magnitudes within [2^-500, 2^500], the smaller at least 2^-100 of the larger.
 double fast_atan2(double y, double x);
-
-// The exact paths of the double forms (intrinsics.cpp), which the fast paths fall back
-// on: for the tests, which compare the two.
-namespace exact {
-double ASIN(double x);
-double ACOS(double x);
-double ATAN(double x);
-double ATAN2(double y, double x);
-} // namespace exact
 
 } // namespace textio

@@ -1,19 +1,30 @@
-// What the fast paths of the trigonometric intrinsics share: the check of an argument by
-// its bits, a quotient of pairs, and the rounding test.
+// What the fast paths of the intrinsics share: their "no answer", the check of an
+// argument by its bits, a quotient of pairs, and the rounding test.
 #pragma once
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 #include "numeric/double_double.hpp"
-#include "numeric/fast_exponential.hpp"
+
+namespace textio {
+
+// What a fast path gives where it leaves the call to the exact path: a NaN, which no
+// function gives where its fast path answers, and which travels in a register, as an
+// optional's flag does not.
+inline constexpr double no_answer = std::numeric_limits<double>::quiet_NaN();
+// A quiet comparison: it raises nothing on the NaN.
+inline bool answered(double r) { return r == r; }
+
+} // namespace textio
 
 namespace textio::fast {
 
 // hi + lo rounded, or no_answer: when the exact value lies within `bound` of it and no rounding
 // boundary does: then both ends round alike (bound carries a margin for the roundings of
 // lo - bound and lo + bound themselves, below 2^-104 of hi).
-inline double settled(double hi, double lo, double bound) {
+[[gnu::always_inline]] inline double settled(double hi, double lo, double bound) {
     const double low = hi + (lo - bound), high = hi + (lo + bound);
     return low == high ? low : no_answer;
 }

@@ -1,11 +1,12 @@
 // The fast paths of POW, x^y = e^(y ln x) from the kernels of EXP and LOG, and the
 // public functions.
-#include "numeric/fast_exponential.hpp"
+#include "numeric/fast_power.hpp"
 
 #include <cmath>
 #include <cstdint>
 
 #include "numeric/exponential_kernels.hpp"
+#include "numeric/intrinsics.hpp"
 #include "textio/intrinsics.hpp"
 
 namespace textio {

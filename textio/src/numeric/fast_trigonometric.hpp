@@ -9,7 +9,7 @@
 // same bits on every platform.
 #pragma once
 
-#include "numeric/fast_exponential.hpp"
+#include "numeric/fast_path.hpp"
 
 namespace textio {
 
@@ -17,13 +17,5 @@ namespace textio {
 double fast_sin(double x);
 double fast_cos(double x);
 double fast_tan(double x);
-
-// The exact paths of the double forms (intrinsics.cpp), which the fast paths fall back
-// on: for the tests, which compare the two.
-namespace exact {
-double SIN(double x);
-double COS(double x);
-double TAN(double x);
-} // namespace exact
 
 } // namespace textio

@@ -11,9 +11,12 @@
 #include "numeric/double_double.hpp"
 #include "numeric/exponential.hpp"
 #include "numeric/fast_exponential.hpp"
+#include "numeric/fast_hyperbolic.hpp"
 #include "numeric/fast_inverse_trigonometric.hpp"
+#include "numeric/fast_power.hpp"
 #include "numeric/fast_trigonometric.hpp"
 #include "numeric/fpenv.hpp"
+#include "numeric/intrinsics.hpp"
 #include "runtime/report.hpp"
 
 namespace textio {

@@ -1,0 +1,15 @@
+// The fast paths of POW, x^y and x^n: ln x as a pair, its product by the power, and e^t
+// of that product, with one rounding test at the end (fast_exponential.hpp says how a
+// fast path leaves a call to the exact one).
+#pragma once
+
+#include <cstdint>
+
+#include "numeric/fast_path.hpp"
+
+namespace textio {
+
+double fast_pow(double x, double y);
+double fast_pow(double x, std::int32_t n);
+
+} // namespace textio
