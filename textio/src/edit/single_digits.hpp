@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "edit/digits.hpp"
+#include "edit/decimal.hpp"
 #include "edit/integers.hpp"
 
 namespace textio {

@@ -10,10 +10,7 @@
 
 #include "numeric/double_double.hpp"
 #include "numeric/exponential.hpp"
-#include "numeric/fast_exponential.hpp"
-#include "numeric/fast_hyperbolic.hpp"
 #include "numeric/fast_inverse_trigonometric.hpp"
-#include "numeric/fast_power.hpp"
 #include "numeric/fast_trigonometric.hpp"
 #include "numeric/fpenv.hpp"
 #include "numeric/intrinsics.hpp"
