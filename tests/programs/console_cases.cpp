@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "case_name.hpp"
 #include "platform/platform.hpp"
 #include "textio/textio.hpp"
 
@@ -22,7 +23,8 @@ using textio::WRITE;
 
 namespace {
 
-const char* which = "";
+using test_case::is;
+using test_case::which;
 
 // Character items bounded by their storage: arrays full to their last byte, no NUL after.
 struct {
@@ -37,8 +39,6 @@ template <class T>
 concept output_item = requires(textio::output_statement& w, T v) { w.item(v); };
 static_assert(output_item<const char (&)[4]> && output_item<char (&)[8]> && output_item<std::string_view>);
 static_assert(!output_item<const char*> && !output_item<char*>);
-
-bool is(const char* name) { return std::strcmp(which, name) == 0; }
 
 void PROGRAM() {
     if (is("raiz")) WRITE(CON).item("RAIZ").item(-0.7034674f).end();
@@ -192,7 +192,7 @@ void PROGRAM() {
 } // namespace
 
 int main() {
-    if (const char* c = std::getenv("CASE")) which = c;
+    test_case::take_name();
     if (std::strstr(which, "without_run")) {
         PROGRAM();
         return 0;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "case_name.hpp"
 #include "textio/textio.hpp"
 
 using textio::CON;
@@ -11,9 +12,7 @@ using textio::WRITE;
 
 namespace {
 
-const char* which = "";
-
-bool is(const char* name) { return std::strcmp(which, name) == 0; }
+using test_case::is;
 
 float R, MANY[600000];
 std::int32_t I, J, K, M;
@@ -50,6 +49,6 @@ void PROGRAM() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const char* c = std::getenv("CASE")) which = c;
+    test_case::take_name();
     return textio::run(PROGRAM, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <thread>
 
+#include "case_name.hpp"
 #include "textio/textio.hpp"
 
 using textio::format;
@@ -13,8 +14,7 @@ using textio::WRITE;
 
 namespace {
 
-const char* which = "";
-bool is(const char* name) { return std::strcmp(which, name) == 0; }
+using test_case::is;
 
 std::atomic<bool> holding = false;
 std::atomic<bool> asked = false;
@@ -72,6 +72,6 @@ void PROGRAM() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const char* c = std::getenv("CASE")) which = c;
+    test_case::take_name();
     return textio::run(PROGRAM, argc, argv);
 }

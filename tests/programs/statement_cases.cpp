@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "case_name.hpp"
 #include "textio/textio.hpp"
 
 using textio::CON;
@@ -12,9 +13,7 @@ using textio::WRITE;
 
 namespace {
 
-const char* which = "";
-
-bool is(const char* name) { return std::strcmp(which, name) == 0; }
+using test_case::is;
 
 // Statements within statements. KINDS names one statement per level, outermost first:
 // c on the console, f on a file, m on in-memory records, l list-directed on a file; each
@@ -242,6 +241,6 @@ void PROGRAM() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const char* c = std::getenv("CASE")) which = c;
+    test_case::take_name();
     return textio::run(PROGRAM, argc, argv);
 }

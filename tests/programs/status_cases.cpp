@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "case_name.hpp"
 #include "textio/textio.hpp"
 
 using textio::CON;
@@ -14,9 +15,7 @@ using textio::WRITE;
 
 namespace {
 
-const char* which = "";
-
-bool is(const char* name) { return std::strcmp(which, name) == 0; }
+using test_case::is;
 
 float X, Y;
 int N;
@@ -171,6 +170,6 @@ void PROGRAM() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const char* c = std::getenv("CASE")) which = c;
+    test_case::take_name();
     return textio::run(PROGRAM, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "case_name.hpp"
 #include "textio/textio.hpp"
 
 using textio::format;
@@ -14,8 +15,7 @@ using textio::WRITE;
 
 namespace {
 
-const char* which = "";
-bool is(const char* name) { return std::strcmp(which, name) == 0; }
+using test_case::is;
 
 constexpr int statements = 20000;
 
@@ -114,6 +114,6 @@ void PROGRAM() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const char* c = std::getenv("CASE")) which = c;
+    test_case::take_name();
     return textio::run(PROGRAM, argc, argv);
 }
