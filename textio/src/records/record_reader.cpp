@@ -12,16 +12,11 @@
 namespace textio {
 namespace {
 
-// Input after output on a file: what was written is the end of the file, so the input
-// meets it. (The console's wrote-last flag is its owed line end.)
-error input_after_output(connection& c) {
-    if (!c.wrote_last || c.kind == unit_kind::terminal) return error::none;
-    c.wrote_last = false;
-    return flush(c);
-}
-
-} // namespace
-
+// Takes the next block of input into c.in. False at the end of the input (e stays none)
+// or on a read failure (e set). Input that ends inside a line gets its LF supplied, so
+// a last line without a line end is a record like any other. The LF is supplied only
+// when the input has ended, not after every short block: a pipe or a terminal may
+// deliver a line in several pieces.
 bool fill_input(connection& c, error& e) {
     const bool at_line_start = c.last < 0 || c.in[c.last] == '\n';
     std::size_t got = 0;
@@ -38,6 +33,24 @@ bool fill_input(connection& c, error& e) {
         c.line_end_supplied = true;
     }
     return true;
+}
+
+// Input after output on a file: what was written is the end of the file, so the input
+// meets it. (The console's wrote-last flag is its owed line end.)
+error input_after_output(connection& c) {
+    if (!c.wrote_last || c.kind == unit_kind::terminal) return error::none;
+    c.wrote_last = false;
+    return flush(c);
+}
+
+} // namespace
+
+error next_block(connection& c) {
+    error e = error::none;
+    if (fill_input(c, e)) return error::none;
+    if (e != error::none) return e;
+    c.end_of_file = true;
+    return error::end_of_file;
 }
 
 bool record_buffer::reserve(std::size_t need, std::size_t most) {
@@ -59,14 +72,8 @@ error read_record(connection& c, record_buffer& record, int limit, int& length) 
     std::uint64_t line_data = 0;                  // data bytes of the line, kept or not
     bool in_data = true;                          // no CR met yet
     for (;;) {
-        if (c.position > c.last) {
-            error e = error::none;
-            if (!fill_input(c, e)) {
-                if (e != error::none) return e;
-                c.end_of_file = true;
-                return error::end_of_file;
-            }
-        }
+        if (c.position > c.last)
+            if (error e = next_block(c); e != error::none) return e;
         const char* begin = c.in + c.position;
         const auto available = static_cast<std::size_t>(c.last - c.position + 1);
         const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', available));

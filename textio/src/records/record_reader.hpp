@@ -27,12 +27,10 @@ inline const char* first_below_14(const char* p, const char* end) {
     return p;
 }
 
-// Takes the next block of input into c.in. False at the end of the input (e stays none)
-// or on a read failure (e set). Input that ends inside a line gets its LF supplied, so
-// a last line without a line end is a record like any other. The LF is supplied only
-// when the input has ended, not after every short block: a pipe or a terminal may
-// deliver a line in several pieces.
-bool fill_input(connection& c, error& e);
+// Takes the next block of input into c.in: none, the read's failure, or end_of_file,
+// the unit then at its end. Input that ends inside a line gets its LF supplied, so a
+// last line without a line end is a record like any other.
+error next_block(connection& c);
 
 // The next record of `c` as read_record() takes it, without the copy where it can: a
 // line that lies whole in the input buffer of a file not written last, ended by LF or
@@ -41,16 +39,12 @@ bool fill_input(connection& c, error& e);
 // Anything else is copied into `record` by read_record().
 inline error take_line(connection& c, record_buffer& record, int limit, const char*& data, int& length) {
     if (c.kind != unit_kind::terminal && !c.wrote_last) {
-        if (c.position > c.last) [[unlikely]] {
-            error e = error::none;
-            if (!fill_input(c, e)) {
+        if (c.position > c.last) [[unlikely]]
+            if (const error e = next_block(c); e != error::none) {
                 data = record.data();
                 length = 0;
-                if (e != error::none) return e;
-                c.end_of_file = true;
-                return error::end_of_file;
+                return e;
             }
-        }
         const char* const begin = c.in + c.position;
         const char* const end = c.in + (c.last + 1);
         const char* const p = first_below_14(begin, end);
