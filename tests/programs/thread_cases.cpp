@@ -61,6 +61,15 @@ void until_the_end() {
     for (;;) std::this_thread::yield();
 }
 
+// Console records without end, numbered, while the first thread stops the run.
+std::atomic<bool> writing = false;
+void console_records() {
+    for (std::int32_t i = 0;; ++i) {
+        WRITE(textio::CON, format<"(' line',I6)">).item(i).end();
+        if (i == 100) writing = true;
+    }
+}
+
 void PROGRAM() {
     if (is("four_units") || is("four_units_alone")) {
         if (is("four_units_alone")) {
@@ -99,6 +108,15 @@ void PROGRAM() {
         while (!under_way) std::this_thread::yield();
         textio::CLOSE(40, "MAYBE");
         t.join();
+    }
+    if (is("stop_while_a_thread_writes")) {
+        std::thread t([] {
+            textio::begin_thread();
+            console_records();
+        });
+        t.detach();
+        while (!writing) std::this_thread::yield();
+        textio::STOP();
     }
     if (is("trap_in_thread")) {
         // A thread begun as the guide says traps as the first thread does.

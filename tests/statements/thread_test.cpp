@@ -2,8 +2,10 @@
 // they give one after the other; on one unit they take turns a statement at a time.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "harness.hpp"
 
@@ -48,6 +50,23 @@ TEST(Threads, AReportWritesTheWholeRecordsOfEveryUnitAndDropsOneUnderWayElsewher
     EXPECT_EQ(r.files.at("mine.txt"), "mine\r\n");
     EXPECT_EQ(r.files.at("theirs.txt"), "whole 0\r\nwhole 1\r\nwhole 2\r\n");
     EXPECT_NE(r.err.find("F6"), std::string::npos) << r.err;
+}
+
+TEST(Threads, StopWhileAThreadWritesToTheConsoleEndsTheOutputAfterItsWholeRecords) {
+    const run_result r = run_case("stop_while_a_thread_writes");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    constexpr std::string_view end = "\r\nStop - Program terminated.\r\n\r\n";
+    ASSERT_GE(r.out.size(), end.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - end.size()), end);
+    std::istringstream lines(r.out.substr(0, r.out.size() - end.size()) + "\r\n");
+    int n = 0;
+    for (std::string line; std::getline(lines, line); ++n) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "line%6d\r", n);
+        ASSERT_EQ(line, expected);
+    }
+    EXPECT_GT(n, 100);
 }
 
 TEST(Threads, ATrapInAThreadBegunSoIsTheMathReport) {

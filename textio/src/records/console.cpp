@@ -74,6 +74,11 @@ bool console_taken_at_end() {
     return platform::single_threaded() || l.held_here() || l.try_lock();
 }
 
+void hold_console_to_end() {
+    unit_lock& l = lock_of(console_output());
+    if (!l.held_here()) l.lock();
+}
+
 error write_console_piece(connection& c, const char* piece, int length) {
     platform::flush_c_standard_output();
     if (c.line_open) return write_bytes(piece, static_cast<std::size_t>(length));

@@ -25,4 +25,9 @@ error write_console_text(std::string_view text);
 // statement holds it, that statement's record and line end are left alone.
 bool console_taken_at_end();
 
+// Takes the console's lock for the rest of the run unless this thread holds it, waiting
+// for a statement of another thread on the console to end: STOP's text then follows that
+// statement's record on a line of its own, and no record of another thread follows it.
+void hold_console_to_end();
+
 } // namespace textio

@@ -112,6 +112,7 @@ void end_program(int status) {
 void STOP(std::string_view text) {
     fpenv::check_raised();
     begin_statement(statement_kind::none, {});
+    if (!platform::single_threaded()) hold_console_to_end();
     if (console_output().wrote_last) check(write_console_text("\r\n"));
     check(write_console_text(text.empty() ? std::string_view("Stop - Program terminated.") : text));
     check(write_console_text("\r\n"));
