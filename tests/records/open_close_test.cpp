@@ -181,7 +181,7 @@ TEST_F(Files, ScratchFileIsDeletedAtClose) {
     ASSERT_EQ(open_unit(4, {.STATUS = "SCRATCH"}), error::none);
     const std::string first(unit(3).file_name());
     const std::string second(unit(4).file_name());
-    EXPECT_TRUE(unit(3).scratch);
+    EXPECT_TRUE(unit(3).file.scratch);
     EXPECT_NE(first, second);
     EXPECT_TRUE(fs::exists(first));
     EXPECT_TRUE(fs::exists(second));

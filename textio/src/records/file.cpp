@@ -276,17 +276,17 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     c->unit = unit;
     c->name_length = static_cast<int>(std::strlen(spelled));
     std::memcpy(c->name, spelled, static_cast<std::size_t>(c->name_length) + 1);
-    std::memcpy(c->path, path, std::strlen(path) + 1);
+    std::memcpy(c->file.path, path, std::strlen(path) + 1);
     c->kind = kind;
     c->direct = r.access == file_access::direct;
-    c->scratch = scratch;
+    c->file.scratch = scratch;
     c->blanks_are_zeros = r.blanks_are_zeros;
     c->record_length = r.record_length;
     if (!console) set_block_size(*c, r.block_size);
     c->wrote_last = created;
     // Writing over a file that was there leaves its old bytes after the last record.
     // Direct access writes records in place and never cuts the file.
-    c->stale_tail = !created && r.access == file_access::sequential;
+    c->file.stale_tail = !created && r.access == file_access::sequential;
     return error::none;
 }
 
@@ -362,7 +362,7 @@ error open_unit(std::int32_t unit, const open_options& options) {
 }
 
 error close_connection(connection& c, std::string_view status) {
-    const int disposition = choice(status, {"KEEP", "DELETE"}, c.scratch ? 1 : 0);
+    const int disposition = choice(status, {"KEEP", "DELETE"}, c.file.scratch ? 1 : 0);
     if (disposition < 0) return error::bad_status;
     if (is_console(c)) {
         const error e = end_console_line();
@@ -370,7 +370,7 @@ error close_connection(connection& c, std::string_view status) {
         return e;
     }
     const bool remove = disposition == 1;
-    if (!remove && c.scratch) return error::keep_scratch;
+    if (!remove && c.file.scratch) return error::keep_scratch;
     // Output still buffered is written and the file ends after it, unless it is to go.
     error e = c.wrote_last && !remove ? flush(c) : error::none;
     // A write the system took may still fail at the close (a network file system).
@@ -378,7 +378,7 @@ error close_connection(connection& c, std::string_view status) {
     if (e == error::none && !remove) e = closed;
     // The file removed is the one OPEN connected, by the path it found then: a name that
     // no longer names a file is not looked up again.
-    const error removed = remove ? unit_io::remove(c.path) : error::none;
+    const error removed = remove ? unit_io::remove(c.file.path) : error::none;
     if (e == error::none) e = removed;
     reset(c);
     return e;

@@ -153,7 +153,7 @@ error begin_positioning(statement_kind kind, std::int32_t unit, connection*& c, 
 void stand_before_end(connection& c) {
     c.end_of_file = false;
     c.wrote_last = false;
-    c.stale_tail = true;
+    c.file.stale_tail = true;
 }
 
 error rewind_statement(std::int32_t unit) {
@@ -191,7 +191,7 @@ error endfile_statement(std::int32_t unit) {
     // After the end, as after a READ that met it; the file ends here, nothing to cut.
     c->end_of_file = true;
     c->wrote_last = false;
-    c->stale_tail = false;
+    c->file.stale_tail = false;
     return error::none;
 }
 

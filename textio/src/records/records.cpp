@@ -25,7 +25,7 @@ error write_after_input(connection& c) {
     if (ahead > 0) {
         const error e = unit_io::seek(c.handle, c.offset - ahead, io_path::write);
         if (e != error::none) {
-            c.stale_tail = false; // the output has no place: the file stays as it is
+            c.file.stale_tail = false; // the output has no place: the file stays as it is
             return e;
         }
     }
@@ -181,8 +181,8 @@ void discard_record(connection& c) {
 error flush(connection& c) {
     if (is_console(c)) return error::none;
     // Old bytes are cut only after output that went in: where it failed, the file keeps them.
-    if (const error e = write_records(c); e != error::none || !c.stale_tail) return e;
-    c.stale_tail = false;
+    if (const error e = write_records(c); e != error::none || !c.file.stale_tail) return e;
+    c.file.stale_tail = false;
     return unit_io::set_end(c.handle);
 }
 
@@ -203,9 +203,9 @@ error write_out(connection& c, std::int64_t at, std::size_t n) {
     c.out_length = 0;
     error e = at >= 0 ? unit_io::seek(c.handle, at, io_path::write) : error::none;
     if (e == error::none) e = unit_io::write(c.handle, c.out, n, io_path::write);
-    if (e == error::none && c.stale_tail) {
+    if (e == error::none && c.file.stale_tail) {
         e = unit_io::set_end(c.handle);
-        c.stale_tail = false;
+        c.file.stale_tail = false;
     }
     if (e == error::none) c.wrote_last = true;
     return e;

@@ -18,6 +18,8 @@ bool made[table_size];
 int made_end = 1;
 // Each entry's lock, which stays when its connection is made afresh.
 unit_lock locks[table_size];
+// The paths of the numbered units' files (entries 1 to 63), each kept with its entry.
+char file_paths[table_size - 1][path_capacity];
 
 } // namespace
 
@@ -32,7 +34,9 @@ connection& made_entry(int i) { return *std::launder(reinterpret_cast<connection
 connection& entry(int i) {
     TEXTIO_CHECK(i >= 0 && i < table_size);
     if (!made[i]) {
-        std::construct_at(reinterpret_cast<connection*>(storage[i]))->lock = &locks[i];
+        connection& c = *std::construct_at(reinterpret_cast<connection*>(storage[i]));
+        c.lock = &locks[i];
+        if (i > 0) c.file.path = file_paths[i - 1];
         made[i] = true;
         if (i >= made_end) made_end = i + 1;
     }

@@ -125,6 +125,20 @@ private:
     std::atomic<bool> in_use_{false};
 };
 
+// A numbered unit's file, which the console has none of: what its OPEN found and chose,
+// for its writes and its CLOSE.
+struct file_part {
+    // The file's path as OPEN found it (the name, or the entry matching it ignoring
+    // case), for CLOSE with STATUS="DELETE": room of path_capacity bytes that the unit
+    // table keeps beside the entry, so that the console's connections do not carry it;
+    // none for the console.
+    char* path = nullptr;
+    bool scratch = false; // deleted at its CLOSE
+    // The file may hold old bytes after the ones written: they are cut off once the
+    // output is flushed, so a sequential WRITE leaves its record the last of the file.
+    bool stale_tail = false;
+};
+
 struct connection {
     unit_lock* lock = nullptr; // the entry's: kept when the connection is made afresh
     bool connected = false;
@@ -138,7 +152,6 @@ struct connection {
     bool wrote_last = false;
     bool line_open = false;
     bool end_of_file = false;
-    bool scratch = false;
     bool blanks_are_zeros = false;
     int record_length = 0; // RECL, 0 when not given
     std::int32_t next_record = 1; // direct access: after the last record transferred (at most INT32_MAX)
@@ -166,9 +179,8 @@ struct connection {
     // last line without one.
     std::int64_t offset = 0;
     bool line_end_supplied = false;
-    // The file may hold old bytes after the ones written: they are cut off once the
-    // output is flushed, so a sequential WRITE leaves its record the last of the file.
-    bool stale_tail = false;
+
+    file_part file;
 
     // A READ's record when it is not taken in place: the unit's own, as one statement at
     // a time is under way on it.
@@ -182,8 +194,6 @@ struct connection {
     // the part of a buffer it uses are then all the pages it touches.
     char in[file_buffer_size];
     char out_block[file_buffer_size];
-    // The file's path as OPEN found it (the name, or the entry matching it ignoring case).
-    char path[path_capacity];
 
     connection() {}
     // `out` may point into the connection itself: a connection is never copied, only
@@ -195,13 +205,17 @@ struct connection {
     int buffer_size() const { return out_capacity; }
 };
 
-// Returns a connection to its initial state, its large buffer released (with the table
-// locked, and the unit's lock held while the connection is connected).
+// Returns a connection to its initial state, its large buffer released and the entry's
+// lock and room for a path kept (with the table locked, and the unit's lock held while
+// the connection is connected).
 inline void reset(connection& c) {
     unit_lock* const lock = c.lock;
+    char* const path = c.file.path;
     lock->next_generation();
     std::destroy_at(&c);
-    std::construct_at(&c)->lock = lock;
+    connection& fresh = *std::construct_at(&c);
+    fresh.lock = lock;
+    fresh.file.path = path;
 }
 
 // The buffer for the values of a list-directed READ on `c`, made at the first; nullptr
