@@ -61,7 +61,7 @@ TEST_F(Files, KeywordsMatchIgnoringCaseAndBlanks) {
     EXPECT_TRUE(c.blanks_are_zeros);
     EXPECT_EQ(c.access, access_mode::read_write);
     EXPECT_EQ(c.kind, unit_kind::formatted_sequential);
-    EXPECT_EQ(c.record_length, 80);
+    EXPECT_EQ(c.direct_access.record_length, 80);
 }
 
 TEST_F(Files, KindFollowsFormAndAccess) {

@@ -281,7 +281,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     c->direct = r.access == file_access::direct;
     c->file.scratch = scratch;
     c->blanks_are_zeros = r.blanks_are_zeros;
-    c->record_length = r.record_length;
+    c->direct_access.record_length = r.record_length;
     if (!console) set_block_size(*c, r.block_size);
     c->wrote_last = created;
     // Writing over a file that was there leaves its old bytes after the last record.

@@ -25,8 +25,8 @@ void describe(const connection& c, std::int32_t number, inquire_result& r) {
     r.DIRECT = yes_no(c.direct);
     r.FORMATTED = yes_no(formatted);
     r.UNFORMATTED = yes_no(!formatted);
-    r.RECL = c.record_length;
-    r.NEXTREC = c.direct ? c.next_record : 0;
+    r.RECL = c.direct_access.record_length;
+    r.NEXTREC = c.direct ? c.direct_access.next_record : 0;
     r.BLANK = !formatted ? "UNDEFINED" : c.blanks_are_zeros ? "ZERO" : "NULL";
 }
 

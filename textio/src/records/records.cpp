@@ -193,7 +193,7 @@ error read_in(connection& c, char* to, std::size_t n, std::size_t& got) {
 error read_direct_record(connection& c, std::int64_t at) {
     // A place the system cannot seek to is beyond any file it can have written.
     if (error e = unit_io::seek(c.handle, at, io_path::record); e != error::none) return e;
-    const auto n = static_cast<std::size_t>(c.record_length);
+    const auto n = c.direct_access.record_bytes();
     std::size_t got = 0;
     if (error e = read_in(c, c.out, n, got); e != error::none) return e;
     return got < n ? error::record_not_written : error::none;

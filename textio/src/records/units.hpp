@@ -139,6 +139,20 @@ struct file_part {
     bool stale_tail = false;
 };
 
+// The records of a unit by number: direct access, formatted or unformatted. Record n
+// lies at (n - 1) * record_length; next_record is the one after the last transferred.
+struct direct_part {
+    int record_length = 0; // RECL, 0 when not given (a sequential unit keeps it for INQUIRE)
+    std::int32_t next_record = 1; // at most the largest int32_t
+
+    std::size_t record_bytes() const { return static_cast<std::size_t>(record_length); }
+    // The file offset of record n (at least 1), which becomes the record transferred.
+    std::int64_t place(std::int32_t n) {
+        next_record = n == std::numeric_limits<std::int32_t>::max() ? n : n + 1;
+        return std::int64_t{n - 1} * record_length;
+    }
+};
+
 struct connection {
     unit_lock* lock = nullptr; // the entry's: kept when the connection is made afresh
     bool connected = false;
@@ -153,8 +167,6 @@ struct connection {
     bool line_open = false;
     bool end_of_file = false;
     bool blanks_are_zeros = false;
-    int record_length = 0; // RECL, 0 when not given
-    std::int32_t next_record = 1; // direct access: after the last record transferred (at most INT32_MAX)
 
     // Input: bytes of the file not yet taken, in[position..last].
     int position = 0;
@@ -181,6 +193,7 @@ struct connection {
     bool line_end_supplied = false;
 
     file_part file;
+    direct_part direct_access;
 
     // A READ's record when it is not taken in place: the unit's own, as one statement at
     // a time is under way on it.

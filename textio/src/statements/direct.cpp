@@ -28,9 +28,8 @@ error begin_transfer(core& s, std::int32_t unit, transfer_form form, bool for_in
 
 error record_offset(connection& c, record_number rec, std::int64_t& at) {
     if (rec.n < 1) return error::bad_record_number;
-    at = std::int64_t{rec.n - 1} * c.record_length;
-    c.next_record = rec.n == INT32_MAX ? rec.n : rec.n + 1;
-    return make_room(c, static_cast<std::size_t>(c.record_length));
+    at = c.direct_access.place(rec.n);
+    return make_room(c, c.direct_access.record_bytes());
 }
 
 namespace {
@@ -43,7 +42,7 @@ error begin_formatted_write(memory_write_state& s, std::int32_t unit, record_num
     if (error e = record_offset(c, rec, s.record_at); e != error::none) return e;
     if (malformed(format)) return error::malformed_format;
     s.w.start(elements_of(s, format), c.blanks_are_zeros);
-    return s.w.record.begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
+    return s.w.record.begin({c.out, c.direct_access.record_bytes(), 1}, error::beyond_record);
 }
 
 template <class Format>
@@ -56,7 +55,7 @@ error begin_formatted_read(formatted_read_state& s, std::int32_t unit, record_nu
     if (malformed(format)) return error::malformed_format;
     if (error e = read_direct_record(c, at); e != error::none) return e;
     s.r.record.c = nullptr;
-    std::construct_at(&s.r.record.memory)->begin({c.out, static_cast<std::size_t>(c.record_length), 1}, error::beyond_record);
+    std::construct_at(&s.r.record.memory)->begin({c.out, c.direct_access.record_bytes(), 1}, error::beyond_record);
     return s.r.begin(elements_of(s, format), c.blanks_are_zeros);
 }
 
@@ -64,7 +63,7 @@ error begin_formatted_read(formatted_read_state& s, std::int32_t unit, record_nu
 
 error write_direct_record(memory_write_state& s) {
     connection& c = *s.c;
-    return write_out(c, s.record_at, static_cast<std::size_t>(c.record_length));
+    return write_out(c, s.record_at, c.direct_access.record_bytes());
 }
 
 } // namespace statements

@@ -74,7 +74,7 @@ error begin_read(unformatted_state& ut, std::int32_t unit, transfer_form form, r
     connection& c = begun(ut, form);
     if (form == transfer_form::unformatted_direct) {
         if (error e = record_offset(c, rec, ut.at); e != error::none) return e;
-        ut.held = static_cast<std::uint64_t>(c.record_length);
+        ut.held = static_cast<std::uint64_t>(c.direct_access.record_length);
         return read_direct_record(c, ut.at);
     }
     if (ut.binary) return error::none;
@@ -87,7 +87,7 @@ error begin_read(unformatted_state& ut, std::int32_t unit, transfer_form form, r
 error put_bytes(unformatted_state& ut, const void* data, std::size_t n) {
     connection& c = *ut.c;
     const auto end = static_cast<std::size_t>(c.out_length) + n;
-    if (ut.form == transfer_form::unformatted_direct && end > static_cast<std::size_t>(c.record_length))
+    if (ut.form == transfer_form::unformatted_direct && end > c.direct_access.record_bytes())
         return error::beyond_record;
     if (end > static_cast<std::size_t>(c.out_capacity))
         if (error e = make_room(c, end); e != error::none) return e;
@@ -144,8 +144,8 @@ error end_write(unformatted_state& ut) {
     connection& c = *ut.c;
     if (ut.form == transfer_form::unformatted_direct) {
         // The record is padded with zeros to its length.
-        std::memset(c.out + c.out_length, 0, static_cast<std::size_t>(c.record_length - c.out_length));
-        return write_out(c, ut.at, static_cast<std::size_t>(c.record_length));
+        std::memset(c.out + c.out_length, 0, static_cast<std::size_t>(c.direct_access.record_length - c.out_length));
+        return write_out(c, ut.at, c.direct_access.record_bytes());
     }
     if (!ut.binary) {
         const std::size_t n = static_cast<std::size_t>(c.out_length) - marker_size;
