@@ -179,7 +179,7 @@ TEST_F(Files, FieldGoesIntoTheBufferOnlyWhereItFits) {
         char* const to = room(c, text.size());
         EXPECT_EQ(to != nullptr, k.fits);
         if (to != nullptr && k.fits) {
-            EXPECT_EQ(to, c.out + c.record_start + k.column);
+            EXPECT_EQ(to, c.output.data + c.output.record_start + k.column);
             std::copy(text.begin(), text.end(), to);
             commit(c, text.size());
         } else {

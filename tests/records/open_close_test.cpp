@@ -104,7 +104,7 @@ TEST_F(Files, StatusDecidesWhetherTheFileMayExist) {
         ASSERT_EQ(open_unit(2, {.FILE = "s.txt", .STATUS = s.status}), s.expected);
         EXPECT_EQ(fs::exists("s.txt"), s.existed || s.expected == error::none);
         if (s.expected != error::none) continue;
-        EXPECT_EQ(unit(2).wrote_last, s.wrote_last);
+        EXPECT_EQ(unit(2).output.wrote_last, s.wrote_last);
         ASSERT_EQ(close_unit(2, {}), error::none);
         EXPECT_EQ(file_bytes("s.txt"), s.existed ? "kept\r\n" : "");
     }

@@ -237,11 +237,11 @@ TEST_F(Positioning, SystemFailuresAreStatusesAndTheUnitStays) {
 
 TEST_F(Positioning, ConsoleIsLeftAsItIs) {
     connection& console = console_output();
-    const bool owed = console.wrote_last;
+    const bool owed = console.output.wrote_last;
     for (io_status s : {REWIND(CON, IOSTAT), BACKSPACE(CON, IOSTAT), ENDFILE(CON, IOSTAT)}) EXPECT_EQ(s.number(), 0);
     ASSERT_EQ(OPEN(12, {.FILE = "CON"}, IOSTAT).number(), 0);
     for (io_status s : {REWIND(12, IOSTAT), BACKSPACE(12, IOSTAT), ENDFILE(12, IOSTAT)}) EXPECT_EQ(s.number(), 0);
-    EXPECT_EQ(console.wrote_last, owed);
+    EXPECT_EQ(console.output.wrote_last, owed);
     EXPECT_TRUE(std::filesystem::is_empty("."));
 }
 

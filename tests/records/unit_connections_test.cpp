@@ -115,11 +115,11 @@ TEST_F(Files, UnopenedUnitAsksForItsName) {
     std::string shown;
     {
         redirected_console console("   \nasked.txt\n");
-        console_output().wrote_last = true;
+        console_output().output.wrote_last = true;
         connection* c = nullptr;
         ASSERT_EQ(connection_for_transfer(-9, false, c), error::none);
         EXPECT_EQ(c->file_name(), "asked.txt");
-        EXPECT_FALSE(console_output().wrote_last);
+        EXPECT_FALSE(console_output().output.wrote_last);
         EXPECT_EQ(open_unit(10, {.FILE = "  "}), error::end_of_file); // no reply left
         shown = console.output();
     }
@@ -132,11 +132,11 @@ TEST_F(Files, CloseOfTheConsolePaysItsLineEnd) {
     {
         redirected_console console("");
         EXPECT_EQ(close_unit(console_unit, {}), error::none); // nothing owed
-        console_output().wrote_last = true;
+        console_output().output.wrote_last = true;
         EXPECT_EQ(close_unit(console_unit, {}), error::none);
-        EXPECT_FALSE(console_output().wrote_last);
+        EXPECT_FALSE(console_output().output.wrote_last);
         ASSERT_EQ(open_unit(11, {.FILE = "CON"}), error::none);
-        console_output().wrote_last = true;
+        console_output().output.wrote_last = true;
         EXPECT_EQ(close_unit(11, {}), error::none);
         shown = console.output();
     }

@@ -22,7 +22,7 @@ void make_console(connection& c, platform::handle h) {
     c.handle = h;
     c.name[0] = 'C', c.name[1] = 'O', c.name[2] = 'N';
     c.name_length = 3;
-    c.out_capacity = console_buffer_size;
+    c.output.capacity = console_buffer_size;
 }
 
 // The carriage-control text of a record's first character.
@@ -81,8 +81,8 @@ void hold_console_to_end() {
 
 error write_console_piece(connection& c, const char* piece, int length) {
     platform::flush_c_standard_output();
-    if (c.line_open) return write_bytes(piece, static_cast<std::size_t>(length));
-    const std::string_view control = carriage_control(length > 0 ? piece[0] : ' ', c.wrote_last);
+    if (c.output.line_open) return write_bytes(piece, static_cast<std::size_t>(length));
+    const std::string_view control = carriage_control(length > 0 ? piece[0] : ' ', c.output.wrote_last);
     if (error e = write_bytes(control.data(), control.size()); e != error::none) return e;
     return length > 1 ? write_bytes(piece + 1, static_cast<std::size_t>(length - 1)) : error::none;
 }

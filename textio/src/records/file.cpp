@@ -238,7 +238,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     // that an OPEN that fails leaves the unit as it was; with no entry free, it is
     // closed first to free its own. What it has buffered is written before: the other
     // name may be the same file, which the new connection then finds whole.
-    if (self && self->wrote_last)
+    if (self && self->output.wrote_last)
         if (error e = flush(*self); e != error::none) return e;
     connection* c = free_entry();
     if (c == nullptr) {
@@ -276,14 +276,14 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
     c->unit = unit;
     c->name_length = static_cast<int>(std::strlen(spelled));
     std::memcpy(c->name, spelled, static_cast<std::size_t>(c->name_length) + 1);
-    std::memcpy(c->file.path, path, std::strlen(path) + 1);
+    std::memcpy(file_path(*c), path, std::strlen(path) + 1);
     c->kind = kind;
     c->direct = r.access == file_access::direct;
     c->file.scratch = scratch;
     c->blanks_are_zeros = r.blanks_are_zeros;
     c->direct_access.record_length = r.record_length;
-    if (!console) set_block_size(*c, r.block_size);
-    c->wrote_last = created;
+    if (!console) c->output.set_block_size(r.block_size);
+    c->output.wrote_last = created;
     // Writing over a file that was there leaves its old bytes after the last record.
     // Direct access writes records in place and never cuts the file.
     c->file.stale_tail = !created && r.access == file_access::sequential;
@@ -292,7 +292,7 @@ error open_named(std::int32_t unit, std::string_view name, const request& r) {
 
 // The console's owed line end, paid at its CLOSE and before a question on it.
 error end_console_line() {
-    connection& out = console_output();
+    output_part& out = console_output().output;
     if (!out.wrote_last) return error::none;
     out.wrote_last = false;
     out.line_open = false;
@@ -372,13 +372,13 @@ error close_connection(connection& c, std::string_view status) {
     const bool remove = disposition == 1;
     if (!remove && c.file.scratch) return error::keep_scratch;
     // Output still buffered is written and the file ends after it, unless it is to go.
-    error e = c.wrote_last && !remove ? flush(c) : error::none;
+    error e = c.output.wrote_last && !remove ? flush(c) : error::none;
     // A write the system took may still fail at the close (a network file system).
     const error closed = unit_io::close(c.handle);
     if (e == error::none && !remove) e = closed;
     // The file removed is the one OPEN connected, by the path it found then: a name that
     // no longer names a file is not looked up again.
-    const error removed = remove ? unit_io::remove(c.file.path) : error::none;
+    const error removed = remove ? unit_io::remove(file_path(c)) : error::none;
     if (e == error::none) e = removed;
     reset(c);
     return e;

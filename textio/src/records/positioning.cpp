@@ -143,7 +143,7 @@ error positioned_connection(statement_kind kind, std::int32_t unit, connection*&
 // is refused here, before any seek is asked of it.
 error begin_positioning(statement_kind kind, std::int32_t unit, connection*& c, std::int64_t& at) {
     if (error e = positioned_connection(kind, unit, c); e != error::none || c == nullptr) return e;
-    if (c->wrote_last)
+    if (c->output.wrote_last)
         if (error e = flush(*c); e != error::none) return e;
     return record_offset(*c, at);
 }
@@ -152,7 +152,7 @@ error begin_positioning(statement_kind kind, std::int32_t unit, connection*& c, 
 // bytes after it are cut off once a WRITE there is flushed, as after an OPEN.
 void stand_before_end(connection& c) {
     c.end_of_file = false;
-    c.wrote_last = false;
+    c.output.wrote_last = false;
     c.file.stale_tail = true;
 }
 
@@ -190,7 +190,7 @@ error endfile_statement(std::int32_t unit) {
     if (error e = unit_io::set_end(c->handle); e != error::none) return e;
     // After the end, as after a READ that met it; the file ends here, nothing to cut.
     c->end_of_file = true;
-    c->wrote_last = false;
+    c->output.wrote_last = false;
     c->file.stale_tail = false;
     return error::none;
 }

@@ -38,8 +38,8 @@ bool fill_input(connection& c, error& e) {
 // Input after output on a file: what was written is the end of the file, so the input
 // meets it. (The console's wrote-last flag is its owed line end.)
 error input_after_output(connection& c) {
-    if (!c.wrote_last || c.kind == unit_kind::terminal) return error::none;
-    c.wrote_last = false;
+    if (!c.output.wrote_last || c.kind == unit_kind::terminal) return error::none;
+    c.output.wrote_last = false;
     return flush(c);
 }
 

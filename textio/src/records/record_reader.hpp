@@ -38,7 +38,7 @@ error next_block(connection& c);
 // An empty buffer is filled first, so that a file's first line is taken in place too.
 // Anything else is copied into `record` by read_record().
 inline error take_line(connection& c, record_buffer& record, int limit, const char*& data, int& length) {
-    if (c.kind != unit_kind::terminal && !c.wrote_last) {
+    if (c.kind != unit_kind::terminal && !c.output.wrote_last) {
         if (c.position > c.last) [[unlikely]]
             if (const error e = next_block(c); e != error::none) {
                 data = record.data();

@@ -17,20 +17,21 @@ namespace textio {
 // end, go back over the record or are none. A field is edited there and taken by
 // commit(), without a copy; else it goes through put().
 inline char* room(connection& c, std::size_t n) {
-    const long long at = static_cast<long long>(c.record_start) + c.record_column - c.record_flushed;
-    if (n == 0 || at < c.out_length || at + static_cast<long long>(n) > c.buffer_size()) return nullptr;
+    output_part& o = c.output;
+    const long long at = o.column_at();
+    if (n == 0 || at < o.length || at + static_cast<long long>(n) > o.capacity) return nullptr;
     // Blanks owed before the column are put now: characters follow them. A field
     // mostly follows the one before without any.
-    if (at > c.out_length) {
-        fill_bytes(c.out + c.out_length, ' ', static_cast<std::size_t>(at - c.out_length));
-        c.out_length = at;
+    if (at > o.length) {
+        fill_bytes(o.data + o.length, ' ', static_cast<std::size_t>(at - o.length));
+        o.length = at;
     }
-    return c.out + at;
+    return o.data + at;
 }
 
 inline void commit(connection& c, std::size_t n) {
-    c.out_length += static_cast<int>(n);
-    c.record_column += static_cast<int>(n);
+    c.output.length += static_cast<int>(n);
+    c.output.record_column += static_cast<int>(n);
 }
 
 // Puts `n` characters at the record column; blanks owed before them (positioning,
@@ -48,25 +49,19 @@ inline error put(connection& c, const char* text, std::size_t n) {
 }
 
 // Moves the record column; a column past the last character owes blanks.
-inline void set_column(connection& c, int column) { c.record_column = column < 0 ? 0 : column; }
-inline int column(const connection& c) { return c.record_column; }
-
-// The next record begins where the buffer's bytes end.
-inline void start_record(connection& c) {
-    c.record_start = c.out_length;
-    c.record_column = 0;
-    c.record_flushed = 0;
-}
+inline void set_column(connection& c, int column) { c.output.record_column = column < 0 ? 0 : column; }
+inline int column(const connection& c) { return c.output.record_column; }
 
 // Ends the current record: written on the console at once, buffered for a file.
 // end_record_across() takes the console and a line end that meets the buffer's end.
 error end_record_across(connection& c);
 inline error end_record(connection& c) {
-    if (c.kind != unit_kind::terminal && c.out_capacity - c.out_length >= 2) {
-        copy_short(c.out + c.out_length, "\r\n", 2);
-        c.out_length += 2;
-        c.wrote_last = true;
-        start_record(c);
+    output_part& o = c.output;
+    if (c.kind != unit_kind::terminal && o.capacity - o.length >= 2) {
+        copy_short(o.data + o.length, "\r\n", 2);
+        o.length += 2;
+        o.wrote_last = true;
+        o.start_record();
         return error::none;
     }
     return end_record_across(c);
@@ -78,8 +73,6 @@ error leave_record_open(connection& c);
 // the size. A record beyond what memory (or a column number) holds is refused as a
 // device that is full.
 error make_room(connection& c, std::size_t need);
-// Drops the record being built (an error in its statement).
-void discard_record(connection& c);
 // Writes the whole records a file connection has buffered; the file then ends after
 // them, old bytes beyond cut off. The record under way stays in the buffer.
 error flush(connection& c);
@@ -89,11 +82,11 @@ error flush(connection& c);
 //
 // Reads up to `n` bytes at the system's offset: the count read, less at the end of the file.
 error read_in(connection& c, char* to, std::size_t n, std::size_t& got);
-// Reads record `at` of `c` whole into c.out: a file that ends before the record's end,
-// or a place the system cannot seek to, has not had it written.
+// Reads record `at` of `c` whole into its output buffer: a file that ends before the
+// record's end, or a place the system cannot seek to, has not had it written.
 error read_direct_record(connection& c, std::int64_t at);
-// Writes `n` bytes of c.out at the system's offset, or at `at` when it is not negative;
-// a file that may hold old bytes after them (stale_tail) then ends after them.
+// Writes `n` bytes of the output buffer at the system's offset, or at `at` when it is not
+// negative; a file that may hold old bytes after them (stale_tail) then ends after them.
 error write_out(connection& c, std::int64_t at, std::size_t n);
 
 // Console input after output: the owed line end before a record is read. After it no
@@ -101,6 +94,6 @@ error write_out(connection& c, std::int64_t at, std::size_t n);
 // reply's own line end ended the line, so the next record takes carriage control as
 // the first one does, even after a "$" prompt.
 error before_console_input(connection& c);
-inline void after_console_input(connection& c) { c.wrote_last = c.line_open = false; }
+inline void after_console_input(connection& c) { c.output.wrote_last = c.output.line_open = false; }
 
 } // namespace textio

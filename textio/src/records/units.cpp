@@ -1,5 +1,6 @@
 #include "records/units.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -18,7 +19,7 @@ bool made[table_size];
 int made_end = 1;
 // Each entry's lock, which stays when its connection is made afresh.
 unit_lock locks[table_size];
-// The paths of the numbered units' files (entries 1 to 63), each kept with its entry.
+// The paths of the numbered units' files, of entries 1 to 63.
 char file_paths[table_size - 1][path_capacity];
 
 } // namespace
@@ -34,9 +35,7 @@ connection& made_entry(int i) { return *std::launder(reinterpret_cast<connection
 connection& entry(int i) {
     TEXTIO_CHECK(i >= 0 && i < table_size);
     if (!made[i]) {
-        connection& c = *std::construct_at(reinterpret_cast<connection*>(storage[i]));
-        c.lock = &locks[i];
-        if (i > 0) c.file.path = file_paths[i - 1];
+        std::construct_at(reinterpret_cast<connection*>(storage[i]))->lock = &locks[i];
         made[i] = true;
         if (i >= made_end) made_end = i + 1;
     }
@@ -52,6 +51,13 @@ connection& fresh_entry(int i) {
 connection* connected_entry(int i) {
     TEXTIO_CHECK(i >= 0 && i < table_size);
     return made[i] && made_entry(i).connected ? &made_entry(i) : nullptr;
+}
+
+char* file_path(const connection& c) {
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(&c) - reinterpret_cast<std::uintptr_t>(storage);
+    const std::uintptr_t i = at / sizeof(connection);
+    TEXTIO_CHECK(at % sizeof(connection) == 0 && i > 0 && i < table_size);
+    return file_paths[i - 1];
 }
 
 connection* find_unit(std::int32_t unit) {
@@ -110,16 +116,16 @@ int block_size(int requested) {
     return (requested + 511) / 512 * 512;
 }
 
-void set_block_size(connection& c, int size) {
-    TEXTIO_CHECK(c.out_length == 0 && size > 0);
+void output_part::set_block_size(int size) {
+    TEXTIO_CHECK(length == 0 && size > 0);
     if (size <= file_buffer_size) {
-        c.out_capacity = size;
+        capacity = size;
         return;
     }
-    if (char* large = static_cast<char*>(std::malloc(static_cast<std::size_t>(size)))) {
-        c.out_large.reset(large);
-        c.out = large;
-        c.out_capacity = size;
+    if (char* grown = static_cast<char*>(std::malloc(static_cast<std::size_t>(size)))) {
+        large.reset(grown);
+        data = grown;
+        capacity = size;
     }
 }
 

@@ -125,14 +125,9 @@ private:
     std::atomic<bool> in_use_{false};
 };
 
-// A numbered unit's file, which the console has none of: what its OPEN found and chose,
-// for its writes and its CLOSE.
+// A numbered unit's file, which the console has none of: what its OPEN chose, for its
+// writes and its CLOSE. The file's path is kept by the unit table (file_path).
 struct file_part {
-    // The file's path as OPEN found it (the name, or the entry matching it ignoring
-    // case), for CLOSE with STATUS="DELETE": room of path_capacity bytes that the unit
-    // table keeps beside the entry, so that the console's connections do not carry it;
-    // none for the console.
-    char* path = nullptr;
     bool scratch = false; // deleted at its CLOSE
     // The file may hold old bytes after the ones written: they are cut off once the
     // output is flushed, so a sequential WRITE leaves its record the last of the file.
@@ -153,6 +148,54 @@ struct direct_part {
     }
 };
 
+// The records a connection writes: the console's, a formatted sequential file's, and
+// the record a unit by number or an unformatted statement builds in `data`.
+//
+// data[0..length) holds bytes not yet written. For a file these are whole records with
+// their line ends and then the current record, which stays in the buffer until it ends
+// (a record longer than the buffer makes the buffer larger); for the console, the
+// current piece of the current record. The buffer is `block` unless OPEN gave a larger
+// BLOCKSIZE or a record outgrew it, then `large`. The current record begins at
+// data[record_start]; its column record_column is at data[record_start + record_column
+// - record_flushed], past `length` when blanks are owed before it.
+struct output_part {
+    std::unique_ptr<char[], released_by_free> large;
+    char* data = block;
+    int capacity = file_buffer_size;
+    int length = 0;
+    int record_start = 0;   // where the current record begins in `data`
+    int record_column = 0;  // column of the next character of the current record
+    int record_flushed = 0; // columns of the current record already written out
+    // Output went last: a file's output ends the file once flushed; the console owes the
+    // line end of its last record.
+    bool wrote_last = false;
+    bool line_open = false; // the console's last record left open ($), or in pieces
+    char block[file_buffer_size]; // last, and left as it is when made
+
+    output_part() {}
+    // `data` may point into the part itself: it is never copied, only made afresh in place.
+    output_part(const output_part&) = delete;
+    output_part& operator=(const output_part&) = delete;
+
+    // Where the record column falls in `data`.
+    long long column_at() const { return static_cast<long long>(record_start) + record_column - record_flushed; }
+    // The next record begins where the buffer's bytes end.
+    void start_record() {
+        record_start = length;
+        record_column = 0;
+        record_flushed = 0;
+    }
+    // Drops the record being built (an error in its statement).
+    void discard_record() {
+        length = record_start;
+        record_column = 0;
+        record_flushed = 0;
+    }
+    // A buffer of `size` bytes, with the buffer empty; when that much memory is not to
+    // be had it keeps the one it has.
+    void set_block_size(int size);
+};
+
 struct connection {
     unit_lock* lock = nullptr; // the entry's: kept when the connection is made afresh
     bool connected = false;
@@ -163,27 +206,12 @@ struct connection {
     unit_kind kind = unit_kind::formatted_sequential;
     bool direct = false; // ACCESS="DIRECT", formatted or unformatted
     access_mode access = access_mode::read_write;
-    bool wrote_last = false;
-    bool line_open = false;
     bool end_of_file = false;
     bool blanks_are_zeros = false;
 
     // Input: bytes of the file not yet taken, in[position..last].
     int position = 0;
     int last = -1;
-
-    // Output: out[0..out_length) holds bytes not yet written. For a file these are whole
-    // records with their line ends and then the current record, which stays in the
-    // buffer until it ends (a record longer than the buffer makes the buffer larger);
-    // for the console, the current piece of the current record. The buffer is
-    // `out_block` unless OPEN gave a larger BLOCKSIZE or a record outgrew it.
-    std::unique_ptr<char[], released_by_free> out_large;
-    char* out = out_block;
-    int out_capacity = file_buffer_size;
-    int out_length = 0;
-    int record_start = 0;   // where the current record begins in `out`
-    int record_column = 0;  // column of the next character of the current record
-    int record_flushed = 0; // columns of the current record already written out
 
     // Where output after input begins. `offset` counts the bytes read from the file,
     // the system's offset while it is read: the next record begins as many bytes
@@ -203,37 +231,32 @@ struct connection {
     // time is under way on it.
     std::unique_ptr<char[], released_by_free> held;
 
-    // The buffers last, and left as they are when a connection is made: its fields and
-    // the part of a buffer it uses are then all the pages it touches.
+    output_part output;
+
+    // The buffer last, and left as it is when a connection is made: its fields and the
+    // part of a buffer it uses are then all the pages it touches.
     char in[file_buffer_size];
-    char out_block[file_buffer_size];
 
     connection() {}
-    // `out` may point into the connection itself: a connection is never copied, only
-    // made afresh in place.
     connection(const connection&) = delete;
     connection& operator=(const connection&) = delete;
 
     std::string_view file_name() const { return {name, static_cast<std::size_t>(name_length)}; }
-    int buffer_size() const { return out_capacity; }
 };
-
-// Returns a connection to its initial state, its large buffer released and the entry's
-// lock and room for a path kept (with the table locked, and the unit's lock held while
-// the connection is connected).
-inline void reset(connection& c) {
-    unit_lock* const lock = c.lock;
-    char* const path = c.file.path;
-    lock->next_generation();
-    std::destroy_at(&c);
-    connection& fresh = *std::construct_at(&c);
-    fresh.lock = lock;
-    fresh.file.path = path;
-}
 
 // The buffer for the values of a list-directed READ on `c`, made at the first; nullptr
 // when memory is short.
 char* values_held(connection& c);
+
+// Returns a connection to its initial state, its large buffer released (with the table
+// locked, and the unit's lock held while the connection is connected).
+inline void reset(connection& c) {
+    unit_lock* const lock = c.lock;
+    lock->next_generation();
+    std::destroy_at(&c);
+    std::construct_at(&c)->lock = lock;
+}
+
 
 // A READ or WRITE on `c`.
 inline void begin_statement_on(statement_kind kind, const connection& c) {
@@ -247,9 +270,6 @@ inline unit_lock& lock_of(connection& c) { return *c.lock; }
 // most 64 KiB (a larger request gets 64 KiB); none, or one below 1, gets 1024.
 inline constexpr int max_block_size = 65536;
 int block_size(int requested);
-// Gives `c` an output buffer of `size` bytes; when that much memory is not to be had it
-// keeps the one it has.
-void set_block_size(connection& c, int size);
 
 inline constexpr int table_size = 64;
 
@@ -264,6 +284,11 @@ connection& entry(int i);
 connection& fresh_entry(int i);
 // Entry i when it holds a connection, else nullptr.
 connection* connected_entry(int i);
+// The room, path_capacity bytes, for the path of the file of `c`, an entry of a numbered
+// unit: the path as OPEN found it (the name, or the entry matching it ignoring case),
+// for CLOSE with STATUS="DELETE". The table keeps it beside the entries, so that the
+// console's connections do not carry it.
+char* file_path(const connection& c);
 
 // The lock of the table itself: held while a unit is looked up, connected or
 // disconnected, never across a program's code.

@@ -125,7 +125,7 @@ constexpr std::string_view line_end = "\r\n";
 [[noreturn]] void finish(const report_text& text) {
     // The record the failing statement was building is never completed; a record of
     // another thread's on the console is not this report's to drop.
-    if (console_taken_at_end()) discard_record(console_output());
+    if (console_taken_at_end()) console_output().output.discard_record();
     // The program's own output comes before the report, as it was written before it.
     platform::flush_c_streams();
     text.write();

@@ -89,7 +89,7 @@ void show(std::string_view text) {
 void PAUSE(std::string_view text) {
     fpenv::check_raised();
     // The owed line end is written, but still owed to the next record.
-    if (console_output().wrote_last) show(line_end);
+    if (console_output().output.wrote_last) show(line_end);
     show(text.empty() ? prompt : text);
     show(line_end);
 

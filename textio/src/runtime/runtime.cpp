@@ -47,7 +47,7 @@ bool at_rest(connection& c) {
     for (int i = 0; i < rest_tries; ++i) {
         if (l.try_lock()) return true;
         if (!l.in_use() && l.held_now()) {
-            discard_record(c);
+            c.output.discard_record();
             return true;
         }
         platform::yield();
@@ -102,7 +102,7 @@ void end_program(int status) {
         }
     }
     connection& console = console_output();
-    if (console_taken_at_end() && console.wrote_last) {
+    if (console_taken_at_end() && console.output.wrote_last) {
         begin_statement(statement_kind::CLOSE, console.file_name());
         note(write_console_text("\r\n"), status);
     }
@@ -113,7 +113,7 @@ void STOP(std::string_view text) {
     fpenv::check_raised();
     begin_statement(statement_kind::none, {});
     if (!platform::single_threaded()) hold_console_to_end();
-    if (console_output().wrote_last) check(write_console_text("\r\n"));
+    if (console_output().output.wrote_last) check(write_console_text("\r\n"));
     check(write_console_text(text.empty() ? std::string_view("Stop - Program terminated.") : text));
     check(write_console_text("\r\n"));
     end_program(0);

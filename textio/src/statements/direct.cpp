@@ -42,7 +42,7 @@ error begin_formatted_write(memory_write_state& s, std::int32_t unit, record_num
     if (error e = record_offset(c, rec, s.record_at); e != error::none) return e;
     if (malformed(format)) return error::malformed_format;
     s.w.start(elements_of(s, format), c.blanks_are_zeros);
-    return s.w.record.begin({c.out, c.direct_access.record_bytes(), 1}, error::beyond_record);
+    return s.w.record.begin({c.output.data, c.direct_access.record_bytes(), 1}, error::beyond_record);
 }
 
 template <class Format>
@@ -55,7 +55,8 @@ error begin_formatted_read(formatted_read_state& s, std::int32_t unit, record_nu
     if (malformed(format)) return error::malformed_format;
     if (error e = read_direct_record(c, at); e != error::none) return e;
     s.r.record.c = nullptr;
-    std::construct_at(&s.r.record.memory)->begin({c.out, c.direct_access.record_bytes(), 1}, error::beyond_record);
+    std::construct_at(&s.r.record.memory)
+        ->begin({c.output.data, c.direct_access.record_bytes(), 1}, error::beyond_record);
     return s.r.begin(elements_of(s, format), c.blanks_are_zeros);
 }
 

@@ -20,7 +20,7 @@ enum class transfer_form : unsigned char { formatted_direct, unformatted_direct,
 // unit is not of the form or not open in the direction.
 error begin_transfer(core& s, std::int32_t unit, transfer_form form, bool for_input);
 
-// The offset of record `rec` of direct-access connection `c`; its buffer, c.out, made
+// The offset of record `rec` of direct-access connection `c`; its buffer, c.output.data, made
 // to hold a whole record.
 error record_offset(connection& c, record_number rec, std::int64_t& at);
 

@@ -43,7 +43,7 @@ void give_back_held(char* held) {
 }
 
 void drop_record(core& s) {
-    if (s.c && s.lock && s.noted == statement_kind::WRITE) discard_record(*s.c);
+    if (s.c && s.lock && s.noted == statement_kind::WRITE) s.c->output.discard_record();
 }
 
 void note(const core& s) {

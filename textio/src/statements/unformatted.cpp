@@ -64,7 +64,7 @@ error begin_write(unformatted_state& ut, std::int32_t unit, transfer_form form, 
     connection& c = begun(ut, form);
     if (form == transfer_form::unformatted_direct) return record_offset(c, rec, ut.at);
     // A record's length marker goes before its bytes.
-    if (!ut.binary) c.out_length = marker_size;
+    if (!ut.binary) c.output.length = marker_size;
     return error::none;
 }
 
@@ -86,13 +86,14 @@ error begin_read(unformatted_state& ut, std::int32_t unit, transfer_form form, r
 
 error put_bytes(unformatted_state& ut, const void* data, std::size_t n) {
     connection& c = *ut.c;
-    const auto end = static_cast<std::size_t>(c.out_length) + n;
+    output_part& o = c.output;
+    const auto end = static_cast<std::size_t>(o.length) + n;
     if (ut.form == transfer_form::unformatted_direct && end > c.direct_access.record_bytes())
         return error::beyond_record;
-    if (end > static_cast<std::size_t>(c.out_capacity))
+    if (end > static_cast<std::size_t>(o.capacity))
         if (error e = make_room(c, end); e != error::none) return e;
-    if (n > 0) std::memcpy(c.out + c.out_length, data, n);
-    c.out_length = static_cast<int>(end);
+    if (n > 0) std::memcpy(o.data + o.length, data, n);
+    o.length = static_cast<int>(end);
     return error::none;
 }
 
@@ -115,13 +116,14 @@ error end_read(unformatted_state& ut) {
 
 error take_bytes(unformatted_state& ut, void* data, std::size_t n) {
     connection& c = *ut.c;
+    output_part& o = c.output;
     // An item beyond a sequential record leaves the unit after the record all the same.
     if (!ut.binary && n > ut.held - ut.taken) {
         const error e = ut.form == transfer_form::unformatted_sequential ? end_read(ut) : error::none;
         return e != error::none ? e : error::beyond_record;
     }
     if (ut.form == transfer_form::unformatted_direct) {
-        if (n > 0) std::memcpy(data, c.out + ut.taken, n);
+        if (n > 0) std::memcpy(data, o.data + ut.taken, n);
         ut.taken += n;
         return error::none;
     }
@@ -129,10 +131,10 @@ error take_bytes(unformatted_state& ut, void* data, std::size_t n) {
     // short keeps its value. They are read into the unit's buffer, which output leaves empty.
     if (error e = make_room(c, n); e != error::none) return e;
     std::size_t got = 0;
-    if (error e = read_in(c, c.out, n, got); e != error::none) return e;
+    if (error e = read_in(c, o.data, n, got); e != error::none) return e;
     ut.taken += got;
     if (got == n) {
-        if (n > 0) std::memcpy(data, c.out, n);
+        if (n > 0) std::memcpy(data, o.data, n);
         return error::none;
     }
     if (!ut.binary) return error::damaged_record;
@@ -142,20 +144,21 @@ error take_bytes(unformatted_state& ut, void* data, std::size_t n) {
 
 error end_write(unformatted_state& ut) {
     connection& c = *ut.c;
+    output_part& o = c.output;
     if (ut.form == transfer_form::unformatted_direct) {
         // The record is padded with zeros to its length.
-        std::memset(c.out + c.out_length, 0, static_cast<std::size_t>(c.direct_access.record_length - c.out_length));
+        std::memset(o.data + o.length, 0, static_cast<std::size_t>(c.direct_access.record_length - o.length));
         return write_out(c, ut.at, c.direct_access.record_bytes());
     }
     if (!ut.binary) {
-        const std::size_t n = static_cast<std::size_t>(c.out_length) - marker_size;
+        const std::size_t n = static_cast<std::size_t>(o.length) - marker_size;
         if (n > UINT32_MAX - 2 * marker_size) return error::device_full;
-        put_marker(c.out, static_cast<std::uint32_t>(n));
+        put_marker(o.data, static_cast<std::uint32_t>(n));
         char trailer[marker_size];
         put_marker(trailer, static_cast<std::uint32_t>(n));
         if (error e = put_bytes(ut, trailer, marker_size); e != error::none) return e;
     }
-    return write_out(c, -1, static_cast<std::size_t>(c.out_length));
+    return write_out(c, -1, static_cast<std::size_t>(o.length));
 }
 
 } // namespace
