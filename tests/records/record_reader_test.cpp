@@ -65,7 +65,7 @@ std::vector<std::string> records_of(const std::string& bytes, int limit, bool in
             record += "|cut";
         } else if (e != error::none) {
             EXPECT_EQ(e, error::end_of_file);
-            EXPECT_TRUE(r.c.end_of_file);
+            EXPECT_TRUE(r.c.input.end_of_file);
             return records;
         }
         records.push_back(std::move(record));
@@ -140,10 +140,10 @@ TEST(RecordReader, EndOfFileSetsTheFlagAndStays) {
     error e;
     EXPECT_EQ(r.next(80, e), "1.0");
     EXPECT_EQ(e, error::none);
-    EXPECT_FALSE(r.c.end_of_file);
+    EXPECT_FALSE(r.c.input.end_of_file);
     r.next(80, e);
     EXPECT_EQ(e, error::end_of_file);
-    EXPECT_TRUE(r.c.end_of_file);
+    EXPECT_TRUE(r.c.input.end_of_file);
     r.next(80, e);
     EXPECT_EQ(e, error::end_of_file);
 }
@@ -172,7 +172,7 @@ TEST(RecordReader, ReadFailureIsErrorSixFiveHundred) {
     error e;
     r.next(80, e);
     EXPECT_EQ(e, error::read_failed);
-    EXPECT_FALSE(r.c.end_of_file);
+    EXPECT_FALSE(r.c.input.end_of_file);
     platform::clear_injected_failures();
 
     EXPECT_EQ(read_byte(r.c, e), '1');
@@ -192,7 +192,7 @@ TEST(RecordReader, BytesAndRecordsShareTheBuffer) {
     EXPECT_EQ(read_byte(r.c, e), '\n'); // supplied at the end of the input
     EXPECT_EQ(read_byte(r.c, e), -1);
     EXPECT_EQ(e, error::none);
-    EXPECT_TRUE(r.c.end_of_file);
+    EXPECT_TRUE(r.c.input.end_of_file);
 }
 
 TEST(RecordReader, ByteValuesAreNotNegative) {

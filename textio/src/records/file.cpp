@@ -209,8 +209,9 @@ error open_scratch(connection& c, char (&name)[max_name_length + 1], const reque
 
 // ACCESS="APPEND": the file is read through, so that writing goes on at its end.
 error position_at_end(connection& c) {
+    input_part& in = c.input;
     for (std::size_t got = 1; got > 0;)
-        if (error e = unit_io::read(c.handle, c.in, sizeof c.in, got, io_path::read_through); e != error::none)
+        if (error e = unit_io::read(c.handle, in.data, sizeof in.data, got, io_path::read_through); e != error::none)
             return e;
     return error::none;
 }

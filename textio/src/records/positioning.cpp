@@ -3,8 +3,8 @@
 // Between statements a file connection stands at a record boundary: the system's offset
 // less the bytes its input has read ahead (records.cpp, record_reader.cpp). Each
 // statement here writes the output owed, finds that position, and leaves the input in a
-// state the record reader continues from: in[] holding the file's bytes just before the
-// system's offset, or nothing.
+// state the record reader continues from: its buffer holding the file's bytes just
+// before the system's offset, or nothing.
 #include <algorithm>
 
 #include "records/file.hpp"
@@ -16,26 +16,28 @@
 namespace textio {
 namespace {
 
-// Whether in[] holds bytes of the file: the ones before the system's offset, c.offset.
+// Whether the input buffer holds bytes of the file: the ones before the system's offset, c.input.offset.
 // An LF supplied after a last line without one is not in the file.
-bool holds_file_bytes(const connection& c) { return c.last >= 0 && !c.line_end_supplied; }
+bool holds_file_bytes(const connection& c) { return c.input.last >= 0 && !c.input.line_end_supplied; }
 
 // Input empty at the file offset `at`, which is the system's.
 void empty_input(connection& c, std::int64_t at) {
-    c.position = 0;
-    c.last = -1;
-    c.line_end_supplied = false;
-    c.offset = at;
+    input_part& in = c.input;
+    in.position = 0;
+    in.last = -1;
+    in.line_end_supplied = false;
+    in.offset = at;
 }
 
-// The offset of the next record: the system's offset less what in[] holds ahead of it.
-// The system's offset is asked for, not taken from c.offset, which counts only reads.
+// The offset of the next record: the system's offset less what the input buffer holds ahead of it.
+// The system's offset is asked for, not taken from c.input.offset, which counts only reads.
 error record_offset(connection& c, std::int64_t& at) {
+    input_part& in = c.input;
     std::int64_t system = 0;
     if (error e = unit_io::tell(c.handle, system); e != error::none) return e;
     if (!holds_file_bytes(c)) empty_input(c, system);
-    c.offset = system;
-    at = system - (c.last + 1 - c.position);
+    in.offset = system;
+    at = system - (in.last + 1 - in.position);
     return error::none;
 }
 
@@ -45,38 +47,40 @@ error seek(connection& c, std::int64_t at) {
     return error::none;
 }
 
-// Reads the file's bytes [at, at + n) into in[0..n), the whole of them, and stands after
+// Reads the file's bytes [at, at + n) into in.data[0..n), the whole of them, and stands after
 // them: a file shorter than the records already passed was cut by someone else, a read
 // failure. Whatever fails, the input stays in a state reading can go on from.
 error read_block(connection& c, std::int64_t at, int n) {
+    input_part& in = c.input;
     if (error e = seek(c, at); e != error::none) return e;
     std::size_t got = 0;
-    const error e = unit_io::read_whole(c.handle, c.in, static_cast<std::size_t>(n), got, io_path::read);
-    c.offset += static_cast<std::int64_t>(got);
+    const error e = unit_io::read_whole(c.handle, in.data, static_cast<std::size_t>(n), got, io_path::read);
+    in.offset += static_cast<std::int64_t>(got);
     if (e != error::none) return e;
     if (got < static_cast<std::size_t>(n)) return error::read_failed;
-    c.last = n - 1;
-    c.position = n;
+    in.last = n - 1;
+    in.position = n;
     return error::none;
 }
 
 // The start of the record before `at`, the start of the current one, found by reading
-// back from it: the bytes in[] holds before in[position] first, then blocks of the file
-// before them. The byte just before `at` ends that record (its LF, or the last byte of
-// a line without one); the LF before it ends the record before. The block that holds
-// the start stays in in[], reading going on from it.
+// back from it: the bytes of the input buffer before in.data[in.position] first, then
+// blocks of the file before them. The byte just before `at` ends that record (its LF,
+// or the last byte of a line without one); the LF before it ends the record before. The
+// block that holds the start stays in the input buffer, reading going on from it.
 error back_one_record(connection& c) {
+    input_part& in = c.input;
     bool record_end = true;
-    for (int n = c.position;;) {
+    for (int n = in.position;;) {
         for (int i = n - 1; i >= 0; --i, record_end = false) {
-            if (c.in[i] == '\n' && !record_end) {
-                c.position = i + 1;
+            if (in.data[i] == '\n' && !record_end) {
+                in.position = i + 1;
                 return error::none;
             }
         }
-        const std::int64_t from = c.offset - (c.last + 1); // the file offset of in[0]
+        const std::int64_t from = in.offset - (in.last + 1); // the file offset of in.data[0]
         if (from == 0) {
-            c.position = 0;
+            in.position = 0;
             return error::none;
         }
         n = static_cast<int>(std::min<std::int64_t>(from, file_buffer_size));
@@ -88,11 +92,12 @@ error back_one_record(connection& c) {
 // was read: a last line without an LF gets it supplied, so that a WRITE there starts a
 // record of its own.
 error stay_at_end(connection& c, std::int64_t end) {
+    input_part& in = c.input;
     if (end == 0) return error::none;
     if (error e = read_block(c, end - 1, 1); e != error::none) return e;
-    if (c.in[0] != '\n') {
-        c.in[0] = '\n';
-        c.line_end_supplied = true;
+    if (in.data[0] != '\n') {
+        in.data[0] = '\n';
+        in.line_end_supplied = true;
     }
     return error::none;
 }
@@ -102,12 +107,12 @@ error stay_at_end(connection& c, std::int64_t end) {
 // unit stays at the end, which is the end of the last record.
 error back_one_framed_record(connection& c, std::int64_t at) {
     constexpr int marker = 4;
-    if (c.end_of_file || at == 0) return error::none;
+    if (c.input.end_of_file || at == 0) return error::none;
     std::uint32_t length[2] = {};
     for (std::int64_t from = at - marker; std::uint32_t& n : length) {
         if (from < 0) return error::damaged_record;
         if (error e = read_block(c, from, marker); e != error::none) return e;
-        for (int i = marker - 1; i >= 0; --i) n = n << 8 | static_cast<unsigned char>(c.in[i]);
+        for (int i = marker - 1; i >= 0; --i) n = n << 8 | static_cast<unsigned char>(c.input.data[i]);
         from -= std::int64_t{n} + marker;
     }
     if (length[0] != length[1]) return error::damaged_record;
@@ -151,7 +156,7 @@ error begin_positioning(statement_kind kind, std::int32_t unit, connection*& c, 
 // After REWIND and BACKSPACE the unit reads or writes from its new place; the file's
 // bytes after it are cut off once a WRITE there is flushed, as after an OPEN.
 void stand_before_end(connection& c) {
-    c.end_of_file = false;
+    c.input.end_of_file = false;
     c.output.wrote_last = false;
     c.file.stale_tail = true;
 }
@@ -171,7 +176,7 @@ error backspace_statement(std::int32_t unit) {
     if (error e = begin_positioning(statement_kind::BACKSPACE, unit, c, at); e != error::none || c == nullptr)
         return e;
     const error e = c->kind == unit_kind::unformatted ? back_one_framed_record(*c, at)
-                    : c->end_of_file                 ? stay_at_end(*c, at)
+                    : c->input.end_of_file           ? stay_at_end(*c, at)
                                                      : back_one_record(*c);
     if (e != error::none) {
         // Back where it was, unless the system refuses that too.
@@ -189,7 +194,7 @@ error endfile_statement(std::int32_t unit) {
     if (error e = seek(*c, at); e != error::none) return e;
     if (error e = unit_io::set_end(c->handle); e != error::none) return e;
     // After the end, as after a READ that met it; the file ends here, nothing to cut.
-    c->end_of_file = true;
+    c->input.end_of_file = true;
     c->output.wrote_last = false;
     c->file.stale_tail = false;
     return error::none;

@@ -12,25 +12,26 @@
 namespace textio {
 namespace {
 
-// Takes the next block of input into c.in. False at the end of the input (e stays none)
-// or on a read failure (e set). Input that ends inside a line gets its LF supplied, so
-// a last line without a line end is a record like any other. The LF is supplied only
-// when the input has ended, not after every short block: a pipe or a terminal may
-// deliver a line in several pieces.
+// Takes the next block of input into c.input.data. False at the end of the input (e
+// stays none) or on a read failure (e set). Input that ends inside a line gets its LF
+// supplied, so a last line without a line end is a record like any other. The LF is
+// supplied only when the input has ended, not after every short block: a pipe or a
+// terminal may deliver a line in several pieces.
 bool fill_input(connection& c, error& e) {
-    const bool at_line_start = c.last < 0 || c.in[c.last] == '\n';
+    input_part& in = c.input;
+    const bool at_line_start = in.last < 0 || in.data[in.last] == '\n';
     std::size_t got = 0;
-    e = unit_io::read(c.handle, c.in, sizeof c.in, got, io_path::read);
-    c.position = 0;
-    c.last = static_cast<int>(got) - 1;
-    c.offset += static_cast<std::int64_t>(got);
-    c.line_end_supplied = false;
+    e = unit_io::read(c.handle, in.data, sizeof in.data, got, io_path::read);
+    in.position = 0;
+    in.last = static_cast<int>(got) - 1;
+    in.offset += static_cast<std::int64_t>(got);
+    in.line_end_supplied = false;
     if (e != error::none) return false;
     if (got == 0) {
         if (at_line_start) return false;
-        c.in[0] = '\n';
-        c.last = 0;
-        c.line_end_supplied = true;
+        in.data[0] = '\n';
+        in.last = 0;
+        in.line_end_supplied = true;
     }
     return true;
 }
@@ -49,7 +50,7 @@ error next_block(connection& c) {
     error e = error::none;
     if (fill_input(c, e)) return error::none;
     if (e != error::none) return e;
-    c.end_of_file = true;
+    c.input.end_of_file = true;
     return error::end_of_file;
 }
 
@@ -65,6 +66,7 @@ bool record_buffer::reserve(std::size_t need, std::size_t most) {
 }
 
 error read_record(connection& c, record_buffer& record, int limit, int& length) {
+    input_part& in = c.input;
     TEXTIO_CHECK(limit >= 0);
     length = 0;
     if (error e = input_after_output(c); e != error::none) return e;
@@ -72,10 +74,10 @@ error read_record(connection& c, record_buffer& record, int limit, int& length) 
     std::uint64_t line_data = 0;                  // data bytes of the line, kept or not
     bool in_data = true;                          // no CR met yet
     for (;;) {
-        if (c.position > c.last)
+        if (in.exhausted())
             if (error e = next_block(c); e != error::none) return e;
-        const char* begin = c.in + c.position;
-        const auto available = static_cast<std::size_t>(c.last - c.position + 1);
+        const char* begin = in.data + in.position;
+        const auto available = static_cast<std::size_t>(in.last - in.position + 1);
         const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', available));
         const std::size_t span = lf ? static_cast<std::size_t>(lf - begin) : available;
         if (in_data) {
@@ -92,7 +94,7 @@ error read_record(connection& c, record_buffer& record, int limit, int& length) 
             line_data += data;
             in_data = cr == nullptr;
         }
-        c.position += static_cast<int>(span) + (lf ? 1 : 0);
+        in.position += static_cast<int>(span) + (lf ? 1 : 0);
         if (lf) break;
     }
     // A typed line must fit the console's buffer; redirected input may be any length.
@@ -102,13 +104,14 @@ error read_record(connection& c, record_buffer& record, int limit, int& length) 
 }
 
 int read_byte(connection& c, error& e) {
+    input_part& in = c.input;
     e = input_after_output(c);
     if (e != error::none) return -1;
-    if (c.position > c.last && !fill_input(c, e)) {
-        if (e == error::none) c.end_of_file = true;
+    if (in.exhausted() && !fill_input(c, e)) {
+        if (e == error::none) in.end_of_file = true;
         return -1;
     }
-    return static_cast<unsigned char>(c.in[c.position++]);
+    return static_cast<unsigned char>(in.data[in.position++]);
 }
 
 } // namespace textio

@@ -17,13 +17,14 @@ bool is_console(const connection& c) { return c.kind == unit_kind::terminal; }
 // the system's offset is past the bytes read ahead, which are dropped. A last line
 // that was read without a line end gets one, so that it stays a record of its own.
 error write_after_input(connection& c) {
-    const int ahead = c.line_end_supplied ? 0 : c.last + 1 - c.position;
-    const bool unended = c.line_end_supplied;
-    c.position = 0;
-    c.last = -1;
-    c.line_end_supplied = false;
+    input_part& in = c.input;
+    const int ahead = in.line_end_supplied ? 0 : in.last + 1 - in.position;
+    const bool unended = in.line_end_supplied;
+    in.position = 0;
+    in.last = -1;
+    in.line_end_supplied = false;
     if (ahead > 0) {
-        const error e = unit_io::seek(c.handle, c.offset - ahead, io_path::write);
+        const error e = unit_io::seek(c.handle, in.offset - ahead, io_path::write);
         if (e != error::none) {
             c.file.stale_tail = false; // the output has no place: the file stays as it is
             return e;
@@ -34,7 +35,7 @@ error write_after_input(connection& c) {
 
 // Writes the first n bytes of the buffer to the file.
 error write_block(connection& c, int n) {
-    if (c.last >= 0)
+    if (c.input.last >= 0)
         if (error e = write_after_input(c); e != error::none) return e;
     return n > 0 ? unit_io::write(c.handle, c.output.data, static_cast<std::size_t>(n), io_path::write) : error::none;
 }

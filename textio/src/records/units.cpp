@@ -129,9 +129,9 @@ void output_part::set_block_size(int size) {
     }
 }
 
-char* values_held(connection& c) {
-    if (!c.held) c.held.reset(static_cast<char*>(std::malloc(max_record_data)));
-    return c.held.get();
+char* input_part::values_held() {
+    if (!held) held.reset(static_cast<char*>(std::malloc(max_record_data)));
+    return held.get();
 }
 
 connection* free_entry() {

@@ -196,6 +196,39 @@ struct output_part {
     void set_block_size(int size);
 };
 
+// The records a connection reads: the console's input, a formatted sequential file's,
+// and the bytes an unformatted statement skips or ACCESS="APPEND" reads through.
+//
+// data[position..last] holds bytes of the file not yet taken; none when position > last.
+// `offset` counts the bytes read from the file, the system's offset while it is read:
+// the next record begins as many bytes before it as data[] still holds, unless data[]
+// holds only the LF supplied after a last line without one (line_end_supplied). Output
+// after input begins there.
+struct input_part {
+    int position = 0;
+    int last = -1;
+    std::int64_t offset = 0;
+    bool line_end_supplied = false;
+    bool end_of_file = false; // the last read met the end of the file
+    // A READ's record when it is not taken in place: the unit's own, as one statement at
+    // a time is under way on it.
+    record_buffer record;
+    // The values a list-directed READ holds, max_record_data bytes from malloc, made for
+    // the unit's first such READ (values_held): the unit's own, as one statement at a
+    // time is under way on it.
+    std::unique_ptr<char[], released_by_free> held;
+    char data[file_buffer_size]; // last, and left as it is when made
+
+    input_part() {}
+    input_part(const input_part&) = delete;
+    input_part& operator=(const input_part&) = delete;
+
+    bool exhausted() const { return position > last; }
+    // The buffer for the values of a list-directed READ, made at the first; nullptr when
+    // memory is short.
+    char* values_held();
+};
+
 struct connection {
     unit_lock* lock = nullptr; // the entry's: kept when the connection is made afresh
     bool connected = false;
@@ -206,36 +239,13 @@ struct connection {
     unit_kind kind = unit_kind::formatted_sequential;
     bool direct = false; // ACCESS="DIRECT", formatted or unformatted
     access_mode access = access_mode::read_write;
-    bool end_of_file = false;
     bool blanks_are_zeros = false;
-
-    // Input: bytes of the file not yet taken, in[position..last].
-    int position = 0;
-    int last = -1;
-
-    // Where output after input begins. `offset` counts the bytes read from the file,
-    // the system's offset while it is read: the next record begins as many bytes
-    // before it as in[] still holds, unless in[] holds only the LF supplied after a
-    // last line without one.
-    std::int64_t offset = 0;
-    bool line_end_supplied = false;
 
     file_part file;
     direct_part direct_access;
 
-    // A READ's record when it is not taken in place: the unit's own, as one statement at
-    // a time is under way on it.
-    record_buffer record;
-    // The values a list-directed READ holds, max_record_data bytes from malloc, made for
-    // the unit's first such READ (values_held): the unit's own, as one statement at a
-    // time is under way on it.
-    std::unique_ptr<char[], released_by_free> held;
-
     output_part output;
-
-    // The buffer last, and left as it is when a connection is made: its fields and the
-    // part of a buffer it uses are then all the pages it touches.
-    char in[file_buffer_size];
+    input_part input; // last: its buffer is then the connection's last bytes
 
     connection() {}
     connection(const connection&) = delete;
@@ -243,10 +253,6 @@ struct connection {
 
     std::string_view file_name() const { return {name, static_cast<std::size_t>(name_length)}; }
 };
-
-// The buffer for the values of a list-directed READ on `c`, made at the first; nullptr
-// when memory is short.
-char* values_held(connection& c);
 
 // Returns a connection to its initial state, its large buffer released (with the table
 // locked, and the unit's lock held while the connection is connected).

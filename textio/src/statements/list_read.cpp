@@ -11,7 +11,7 @@ error begin_list_read(list_read_state& s, std::int32_t unit) {
         connection& c = *s.c;
         s.r.records.c = &c;
         if (error e = before_input(c); e != error::none) return e;
-        char* const held = values_held(c);
+        char* const held = c.input.values_held();
         if (held == nullptr) return error::read_failed;
         return s.r.begin(held);
     });

@@ -88,7 +88,7 @@ error find_connection(core& s, std::int32_t unit, bool for_input) {
             table_lock.unlock();
             if (!platform::single_threaded()) enter_unit(l);
             // The end of a file is met under the unit's lock.
-            if (c->kind != unit_kind::terminal && c->end_of_file) {
+            if (c->kind != unit_kind::terminal && c->input.end_of_file) {
                 l.leave();
                 l.unlock();
                 return error::after_end_of_file;
@@ -135,7 +135,7 @@ error find_connection(core& s, std::int32_t unit, bool for_input) {
     }
     if (l != nullptr && l->try_lock()) {
         enter_unit(*l);
-        if (t == nullptr || (l->generation() == t->generation && !c->end_of_file)) {
+        if (t == nullptr || (l->generation() == t->generation && !c->input.end_of_file)) {
             s.lock = l;
             s.c = c;
             begin_statement_on(s.noted, *c);

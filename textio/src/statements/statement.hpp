@@ -223,7 +223,7 @@ template <class Rest>
             c = console_connections[for_input ? 1 : 0];
             if (c != nullptr && !c->connected) c = nullptr;
         } else if (const last_transfer* t = remembered(last_transfer::key(unit, for_input));
-                   t != nullptr && t->lock->generation() == t->generation && !t->c->end_of_file) {
+                   t != nullptr && t->lock->generation() == t->generation && !t->c->input.end_of_file) {
             c = t->c;
         }
         if (c != nullptr) [[likely]] {
@@ -252,7 +252,7 @@ inline void begin_in_memory(core& s) {
 // buffer (the unit's own: one statement at a time is under way on it); console input
 // clears the owed line end.
 inline error take_record(connection& c, int limit, const char*& data, int& length) {
-    error e = take_line(c, c.record, limit, data, length);
+    error e = take_line(c, c.input.record, limit, data, length);
     if (c.kind == unit_kind::terminal) after_console_input(c);
     return e;
 }

@@ -50,7 +50,7 @@ error read_marker(connection& c, std::uint32_t& n, bool first) {
     std::size_t got = 0;
     if (error e = read_in(c, m, marker_size, got); e != error::none) return e;
     if (got == 0 && first) {
-        c.end_of_file = true;
+        c.input.end_of_file = true;
         return error::end_of_file;
     }
     if (got < marker_size) return error::damaged_record;
@@ -103,9 +103,9 @@ error end_read(unformatted_state& ut) {
     if (ut.form == transfer_form::unformatted_direct || ut.binary) return error::none;
     connection& c = *ut.c;
     for (std::uint64_t left = ut.held - ut.taken; left > 0;) {
-        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof c.in));
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof c.input.data));
         std::size_t got = 0;
-        if (error e = read_in(c, c.in, n, got); e != error::none) return e;
+        if (error e = read_in(c, c.input.data, n, got); e != error::none) return e;
         if (got < n) return error::damaged_record;
         left -= n;
     }
@@ -138,7 +138,7 @@ error take_bytes(unformatted_state& ut, void* data, std::size_t n) {
         return error::none;
     }
     if (!ut.binary) return error::damaged_record;
-    c.end_of_file = true;
+    c.input.end_of_file = true;
     return error::end_of_file;
 }
 
