@@ -20,7 +20,7 @@ void make_console(connection& c, platform::handle h) {
     c.unit = console_unit;
     c.kind = unit_kind::terminal;
     c.handle = h;
-    c.name[0] = 'C', c.name[1] = 'O', c.name[2] = 'N';
+    c.name[0] = 'C', c.name[1] = 'O', c.name[2] = 'N', c.name[3] = '\0';
     c.name_length = 3;
     c.output.capacity = console_buffer_size;
 }

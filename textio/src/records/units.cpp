@@ -1,6 +1,6 @@
 #include "records/units.hpp"
 
-#include <cstdint>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -54,9 +54,8 @@ connection* connected_entry(int i) {
 }
 
 char* file_path(const connection& c) {
-    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(&c) - reinterpret_cast<std::uintptr_t>(storage);
-    const std::uintptr_t i = at / sizeof(connection);
-    TEXTIO_CHECK(at % sizeof(connection) == 0 && i > 0 && i < table_size);
+    const std::ptrdiff_t i = c.lock - locks;
+    TEXTIO_CHECK(i > 0 && i < table_size);
     return file_paths[i - 1];
 }
 

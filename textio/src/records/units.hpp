@@ -233,7 +233,7 @@ struct connection {
     unit_lock* lock = nullptr; // the entry's: kept when the connection is made afresh
     bool connected = false;
     std::int32_t unit = 0;
-    char name[max_name_length + 1] = {}; // as opened; "CON" for the console
+    char name[max_name_length + 1]; // as opened, with its NUL; "CON" for the console
     int name_length = 0;
     platform::handle handle = platform::no_handle;
     unit_kind kind = unit_kind::formatted_sequential;
@@ -247,7 +247,9 @@ struct connection {
     output_part output;
     input_part input; // last: its buffer is then the connection's last bytes
 
-    connection() {}
+    // The name is written whole, NUL and all, when the connection is made: a fresh one
+    // does not clear it.
+    connection() { name[0] = '\0'; }
     connection(const connection&) = delete;
     connection& operator=(const connection&) = delete;
 
