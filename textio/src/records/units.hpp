@@ -229,6 +229,16 @@ struct input_part {
     char* values_held();
 };
 
+// A unit's connection: what OPEN made of it, and the parts its kinds of unit use.
+//   terminal (the console): output and input; one connection both ways, or an output
+//     and an input connection when either side is redirected.
+//   formatted sequential: file, output and input.
+//   formatted direct: file, direct_access, and the output buffer as the record's own.
+//   UNFORMATTED and BINARY sequential: file, the output buffer for a record's bytes, and
+//     the input buffer for the bytes an item list leaves of a record.
+//   unformatted direct: file, direct_access and the output buffer.
+// The console's connections carry the two small parts they do not use; the large one,
+// a file's path, the table keeps apart (file_path).
 struct connection {
     unit_lock* lock = nullptr; // the entry's: kept when the connection is made afresh
     bool connected = false;
@@ -264,7 +274,6 @@ inline void reset(connection& c) {
     std::destroy_at(&c);
     std::construct_at(&c)->lock = lock;
 }
-
 
 // A READ or WRITE on `c`.
 inline void begin_statement_on(statement_kind kind, const connection& c) {
