@@ -106,7 +106,7 @@ constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
     return settled(sign * a.hi, sign * a.lo, arctangent_error * a.hi);
 }
 
-// asin(t + h + lo) from a table's entry at t, as a pair, for t + h <= 7/8, |h| within the
+// asin(t + h + lo) from a table's entry at t, as a pair, for t + h <= 15/16, |h| within the
 // entry's range and |lo| <= 2^-53 (t + h) (0 unless `with_low`). Relative to the result
 // v, the slope h is exact (the slope's high part has 26 bits), value + slope h a quick
 // sum (value >= 2 |slope h|), and the rest, below 2^-16.4 of v (its h^2 term is largest
@@ -146,16 +146,16 @@ template <bool with_low>
     return arcsine_series<with_low>(arcsine_table[(std::bit_cast<std::uint64_t>(shifted) & 127) - 1], y - t, lo);
 }
 
-// asin a for 1/2 < a <= 7/8, with no square root: from the table's series at t = 1 - c,
+// asin a for 1/2 < a <= 15/16, with no square root: from the table's series at t = 1 - c,
 // c = 1 - a rounded to 7 significant bits, so that the steps of t narrow towards 1 as
 // asin's series converge more slowly there. 1 - a is exact, and so is h = a - t = c -
 // (1 - a) (c is within a factor of 2 of 1 - a). The index of c is that of its top bits
-// from 1/8's.
+// from 1/16's.
 [[gnu::always_inline]] inline dd arcsine_beyond_half_of(double a) {
     constexpr std::uint64_t half = std::uint64_t{1} << 45, dropped = (std::uint64_t{1} << 46) - 1;
     const double w = 1 - a;
     const std::uint64_t bits = (std::bit_cast<std::uint64_t>(w) + half) & ~dropped;
-    const std::uint64_t i = (bits - std::bit_cast<std::uint64_t>(0.125)) >> 46;
+    const std::uint64_t i = (bits - std::bit_cast<std::uint64_t>(0.0625)) >> 46;
     return arcsine_series<false>(arcsine_beyond_half[i], std::bit_cast<double>(bits) - w, 0);
 }
 constexpr double arcsine_error = 0x1.8p-66;
@@ -195,14 +195,14 @@ double fast_atan2(double y, double x) {
     return angle(base, steep != left, arctangent({n, 0}, {d, 0}, z), y < 0);
 }
 
-// asin x from the tables up to 7/8, and beyond as pi/2 - 2 asin(sqrt((1 - |x|) / 2)),
+// asin x from the tables up to 15/16, and beyond as pi/2 - 2 asin(sqrt((1 - |x|) / 2)),
 // whose bound is that of the doubled arcsine: the sums with pi/2 are exact but for
 // their low parts, below 2^-104 of the result. The sign is the argument's, copied onto
 // the rounded magnitude (rounding to nearest is symmetric).
 double fast_asin(double x) {
     if (!within(x, 0x1p-100, 1)) return no_answer;
     const double a = std::fabs(x);
-    if (a <= 0.875) {
+    if (a <= 0.9375) {
         const dd v = a <= 0.5 ? arcsine<false>(a, 0) : arcsine_beyond_half_of(a);
         return std::copysign(settled(v.hi, v.lo, arcsine_error * v.hi), x);
     }
@@ -211,12 +211,12 @@ double fast_asin(double x) {
     return std::copysign(settled(r.hi, r.lo + (half_pi.lo - 2 * v.lo), arcsine_error * 2 * v.hi), x);
 }
 
-// acos x = pi/2 - asin x up to 7/8, and beyond 2 asin(sqrt((1 - |x|) / 2)), or pi less it
+// acos x = pi/2 - asin x up to 15/16, and beyond 2 asin(sqrt((1 - |x|) / 2)), or pi less it
 // for x < 0: the doubled arcsine takes x's sign and pi or 0 is added.
 double fast_acos(double x) {
     if (!within(x, 0x1p-100, 1)) return no_answer;
     const double a = std::fabs(x), sign = std::copysign(1.0, x);
-    if (a <= 0.875) {
+    if (a <= 0.9375) {
         const dd v = a <= 0.5 ? arcsine<false>(a, 0) : arcsine_beyond_half_of(a);
         const dd r = quick_two_sum(half_pi.hi, -sign * v.hi);
         return settled(r.hi, r.lo + (half_pi.lo - sign * v.lo), arcsine_error * v.hi);
