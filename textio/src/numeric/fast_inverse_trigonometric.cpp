@@ -88,6 +88,10 @@ constexpr double arctangent_error = 0x1p-66;
 // Added and taken away again, it rounds a double below 2^44 in magnitude to a multiple
 // of 1/128, whose count of 1/128 has its low bits in those of the sum's significand.
 constexpr double round_shift = 0x1.8p45;
+// The same for multiples of 2^-34, below 2^17: a y within 2^-8 of a multiple t of 2^-10
+// is so split into a y_hi whose y_hi - t has at most 27 bits, and the rest y - y_hi,
+// both exact.
+constexpr double quantum_shift = 0x1.8p18;
 
 constexpr dd half_pi{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
@@ -107,9 +111,10 @@ constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 }
 
 // asin(t + h + lo) from a table's entry at t, as a pair, for t + h <= 15/16, |h| within the
-// entry's range and |lo| <= 2^-53 (t + h) (0 unless `with_low`). Relative to the result
-// v, the slope h is exact (the slope's high part has 26 bits), value + slope h a quick
-// sum (value >= 2 |slope h|), and the rest, below 2^-16.4 of v (its h^2 term is largest
+// entry's range, h = h_hi + h_lo with h_hi a multiple of 2^-34 (so of at most 27 bits)
+// and |h_lo| <= 2^-35, and |lo| <= 2^-53 (t + h) (0 unless `with_low`). Relative to the
+// result v, the slope's high part (26 bits) times h_hi is exact, times h_lo rounded
+// below 2^-81, value + slope h a quick sum (value >= 2 |slope h|), and the rest, below 2^-16.4 of v (its h^2 term is largest
 // where the steps are widest for asin's curvature, at t = 1/2), comes to 2^-66.6 of v
 // with its seven roundings, the coefficients' among them. The four sums it passes, the
 // rounding test's among them, are 2^-69.4 each; lo is carried by the slope at t + h less
@@ -117,13 +122,12 @@ constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 // low part times h 2^-85 and the table's pairs 2^-104. In all below 2^-65.7 of v, taken
 // as 2^-65.4.
 template <bool with_low>
-[[gnu::always_inline]] inline dd arcsine_series(const arcsine_entry& e, double h, double lo) {
+[[gnu::always_inline]] inline dd arcsine_series(const arcsine_entry& e, double h, double h_hi, double h_lo, double lo) {
     const double h2 = h * h, h4 = h2 * h2, h6 = h4 * h2;
     const double* c = e.series;
     const double rest = (h2 * (c[0] + c[1] * h) + h4 * (c[2] + c[3] * h)) + h6 * ((c[4] + c[5] * h) + h2 * c[6]);
-    const dd p = narrow_product(e.slope_hi, h);
-    const dd s = quick_two_sum(e.value_hi, p.hi);
-    const double small = (s.lo + (e.value_lo + p.lo)) + e.slope_lo * h;
+    const dd s = quick_two_sum(e.value_hi, e.slope_hi * h_hi);
+    const double small = (s.lo + (e.value_lo + e.slope_hi * h_lo)) + e.slope_lo * h;
     return {s.hi, (with_low ? small + lo * (e.slope_hi + 2 * c[0] * h) : small) + rest};
 }
 
@@ -143,7 +147,9 @@ template <bool with_low>
         return {y, with_low ? tail + lo : tail};
     }
     const double shifted = y + round_shift, t = shifted - round_shift;
-    return arcsine_series<with_low>(arcsine_table[(std::bit_cast<std::uint64_t>(shifted) & 127) - 1], y - t, lo);
+    const double y_hi = (y + quantum_shift) - quantum_shift;
+    return arcsine_series<with_low>(arcsine_table[(std::bit_cast<std::uint64_t>(shifted) & 127) - 1], y - t, y_hi - t,
+                                    y - y_hi, lo);
 }
 
 // asin a for 1/2 < a <= 15/16, with no square root: from the table's series at t = 1 - c,
@@ -156,7 +162,8 @@ template <bool with_low>
     const double w = 1 - a;
     const std::uint64_t bits = (std::bit_cast<std::uint64_t>(w) + half) & ~dropped;
     const std::uint64_t i = (bits - std::bit_cast<std::uint64_t>(0.0625)) >> 46;
-    return arcsine_series<false>(arcsine_beyond_half[i], std::bit_cast<double>(bits) - w, 0);
+    const double c = std::bit_cast<double>(bits), w_hi = (w + quantum_shift) - quantum_shift;
+    return arcsine_series<false>(arcsine_beyond_half[i], c - w, c - w_hi, w_hi - w, 0);
 }
 constexpr double arcsine_error = 0x1.8p-66;
 

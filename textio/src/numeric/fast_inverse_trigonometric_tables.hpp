@@ -276,8 +276,8 @@ constexpr double_double arctangent_beyond_one[385] = {
 // a remainder below 2^-76 of it, for |h| up to a half-step of the table's points t: the
 // polynomial of degree 8 that takes asin's values at the Chebyshev nodes of that range
 // of h, near the one of least maximal error. The slope's high part has 26 significant
-// bits, so that its product by h is exact with h alone split, and its low part the rest,
-// to 2^-79 of it.
+// bits, so that its product by a part of h of 27 bits is exact, and its low part the
+// rest, to 2^-79 of it.
 struct arcsine_entry {
     double value_hi, value_lo, slope_hi, slope_lo;
     double series[7];
