@@ -110,17 +110,17 @@ constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
     return settled(sign * a.hi, sign * a.lo, arctangent_error * a.hi);
 }
 
-// asin(t + h + lo) from a table's entry at t, as a pair, for t + h <= 15/16, |h| within the
-// entry's range, h = h_hi + h_lo with h_hi a multiple of 2^-34 (so of at most 27 bits)
-// and |h_lo| <= 2^-35, and |lo| <= 2^-53 (t + h) (0 unless `with_low`). Relative to the
-// result v, the slope's high part (26 bits) times h_hi is exact, times h_lo rounded
-// below 2^-81, value + slope h a quick sum (value >= 2 |slope h|), and the rest, below 2^-16.4 of v (its h^2 term is largest
-// where the steps are widest for asin's curvature, at t = 1/2), comes to 2^-66.6 of v
-// with its seven roundings, the coefficients' among them. The four sums it passes, the
-// rounding test's among them, are 2^-69.4 each; lo is carried by the slope at t + h less
-// the terms from h^2 on, 2^-68.4 of v; the polynomial's own error 2^-76.5, the slope's
-// low part times h 2^-85 and the table's pairs 2^-104. In all below 2^-65.7 of v, taken
-// as 2^-65.4.
+// asin(t + h + lo) from a table's entry at t, as a pair, for t + h <= 15/16, |h| within
+// the entry's range, h = h_hi + h_lo with h_hi a multiple of 2^-34 (so of at most 27
+// bits) and |h_lo| <= 2^-35, and |lo| <= 2^-53 (t + h) (0 unless `with_low`). Relative
+// to the result v, the slope's high part (26 bits) times h_hi is exact and times h_lo
+// rounded below 2^-81 of v; value + slope h is a quick sum (value >= 2 |slope h|); the
+// rest, below 2^-16.4 of v (its h^2 term is largest where the steps are widest for
+// asin's curvature, at t = 1/2), comes to 2^-66.6 of v with its seven roundings, the
+// coefficients' among them. The four sums it passes, the rounding test's among them, are
+// 2^-69.4 each; lo is carried by the slope at t + h less the terms from h^2 on, 2^-68.4
+// of v; the polynomial's own error 2^-76.5, the slope's low part times h 2^-85 and the
+// table's pairs 2^-104. In all below 2^-65.7 of v, taken as 2^-65.4.
 template <bool with_low>
 [[gnu::always_inline]] inline dd arcsine_series(const arcsine_entry& e, double h, double h_hi, double h_lo, double lo) {
     const double h2 = h * h, h4 = h2 * h2, h6 = h4 * h2;

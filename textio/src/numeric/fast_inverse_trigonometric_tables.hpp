@@ -273,9 +273,9 @@ constexpr double_double arctangent_beyond_one[385] = {
 };
 
 // asin(t + h) = value + slope h + h^2 (series[0] + series[1] h + ... + series[6] h^6) and
-// a remainder below 2^-76 of it, for |h| up to a half-step of the table's points t: the
-// polynomial of degree 8 that takes asin's values at the Chebyshev nodes of that range
-// of h, near the one of least maximal error. The slope's high part has 26 significant
+// a remainder below 2^-76.5 of it (largest at t = 1/2), for |h| up to a half-step of the
+// table's points t: the polynomial of degree 8 that takes asin's values at the nine
+// Chebyshev nodes of that range of h, near the one of least maximal error. The slope's high part has 26 significant
 // bits, so that its product by a part of h of 27 bits is exact, and its low part the
 // rest, to 2^-79 of it.
 struct arcsine_entry {
