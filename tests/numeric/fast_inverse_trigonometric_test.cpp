@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FastInverseTrigonometricEdges, GiveTheExactPathsBits) {
     using function = double (*)(double, double);
     const function pairs[][2] = {{fast_asin_of, exact_asin}, {fast_acos_of, exact_acos}, {fast_atan_of, exact_atan}};
-    const double edges[] = {0x1p-100, 0x1p-7, 0x1.8p-7, 63.5 / 128, 0.5, 1, 0x1.02p+0, 0x1.fep+1, 0x1.fbp+5, 64};
+    const double edges[] = {0x1p-100,  0x1p-7,    0x1.8p-7,   63.5 / 128, 0.5,        0x1.01p-1,
+                            0x1.7fp-1, 0x1.8p-1,  0x1.bf8p-1, 0x1.cp-1,   0x1.dfcp-1, 0x1.ep-1,
+                            1,         0x1.02p+0, 0x1.fep+1,  0x1.fbp+5,  64};
     for (const double edge : edges)
         for (const double x : {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 1e300), -edge})
             for (const auto& [fast, exact] : pairs) {

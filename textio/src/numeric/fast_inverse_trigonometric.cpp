@@ -21,6 +21,7 @@ using detail::quick_two_sum;
 using detail::two_product;
 using detail::two_sum;
 using fast::arctangent_beyond_one;
+using fast::arcsine_beyond_half;
 using fast::arcsine_entry;
 using fast::arcsine_table;
 using fast::arctangent_table;
@@ -84,9 +85,13 @@ dd narrow_product(double c, double b) {
 }
 constexpr double arctangent_error = 0x1p-66;
 
-// Added and taken away again, it rounds a double below 2^51 in magnitude to a whole
-// number, whose low bits are then those of the sum's significand.
-constexpr double round_shift = 0x1.8p52;
+// Added and taken away again, it rounds a double below 2^44 in magnitude to a multiple
+// of 1/128, whose count of 1/128 has its low bits in those of the sum's significand.
+constexpr double round_shift = 0x1.8p45;
+// The same for multiples of 2^-34, below 2^17: a y within 2^-8 of a multiple t of 2^-10
+// is so split into a y_hi whose y_hi - t has at most 27 bits, and the rest y - y_hi,
+// both exact.
+constexpr double quantum_shift = 0x1.8p18;
 
 constexpr dd half_pi{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
@@ -105,17 +110,33 @@ constexpr dd pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
     return settled(sign * a.hi, sign * a.lo, arctangent_error * a.hi);
 }
 
+// asin(t + h + lo) from a table's entry at t, as a pair, for t + h <= 15/16, |h| within
+// the entry's range, h = h_hi + h_lo with h_hi a multiple of 2^-34 (so of at most 27
+// bits) and |h_lo| <= 2^-35, and |lo| <= 2^-53 (t + h) (0 unless `with_low`). Relative
+// to the result v, the slope's high part (26 bits) times h_hi is exact and times h_lo
+// rounded below 2^-81 of v; value + slope h is a quick sum (value >= 2 |slope h|); the
+// rest, below 2^-16.4 of v (its h^2 term is largest where the steps are widest for
+// asin's curvature, at t = 1/2), comes to 2^-66.6 of v with its seven roundings, the
+// coefficients' among them. The four sums it passes, the rounding test's among them, are
+// 2^-69.4 each; lo is carried by the slope at t + h less the terms from h^2 on, 2^-68.4
+// of v; the polynomial's own error 2^-76.5, the slope's low part times h 2^-85 and the
+// table's pairs 2^-104. In all below 2^-65.7 of v, taken as 2^-65.4.
+template <bool with_low>
+[[gnu::always_inline]] inline dd arcsine_series(const arcsine_entry& e, double h, double h_hi, double h_lo, double lo) {
+    const double h2 = h * h, h4 = h2 * h2, h6 = h4 * h2;
+    const double* c = e.series;
+    const double rest = (h2 * (c[0] + c[1] * h) + h4 * (c[2] + c[3] * h)) + h6 * ((c[4] + c[5] * h) + h2 * c[6]);
+    const dd s = quick_two_sum(e.value_hi, e.slope_hi * h_hi);
+    const double small = (s.lo + (e.value_lo + e.slope_hi * h_lo)) + e.slope_lo * h;
+    return {s.hi, (with_low ? small + lo * (e.slope_hi + 2 * c[0] * h) : small) + rest};
+}
+
 // asin(y + lo) for 0 < y <= 1/2, |lo| <= 2^-53 y (and lo 0 unless `with_low`), as a
 // pair. Below 2^-7 it is y + y^3 (1/6 + ...), to y^9 (the terms past it are below
 // 2^-75.5 of y), whose sum and products are at most 2^-16.5 of the result v and their
 // roundings 2^-67.3; lo is added without its product by y^2 / 2, 2^-68 of v. From 2^-7
 // on it is the table's series in h = y - t, t = j / 128 nearest y, h exact (t is within
-// a factor of 2 of y), with slope h an exact product (the slope's high part has 26
-// bits) and value + slope h a quick sum (value >= 2 |slope h|): the rest, below 2^-16.4
-// of v, comes to 2^-66.8 of v with its six roundings; the four sums it passes 2^-69.4
-// each; lo is carried by the slope at y less the terms from h^2 on, 2^-68.4 of v; the
-// series left out 2^-75.7, the slope's low part times h 2^-85 and the table's own
-// errors 2^-104. In all below 2^-65.8 of v, taken as 2^-65.4.
+// a factor of 2 of y). Either way the bound is arcsine_error.
 template <bool with_low>
 [[gnu::always_inline]] inline dd arcsine(double y, double lo) {
     if (y < 0x1p-7) {
@@ -125,26 +146,36 @@ template <bool with_low>
             ((0x1.5555555555555p-3 + y2 * 0x1.3333333333333p-4) + y2 * y2 * (0x1.6db6db6db6db7p-5 + y2 * 0x1.f1c71c71c71c7p-6));
         return {y, with_low ? tail + lo : tail};
     }
-    const double shifted = y * 128 + round_shift, t = (shifted - round_shift) * 0x1p-7;
-    const arcsine_entry& e = arcsine_table[(std::bit_cast<std::uint64_t>(shifted) & 127) - 1];
-    const double h = y - t, h2 = h * h, h4 = h2 * h2;
-    const double* c = e.series;
-    const double rest =
-        h2 * (((c[0] + c[1] * h) + h2 * (c[2] + c[3] * h)) + h4 * ((c[4] + c[5] * h) + h2 * (c[6] + c[7] * h)));
-    const dd p = narrow_product(e.slope_hi, h);
-    const dd s = quick_two_sum(e.value_hi, p.hi);
-    const double small = (s.lo + (e.value_lo + p.lo)) + e.slope_lo * h;
-    return {s.hi, (with_low ? small + lo * (e.slope_hi + 2 * c[0] * h) : small) + rest};
+    const double shifted = y + round_shift, t = shifted - round_shift;
+    const double y_hi = (y + quantum_shift) - quantum_shift;
+    return arcsine_series<with_low>(arcsine_table[(std::bit_cast<std::uint64_t>(shifted) & 127) - 1], y - t, y_hi - t,
+                                    y - y_hi, lo);
+}
+
+// asin a for 1/2 < a <= 15/16, with no square root: from the table's series at t = 1 - c,
+// c = 1 - a rounded to 7 significant bits, so that the steps of t narrow towards 1 as
+// asin's series converge more slowly there. 1 - a is exact, and so is h = a - t = c -
+// (1 - a) (c is within a factor of 2 of 1 - a). The index of c is that of its top bits
+// from 1/16's.
+[[gnu::always_inline]] inline dd arcsine_beyond_half_of(double a) {
+    constexpr std::uint64_t half = std::uint64_t{1} << 45, dropped = (std::uint64_t{1} << 46) - 1;
+    const double w = 1 - a;
+    const std::uint64_t bits = (std::bit_cast<std::uint64_t>(w) + half) & ~dropped;
+    const std::uint64_t i = (bits - std::bit_cast<std::uint64_t>(0.0625)) >> 46;
+    const double c = std::bit_cast<double>(bits), w_hi = (w + quantum_shift) - quantum_shift;
+    return arcsine_series<false>(arcsine_beyond_half[i], c - w, c - w_hi, w_hi - w, 0);
 }
 constexpr double arcsine_error = 0x1.8p-66;
 
-// sqrt((1 - a) / 2) for 1/2 < a < 1, as a pair to within 2^-105 of it: (1 - a) / 2 is
-// exact, and its square root r has the correction of one Newton step, the remainder
-// exact (r is its square root correctly rounded).
+// sqrt((1 - a) / 2) for 1/2 < a < 1, as a pair to within 2^-104 of it: z = (1 - a) / 2
+// is exact, and its square root r has the correction of one Newton step, the remainder
+// z - r^2 exact (r is its square root correctly rounded) and divided by 2 r as a product
+// by r / (2 z), whose quotient is taken beside the square root rather than after it:
+// it is within 2^-51 of 1 / (2 r), and the correction at most 2^-53 of r.
 dd half_angle_sine(double a) {
-    const double z = (1 - a) * 0.5, r = std::sqrt(z);
+    const double z = (1 - a) * 0.5, r = std::sqrt(z), half_inverse = 0.5 / z;
     const dd q = two_product(r, r);
-    return {r, ((z - q.hi) - q.lo) / (2 * r)};
+    return {r, ((z - q.hi) - q.lo) * (r * half_inverse)};
 }
 
 } // namespace
@@ -171,37 +202,36 @@ double fast_atan2(double y, double x) {
     return angle(base, steep != left, arctangent({n, 0}, {d, 0}, z), y < 0);
 }
 
-// asin x from its series up to 1/2, and beyond as pi/2 - 2 asin(sqrt((1 - |x|) / 2)),
+// asin x from the tables up to 15/16, and beyond as pi/2 - 2 asin(sqrt((1 - |x|) / 2)),
 // whose bound is that of the doubled arcsine: the sums with pi/2 are exact but for
-// their low parts, below 2^-104 of the result. The two ranges are a branch, although
-// uniform arguments mispredict it on a half of the calls: choosing the series' argument
-// by bits instead takes the square root and its correction on every call, which is slower.
+// their low parts, below 2^-104 of the result. The sign is the argument's, copied onto
+// the rounded magnitude (rounding to nearest is symmetric).
 double fast_asin(double x) {
     if (!within(x, 0x1p-100, 1)) return no_answer;
-    const double a = std::fabs(x), sign = x < 0 ? -1.0 : 1.0;
-    if (a <= 0.5) {
-        const dd v = arcsine<false>(a, 0);
-        return settled(sign * v.hi, sign * v.lo, arcsine_error * v.hi);
+    const double a = std::fabs(x);
+    if (a <= 0.9375) {
+        const dd v = a <= 0.5 ? arcsine<false>(a, 0) : arcsine_beyond_half_of(a);
+        return std::copysign(settled(v.hi, v.lo, arcsine_error * v.hi), x);
     }
     const dd s = half_angle_sine(a), v = arcsine<true>(s.hi, s.lo);
     const dd r = quick_two_sum(half_pi.hi, -2 * v.hi);
-    return settled(sign * r.hi, sign * (r.lo + (half_pi.lo - 2 * v.lo)), arcsine_error * 2 * v.hi);
+    return std::copysign(settled(r.hi, r.lo + (half_pi.lo - 2 * v.lo), arcsine_error * 2 * v.hi), x);
 }
 
-// acos x = pi/2 - asin x up to 1/2, and beyond 2 asin(sqrt((1 - |x|) / 2)), or pi less it
-// for x < 0.
+// acos x = pi/2 - asin x up to 15/16, and beyond 2 asin(sqrt((1 - |x|) / 2)), or pi less it
+// for x < 0: the doubled arcsine takes x's sign and pi or 0 is added.
 double fast_acos(double x) {
     if (!within(x, 0x1p-100, 1)) return no_answer;
-    const double a = std::fabs(x), sign = x < 0 ? -1.0 : 1.0;
-    if (a <= 0.5) {
-        const dd v = arcsine<false>(a, 0);
+    const double a = std::fabs(x), sign = std::copysign(1.0, x);
+    if (a <= 0.9375) {
+        const dd v = a <= 0.5 ? arcsine<false>(a, 0) : arcsine_beyond_half_of(a);
         const dd r = quick_two_sum(half_pi.hi, -sign * v.hi);
         return settled(r.hi, r.lo + (half_pi.lo - sign * v.lo), arcsine_error * v.hi);
     }
     const dd s = half_angle_sine(a), v = arcsine<true>(s.hi, s.lo);
-    if (x > 0) return settled(2 * v.hi, 2 * v.lo, arcsine_error * 2 * v.hi);
-    const dd r = quick_two_sum(pi.hi, -2 * v.hi);
-    return settled(r.hi, r.lo + (pi.lo - 2 * v.lo), arcsine_error * 2 * v.hi);
+    const double negative = static_cast<double>(std::bit_cast<std::uint64_t>(x) >> 63);
+    const dd r = quick_two_sum(negative * pi.hi, sign * 2 * v.hi);
+    return settled(r.hi, r.lo + (negative * pi.lo + sign * 2 * v.lo), arcsine_error * 2 * v.hi);
 }
 
 } // namespace textio
