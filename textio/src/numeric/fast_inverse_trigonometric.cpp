@@ -10,7 +10,8 @@
 #include <cstdint>
 
 #include "numeric/double_double.hpp"
-#include "numeric/fast_inverse_trigonometric_tables.hpp"
+#include "numeric/fast_arcsine_tables.hpp"
+#include "numeric/fast_arctangent_tables.hpp"
 #include "numeric/fast_path.hpp"
 
 namespace textio {
