@@ -14,15 +14,6 @@ namespace {
 
 using namespace exponential_kernels;
 
-// y b as the exact pair, for an integer y below 2^26 in magnitude: y is its own upper
-// half and has no lower one, so that two of two_product()'s four partial products are 0
-// and the pair is the same, from one split in place of two.
-[[gnu::always_inline]] inline double_double small_integer_product(double y, double b) {
-    const double split = splitter * b, b_upper = split - (split - b), b_lower = b - b_upper;
-    const double p = y * b;
-    return {p, (y * b_upper - p) + y * b_lower};
-}
-
 // e^(th + u) for th within [-708, 709.78] and |u| <= 2^-42, to within exp_error of 2^m
 // hi as exp_kernel() gives it, but with nothing before the last sums waiting on u, the
 // last part of y ln x to be known: the series takes rh = th - k step_1 alone, and the
@@ -36,46 +27,60 @@ using namespace exponential_kernels;
 // q): the product's roundings are below 2^-88, the two sums' below 2^-71.1 each. Beside
 // exp_kernel()'s x = rl + q this adds one rounding of 2^-71.1 and no longer drops rl rh
 // (2^-70.5), so that exp_error still bounds the whole.
+template <class Product>
 [[gnu::always_inline]] inline scaled_pair exp_with_late_tail(double th, double u) {
     const step_count k = steps(th);
     const double rh = th - k.kd * step_1;
     const series_parts s = exp_series(rh);
     const double q = s.even + s.odd;
     const double d = u - k.kd * step_2, w = d + 0.5 * d * d;
-    return scaled_exp(k.k, rh, split(rh), (q + w) + w * (rh + q));
+    return scaled_exp<Product>(k.k, rh, (q + w) + w * (rh + q));
 }
 
-// x^y = e^(y ln x) for a normal positive x and 2^-60 <= |y| <= 2^64 (no product of the
-// two overflows or leaves the normal range). ln x = n.hi + n.lo, the pair made exactly
-// of l (|l.lo| < |l.hi| or both are 0), and y ln x = th + tl: y n.hi is the exact pair,
+// x^y = e^(y ln x) for a normal positive x and 2^-60 <= |y| <= 2^64 (|ln x| is 0 or
+// within [2^-54, 745], and so no product of the two overflows or leaves the normal
+// range). ln x = n.hi + n.lo, the pair made exactly of l (|l.lo| < |l.hi| or both are
+// 0), and y ln x = th + tl: y n.hi is the exact pair (short_product: an integer y below
+// 2^26 in magnitude has at most 26 bits),
 // y n.lo is rounded (2^-105 |t|), and so is their sum (2^-105 |t|): the argument is off
 // by at most |y| l.err + 2^-100 |th|, and e^t then by that much relative to e^t (the
 // bound's factor 2^-66 for exp_kernel() has room for the square of that error).
 // small_integer says that y is an integer below 2^26 in magnitude.
-template <bool small_integer>
+template <class Product, bool small_integer>
 [[gnu::always_inline]] inline double power(double x, double y) {
     const double a = std::fabs(y);
     if (!log_takes(x) || !positive_within(a, 0x1p-60, 0x1p64)) return no_answer;
     const log_pair l = log_kernel(x);
     const double_double n = quick_two_sum(l.hi, l.lo);
-    const double_double t = small_integer ? small_integer_product(y, n.hi) : two_product(y, n.hi);
+    const double_double t = small_integer ? Product::short_product(y, n.hi) : Product::product(y, n.hi);
     if (!exp_takes(t.hi)) return no_answer;
-    const scaled_pair e = exp_with_late_tail(t.hi, t.lo + y * n.lo);
+    const scaled_pair e = exp_with_late_tail<Product>(t.hi, t.lo + y * n.lo);
     return scaled_result(e, e.hi * (exp_error + (a * l.err + std::fabs(t.hi) * 0x1p-100)));
 }
 
 } // namespace
 
-double fast_pow(double x, double y) { return power<false>(x, y); }
+double fast_pow(double x, double y, fast::products kind) {
+    return fast::with_products(
+        kind, [](auto product, double x, double y) { return power<decltype(product), false>(x, y); }, x, y);
+}
+double fast_pow(double x, double y) { return fast_pow(x, y, fast::products::fused); }
 
 // x^0 is 1 for every x but a NaN; a negative x takes the sign of its odd powers. The
 // sign is read from its bit: x < 0 would raise the invalid exception on a NaN.
-double fast_pow(double x, std::int32_t n) {
+double fast_pow(double x, std::int32_t n, fast::products kind) {
     if (n == 0) return std::isnan(x) ? no_answer : 1;
     const double a = std::fabs(x);
-    const double r = n > -(1 << 26) && n < (1 << 26) ? power<true>(a, n) : power<false>(a, n);
+    const double r = fast::with_products(
+        kind,
+        [](auto product, double a, std::int32_t n) {
+            using Product = decltype(product);
+            return n > -(1 << 26) && n < (1 << 26) ? power<Product, true>(a, n) : power<Product, false>(a, n);
+        },
+        a, n);
     return std::signbit(x) && n % 2 != 0 ? -r : r;
 }
+double fast_pow(double x, std::int32_t n) { return fast_pow(x, n, fast::products::fused); }
 
 // The public functions: the fast path first, here where it can be inlined, and the
 // exact one for the arguments and results it leaves.
