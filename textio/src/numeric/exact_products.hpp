@@ -51,25 +51,33 @@ inline bool has_fused_multiply_add() {
 #endif
 }
 
+// f(split_product{}, a...) and f(fused_product{}, a...), each out of line with all of it
+// inlined there, so that the choice between them stays small enough to inline.
+template <class F, class... A>
+[[gnu::flatten, gnu::noinline]] double split_call(F f, A... a) {
+    return f(split_product{}, a...);
+}
 #if defined(__x86_64__)
-// f(fused_product{}, a...) with the instruction, all of it inlined here.
 template <class F, class... A>
 [[gnu::target("fma"), gnu::flatten, gnu::noinline]] double fused_call(F f, A... a) {
+    return f(fused_product{}, a...);
+}
+#elif defined(__aarch64__)
+template <class F, class... A>
+[[gnu::flatten, gnu::noinline]] double fused_call(F f, A... a) {
     return f(fused_product{}, a...);
 }
 #endif
 
 // f(fused_product{}, a...) for products::fused where the processor has the instruction,
-// f(split_product{}, a...) otherwise. f is a lambda of its caller's, so that each fused
+// f(split_product{}, a...) otherwise. f is a lambda of its caller's, so that each
 // instantiation is that file's own.
 template <class F, class... A>
 [[gnu::always_inline]] inline double with_products(products kind, F f, A... a) {
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__aarch64__)
     if (kind == products::fused && has_fused_multiply_add()) return fused_call(f, a...);
-#elif defined(__aarch64__)
-    if (kind == products::fused) return f(fused_product{}, a...);
 #endif
-    return f(split_product{}, a...);
+    return split_call(f, a...);
 }
 
 } // namespace textio::fast

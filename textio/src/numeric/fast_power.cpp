@@ -14,13 +14,22 @@ namespace {
 
 using namespace exponential_kernels;
 
-// e^(th + u) for th within [-708, 709.78] and |u| <= 2^-42, to within exp_error of 2^m
-// hi as exp_kernel() gives it, but with nothing before the last sums waiting on u, the
-// last part of y ln x to be known: the series takes rh = th - k step_1 alone, and the
-// tail d = u - k step_2 enters as a factor e^d.
+// POW's largest th: a k taken from a guess may exceed th's own by one (below), and up to
+// this one stays below 2^17 and 2^m below 2^1024.
+constexpr double power_exp_limit = 709.7;
+
+// e^(th + u) for th within [-708, power_exp_limit] and |u| <= 2^-42, to within exp_error
+// of 2^m hi as exp_kernel() gives it, but with nothing before the last sums waiting on u,
+// the last part of y ln x to be known: the series takes rh = th - k step_1 alone, and the
+// tail d = u - k step_2 enters as a factor e^d. Nor does the reduction wait on th: k is
+// taken from `guess`, a value near th known before it, and from th only where that k
+// leaves |rh| above 2^-8.52.
 //
-// k and rh are exp_kernel()'s, and rh is exact as there; |rh| <= ln 2 / 256 (1 + 2^-40)
-// + |k step_2| < 2^-8.52, as |k| < 2^17 and |k step_2| < 2^-26.8. d is off by below
+// rh is exact: |k| < 2^17 (|k step_1 - th| <= 2^-8.52, or k is th's), so that k step_1
+// is, and the difference is a multiple of 2^-61 below 2^-8.52 or, where |th| < 2^-9 and so
+// k is 0, th itself. k is th's or its neighbour, and either serves: |rh| <= 2^-8.52 in
+// both cases (th's k leaves |rh| <= ln 2 / 256 (1 + 2^-40) + |k step_2|, as |k step_2| <
+// 2^-26.8), and m stays within the normal exponents. d is off by below
 // 2^-78.7 (the roundings of k step_2 and of the difference, 2^-79.8 each, and that of u
 // itself), |d| < 2^-26.7, and e^d - 1 = w = d + d^2/2 leaves d^3/6 < 2^-82.7 (w rounds
 // by 2^-79.7). Then e^(rh + d) - 1 - rh = q + w (1 + rh + q), taken as (q + w) + w (rh +
@@ -28,9 +37,13 @@ using namespace exponential_kernels;
 // exp_kernel()'s x = rl + q this adds one rounding of 2^-71.1 and no longer drops rl rh
 // (2^-70.5), so that exp_error still bounds the whole.
 template <class Product>
-[[gnu::always_inline]] inline scaled_pair exp_with_late_tail(double th, double u) {
-    const step_count k = steps(th);
-    const double rh = th - k.kd * step_1;
+[[gnu::always_inline]] inline scaled_pair exp_with_late_tail(double th, double guess, double u) {
+    step_count k = steps(guess);
+    double rh = th - k.kd * step_1;
+    if (!(std::fabs(rh) <= 0x1.65p-9)) { // just below 2^-8.52
+        k = steps(th);
+        rh = th - k.kd * step_1;
+    }
     const series_parts s = exp_series(rh);
     const double q = s.even + s.odd;
     const double d = u - k.kd * step_2, w = d + 0.5 * d * d;
@@ -45,6 +58,8 @@ template <class Product>
 // y n.lo is rounded (2^-105 |t|), and so is their sum (2^-105 |t|): the argument is off
 // by at most |y| l.err + 2^-100 |th|, and e^t then by that much relative to e^t (the
 // bound's factor 2^-66 for exp_kernel() has room for the square of that error).
+// The guess y l.hi is off th by |y l.lo| + 2^-52 |th| at most, for the common arguments
+// (|y| <= 5) below 2^-16.5, within the reduction's margin of 2^-15.9 beyond ln 2 / 256.
 // small_integer says that y is an integer below 2^26 in magnitude.
 template <class Product, bool small_integer>
 [[gnu::always_inline]] inline double power(double x, double y) {
@@ -53,8 +68,8 @@ template <class Product, bool small_integer>
     const log_pair l = log_kernel(x);
     const double_double n = quick_two_sum(l.hi, l.lo);
     const double_double t = small_integer ? Product::short_product(y, n.hi) : Product::product(y, n.hi);
-    if (!exp_takes(t.hi)) return no_answer;
-    const scaled_pair e = exp_with_late_tail<Product>(t.hi, t.lo + y * n.lo);
+    if (!within(t.hi, -708, power_exp_limit)) return no_answer;
+    const scaled_pair e = exp_with_late_tail<Product>(t.hi, y * l.hi, t.lo + y * n.lo);
     return scaled_result(e, e.hi * (exp_error + (a * l.err + std::fabs(t.hi) * 0x1p-100)));
 }
 
