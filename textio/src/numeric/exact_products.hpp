@@ -39,17 +39,16 @@ struct fused_product {
 // calls' own), and split, which the tests take beside it.
 enum class products { split, fused };
 
-// Whether this processor has the fused instruction, read once.
-inline bool has_fused_multiply_add() {
+// Whether this processor has the fused instruction, read once as the program starts: a
+// call made before (from another static's initializer) takes the split products, with
+// the same bits.
 #if defined(__x86_64__)
-    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("fma"));
-    return has;
+inline const bool has_fused_multiply_add = (__builtin_cpu_init(), __builtin_cpu_supports("fma"));
 #elif defined(__aarch64__)
-    return true;
+inline constexpr bool has_fused_multiply_add = true;
 #else
-    return false;
+inline constexpr bool has_fused_multiply_add = false;
 #endif
-}
 
 // f(split_product{}, a...) and f(fused_product{}, a...), each out of line with all of it
 // inlined there, so that the choice between them stays small enough to inline.
@@ -75,7 +74,7 @@ template <class F, class... A>
 template <class F, class... A>
 [[gnu::always_inline]] inline double with_products(products kind, F f, A... a) {
 #if defined(__x86_64__) || defined(__aarch64__)
-    if (kind == products::fused && has_fused_multiply_add()) return fused_call(f, a...);
+    if (kind == products::fused && has_fused_multiply_add) return fused_call(f, a...);
 #endif
     return split_call(f, a...);
 }
