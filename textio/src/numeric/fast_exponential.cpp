@@ -45,7 +45,8 @@ double fast_sqrt(double x) {
 }
 
 double fast_exp(double x, fast::products kind) {
-    return fast::with_products(kind, [](auto product, double x) { return exp_of<decltype(product)>(x); }, x);
+    const auto kernel = [](auto product, double x) { return exp_of<decltype(product)>(x); };
+    return fast::with_products(kind, kernel, x);
 }
 double fast_exp(double x) { return fast_exp(x, fast::products::fused); }
 
@@ -56,7 +57,8 @@ double fast_log(double x) {
 }
 
 double fast_log10(double x, fast::products kind) {
-    return fast::with_products(kind, [](auto product, double x) { return log10_of<decltype(product)>(x); }, x);
+    const auto kernel = [](auto product, double x) { return log10_of<decltype(product)>(x); };
+    return fast::with_products(kind, kernel, x);
 }
 double fast_log10(double x) { return fast_log10(x, fast::products::fused); }
 

@@ -131,15 +131,16 @@ double cosh_of(double a) {
 double fast_sinh(double x, fast::products kind) {
     const double a = std::fabs(x);
     if (!positive_within(a, tiny_limit, 709)) return no_answer;
-    return std::copysign(
-        fast::with_products(kind, [](auto product, double a) { return sinh_of<decltype(product)>(a); }, a), x);
+    const auto kernel = [](auto product, double a) { return sinh_of<decltype(product)>(a); };
+    return std::copysign(fast::with_products(kind, kernel, a), x);
 }
 double fast_sinh(double x) { return fast_sinh(x, fast::products::fused); }
 
 double fast_cosh(double x, fast::products kind) {
     const double a = std::fabs(x);
     if (!positive_within(a, tiny_limit, 709)) return no_answer;
-    return fast::with_products(kind, [](auto product, double a) { return cosh_of<decltype(product)>(a); }, a);
+    const auto kernel = [](auto product, double a) { return cosh_of<decltype(product)>(a); };
+    return fast::with_products(kind, kernel, a);
 }
 double fast_cosh(double x) { return fast_cosh(x, fast::products::fused); }
 
@@ -148,8 +149,8 @@ double fast_tanh(double x, fast::products kind) {
     const double a = std::fabs(x);
     if (!positive_within(a, tiny_limit, DBL_MAX)) return no_answer;
     if (a > 20) return std::copysign(1, x);
-    return std::copysign(
-        fast::with_products(kind, [](auto product, double a) { return tanh_of<decltype(product)>(a); }, a), x);
+    const auto kernel = [](auto product, double a) { return tanh_of<decltype(product)>(a); };
+    return std::copysign(fast::with_products(kind, kernel, a), x);
 }
 double fast_tanh(double x) { return fast_tanh(x, fast::products::fused); }
 

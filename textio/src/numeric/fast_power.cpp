@@ -76,8 +76,8 @@ template <class Product, bool small_integer>
 } // namespace
 
 double fast_pow(double x, double y, fast::products kind) {
-    return fast::with_products(
-        kind, [](auto product, double x, double y) { return power<decltype(product), false>(x, y); }, x, y);
+    const auto kernel = [](auto product, double x, double y) { return power<decltype(product), false>(x, y); };
+    return fast::with_products(kind, kernel, x, y);
 }
 double fast_pow(double x, double y) { return fast_pow(x, y, fast::products::fused); }
 
@@ -86,13 +86,11 @@ double fast_pow(double x, double y) { return fast_pow(x, y, fast::products::fuse
 double fast_pow(double x, std::int32_t n, fast::products kind) {
     if (n == 0) return std::isnan(x) ? no_answer : 1;
     const double a = std::fabs(x);
-    const double r = fast::with_products(
-        kind,
-        [](auto product, double a, std::int32_t n) {
-            using Product = decltype(product);
-            return n > -(1 << 26) && n < (1 << 26) ? power<Product, true>(a, n) : power<Product, false>(a, n);
-        },
-        a, n);
+    const auto kernel = [](auto product, double a, std::int32_t n) {
+        using Product = decltype(product);
+        return n > -(1 << 26) && n < (1 << 26) ? power<Product, true>(a, n) : power<Product, false>(a, n);
+    };
+    const double r = fast::with_products(kind, kernel, a, n);
     return std::signbit(x) && n % 2 != 0 ? -r : r;
 }
 double fast_pow(double x, std::int32_t n) { return fast_pow(x, n, fast::products::fused); }
