@@ -56,8 +56,9 @@ template <class Product>
 // 0), and y ln x = th + tl: y n.hi is the exact pair (short_product: an integer y below
 // 2^26 in magnitude has at most 26 bits),
 // y n.lo is rounded (2^-105 |t|), and so is their sum (2^-105 |t|): the argument is off
-// by at most |y| l.err + 2^-100 |th|, and e^t then by that much relative to e^t (the
-// bound's factor 2^-66 for exp_kernel() has room for the square of that error).
+// by at most |y| l.err + 2^-100 |th| < |y| l.err + 2^-90, and e^t then by that much
+// relative to e^t (the bound's factor 2^-66 for exp_kernel() has room for the square of
+// that error).
 // The guess y l.hi is off th by |y l.lo| + 2^-52 |th| at most, for the common arguments
 // (|y| <= 5) below 2^-16.5, within the reduction's margin of 2^-15.9 beyond ln 2 / 256.
 // small_integer says that y is an integer below 2^26 in magnitude.
@@ -70,7 +71,7 @@ template <class Product, bool small_integer>
     const double_double t = small_integer ? Product::short_product(y, n.hi) : Product::product(y, n.hi);
     if (!within(t.hi, -708, power_exp_limit)) return no_answer;
     const scaled_pair e = exp_with_late_tail<Product>(t.hi, y * l.hi, t.lo + y * n.lo);
-    return scaled_result(e, e.hi * (exp_error + (a * l.err + std::fabs(t.hi) * 0x1p-100)));
+    return scaled_result(e, e.hi * ((exp_error + 0x1p-90) + a * l.err));
 }
 
 } // namespace
