@@ -156,6 +156,10 @@ constexpr double log2_hi = 0x1.62e42fefa3800p-1, log2_lo = 0x1.ef35793c76730p-45
 struct log_pair {
     double hi, lo, err;
 };
+// The same with lo in two parts, lo = head + series: the series is known last.
+struct log_parts {
+    double hi, head, series, err;
+};
 
 // ln x for a normal positive x.
 //
@@ -175,7 +179,7 @@ struct log_pair {
 // ln 2 and ln c, B = e log2_lo + log_lo and the sums below Z/2 add below 2^-83 < |A|
 // 2^-73. err = Z 2^-50 + |A| 2^-72 keeps above them with room for the rounding test's
 // own roundings.
-[[gnu::always_inline]] inline log_pair log_kernel(double x) {
+[[gnu::always_inline]] inline log_parts log_kernel_parts(double x) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
     const std::uint64_t rounded = bits + (std::uint64_t{1} << 43);
     const int e = static_cast<int>(rounded >> 52) - 1023;
@@ -192,8 +196,12 @@ struct log_pair {
     const double ed = e;
     const double a = ed * log2_hi + t.log_hi;
     const double_double s = quick_two_sum(a, zh);
-    const double lo = series + ((s.lo + (z.lo + (ed * log2_lo + t.log_lo))) - 0.5 * zz);
-    return {s.hi, lo, zz * 0x1p-50 + std::fabs(a) * 0x1p-72};
+    const double head = (s.lo + (z.lo + (ed * log2_lo + t.log_lo))) - 0.5 * zz;
+    return {s.hi, head, series, zz * 0x1p-50 + std::fabs(a) * 0x1p-72};
+}
+[[gnu::always_inline]] inline log_pair log_kernel(double x) {
+    const log_parts l = log_kernel_parts(x);
+    return {l.hi, l.series + l.head, l.err};
 }
 
 // The x that log_kernel() takes: positive, normal and finite.

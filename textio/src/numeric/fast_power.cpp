@@ -52,22 +52,26 @@ template <class Product>
 
 // x^y = e^(y ln x) for a normal positive x and 2^-60 <= |y| <= 2^64 (|ln x| is 0 or
 // within [2^-54, 745], and so no product of the two overflows or leaves the normal
-// range). ln x = n.hi + n.lo, the pair made exactly of l (|l.lo| < |l.hi| or both are
-// 0), and y ln x = th + tl: y n.hi is the exact pair (short_product: an integer y below
-// 2^26 in magnitude has at most 26 bits),
-// y n.lo is rounded (2^-105 |t|), and so is their sum (2^-105 |t|): the argument is off
-// by at most |y| l.err + 2^-100 |th| < |y| l.err + 2^-90, and e^t then by that much
-// relative to e^t (the bound's factor 2^-66 for exp_kernel() has room for the square of
-// that error).
-// The guess y l.hi is off th by |y l.lo| + 2^-52 |th| at most, for the common arguments
-// (|y| <= 5) below 2^-16.5, within the reduction's margin of 2^-15.9 beyond ln 2 / 256.
+// range). ln x = n.hi + n.lo, made without waiting on the log's series: l.hi + l.head is
+// the exact quick pair (|l.head| < |l.hi| or both are 0), and its low part plus the
+// series is rounded, by below 2^-106 |n.hi| + 2^-53 |series|, |series| < 0.34 |zh| Z, so
+// by below 2^-106 |n.hi| + Z 2^-63.5: it stands for the log's last sum, whose rounding
+// l.err counts and which is not made here. y ln x = th + tl: y n.hi is the exact pair
+// (short_product: an integer y below 2^26 in magnitude has at most 26 bits), y n.lo is
+// rounded (2^-106 |t| + |y| Z 2^-63.5, |n.lo| being at most half a unit of n.hi and the
+// series, held by the room of Z 2^-50.5 in l.err above the log's own error), and so is
+// their sum (2^-105 |t|): the argument is off by at most |y| l.err + 2^-100 |th| < |y|
+// l.err + 2^-90, and e^t then by that much relative to e^t (the bound's factor 2^-66 for
+// exp_kernel() has room for the square of that error). The guess y l.hi is off th by |y
+// (l.head + l.series)| + 2^-52 |th| at most, for the common arguments (|y| <= 5) below
+// 2^-16.5, within the reduction's margin of 2^-15.9 beyond ln 2 / 256.
 // small_integer says that y is an integer below 2^26 in magnitude.
 template <class Product, bool small_integer>
 [[gnu::always_inline]] inline double power(double x, double y) {
     const double a = std::fabs(y);
     if (!log_takes(x) || !positive_within(a, 0x1p-60, 0x1p64)) return no_answer;
-    const log_pair l = log_kernel(x);
-    const double_double n = quick_two_sum(l.hi, l.lo);
+    const log_parts l = log_kernel_parts(x);
+    const double_double h = quick_two_sum(l.hi, l.head), n{h.hi, h.lo + l.series};
     const double_double t = small_integer ? Product::short_product(y, n.hi) : Product::product(y, n.hi);
     if (!within(t.hi, -708, power_exp_limit)) return no_answer;
     const scaled_pair e = exp_with_late_tail<Product>(t.hi, y * l.hi, t.lo + y * n.lo);
