@@ -152,13 +152,10 @@ extern const reciprocal reciprocals[256];
 // ln 2 = log2_hi + log2_lo to within 2^-97, log2_hi a multiple of 2^-42.
 constexpr double log2_hi = 0x1.62e42fefa3800p-1, log2_lo = 0x1.ef35793c76730p-45;
 
-// ln x = hi + lo to within err.
+// ln x = hi + lo to within err, and lo's parts head + series (lo rounded): POW takes
+// the parts, the series being known last.
 struct log_pair {
-    double hi, lo, err;
-};
-// The same with lo in two parts, lo = head + series: the series is known last.
-struct log_parts {
-    double hi, head, series, err;
+    double hi, lo, err, head, series;
 };
 
 // ln x for a normal positive x.
@@ -179,7 +176,7 @@ struct log_parts {
 // ln 2 and ln c, B = e log2_lo + log_lo and the sums below Z/2 add below 2^-83 < |A|
 // 2^-73. err = Z 2^-50 + |A| 2^-72 keeps above them with room for the rounding test's
 // own roundings.
-[[gnu::always_inline]] inline log_parts log_kernel_parts(double x) {
+[[gnu::always_inline]] inline log_pair log_kernel(double x) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
     const std::uint64_t rounded = bits + (std::uint64_t{1} << 43);
     const int e = static_cast<int>(rounded >> 52) - 1023;
@@ -197,11 +194,7 @@ struct log_parts {
     const double a = ed * log2_hi + t.log_hi;
     const double_double s = quick_two_sum(a, zh);
     const double head = (s.lo + (z.lo + (ed * log2_lo + t.log_lo))) - 0.5 * zz;
-    return {s.hi, head, series, zz * 0x1p-50 + std::fabs(a) * 0x1p-72};
-}
-[[gnu::always_inline]] inline log_pair log_kernel(double x) {
-    const log_parts l = log_kernel_parts(x);
-    return {l.hi, l.series + l.head, l.err};
+    return {s.hi, series + head, zz * 0x1p-50 + std::fabs(a) * 0x1p-72, head, series};
 }
 
 // The x that log_kernel() takes: positive, normal and finite.

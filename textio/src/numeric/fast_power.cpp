@@ -70,7 +70,7 @@ template <class Product, bool small_integer>
 [[gnu::always_inline]] inline double power(double x, double y) {
     const double a = std::fabs(y);
     if (!log_takes(x) || !positive_within(a, 0x1p-60, 0x1p64)) return no_answer;
-    const log_parts l = log_kernel_parts(x);
+    const log_pair l = log_kernel(x);
     const double_double h = quick_two_sum(l.hi, l.head), n{h.hi, h.lo + l.series};
     const double_double t = small_integer ? Product::short_product(y, n.hi) : Product::product(y, n.hi);
     if (!within(t.hi, -708, power_exp_limit)) return no_answer;
