@@ -50,20 +50,16 @@ inline constexpr bool has_fused_multiply_add = true;
 inline constexpr bool has_fused_multiply_add = false;
 #endif
 
-// f(split_product{}, a...) and f(fused_product{}, a...), each out of line with all of it
-// inlined there, so that the choice between them stays small enough to inline.
-template <class F, class... A>
-[[gnu::flatten, gnu::noinline]] double split_call(F f, A... a) {
-    return f(split_product{}, a...);
+// f(Product{}, a...) out of line, with all of it inlined there, so that the choice
+// between the products stays small enough to inline.
+template <class Product, class F, class... A>
+[[gnu::flatten, gnu::noinline]] double call_with(F f, A... a) {
+    return f(Product{}, a...);
 }
 #if defined(__x86_64__)
+// The same with the fused products, compiled for the instruction.
 template <class F, class... A>
-[[gnu::target("fma"), gnu::flatten, gnu::noinline]] double fused_call(F f, A... a) {
-    return f(fused_product{}, a...);
-}
-#elif defined(__aarch64__)
-template <class F, class... A>
-[[gnu::flatten, gnu::noinline]] double fused_call(F f, A... a) {
+[[gnu::target("fma"), gnu::flatten, gnu::noinline]] double call_fused(F f, A... a) {
     return f(fused_product{}, a...);
 }
 #endif
@@ -73,10 +69,12 @@ template <class F, class... A>
 // instantiation is that file's own.
 template <class F, class... A>
 [[gnu::always_inline]] inline double with_products(products kind, F f, A... a) {
-#if defined(__x86_64__) || defined(__aarch64__)
-    if (kind == products::fused && has_fused_multiply_add) return fused_call(f, a...);
+#if defined(__x86_64__)
+    if (kind == products::fused && has_fused_multiply_add) return call_fused(f, a...);
+#elif defined(__aarch64__)
+    if (kind == products::fused) return call_with<fused_product>(f, a...);
 #endif
-    return split_call(f, a...);
+    return call_with<split_product>(f, a...);
 }
 
 } // namespace textio::fast
