@@ -76,7 +76,8 @@ constexpr double exp_error = 0x1p-66;
 // 3.5 units of its last place (2^-69.3), as the sum of its even and odd terms. With
 // 2^(j/128) = U + M (to 2^-80): 2^(j/128) e^r = U + U rh + M (1 + rh) + N (rl + q), N the
 // double nearest 2^(j/128) (off by 2^-53 N, 2^-71 in the product). U rh is the exact
-// pair p + e (|p| < 2^-7.5, so that no part of it leaves the normal range), U + p the
+// pair p + e (|p| < 2^-7.5, and rh is 0 or above 2^-115 in magnitude, the argument or a
+// sum of multiples of 2^-96, so that no part of it leaves the normal range), U + p the
 // exact quick pair hi + s, and lo sums s + e and the rest: the roundings of the terms
 // below 2^-25 are below 2^-77, those of N (rl + q), rl + q and the last sum, near 2^-17,
 // 2^-70, 2^-71 and 2^-70. Beside N < 2 the error of q counts twice. In all below 2^-67.2
