@@ -116,13 +116,13 @@ const int registered = [] {
             if (share >= 0) show_share(s, share);
         });
     };
-    static const double exp_share = exact_share(uniform(-20, 20), fast_exp);
+    static const double exp_share = exact_share(uniform(-20, 20), [](double x) { return fast_exp(x); });
     static const double log_share = exact_share(uniform(1e-3, 1e3), fast_log);
-    static const double log10_share = exact_share(uniform(1e-3, 1e3), fast_log10);
+    static const double log10_share = exact_share(uniform(1e-3, 1e3), [](double x) { return fast_log10(x); });
     static const double sqrt_share = exact_share(uniform(0, 1e6), fast_sqrt);
-    static const double sinh_share = exact_share(uniform(-10, 10), fast_sinh);
-    static const double cosh_share = exact_share(uniform(-10, 10), fast_cosh);
-    static const double tanh_share = exact_share(uniform(-10, 10), fast_tanh);
+    static const double sinh_share = exact_share(uniform(-10, 10), [](double x) { return fast_sinh(x); });
+    static const double cosh_share = exact_share(uniform(-10, 10), [](double x) { return fast_cosh(x); });
+    static const double tanh_share = exact_share(uniform(-10, 10), [](double x) { return fast_tanh(x); });
     static const double pow_share =
         exact_share(uniform_pair(0.1, 10, -5, 5), [](pair p) { return fast_pow(p.x, p.y); });
     static const double integer_pow_share = exact_share(

@@ -1,6 +1,8 @@
 // The sweep that holds a fast path to its exact path: random arguments, uniform across
 // a function's common range and spread over the whole of its domain, and every result
-// the fast path gives compared with the exact path's, bit for bit.
+// the fast path gives compared with the exact path's, bit for bit; and, where the fast
+// path makes exact products, its results with fused products compared with those with
+// split ones, which must be the same bits, no answer included.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "numeric/exact_products.hpp"
 #include "numeric/exponential.hpp"
 #include "numeric/fast_path.hpp"
 #include "numeric/intrinsics.hpp"
@@ -35,16 +38,17 @@ inline double spread(double tiny, double huge, bool negative = false) {
     return negative && random_bits() % 2 ? -x : x;
 }
 
-// Runs `draw` sweep times: each call draws arguments, and gives the fast result, the
-// exact one and whether the arguments are common ones. A fast result other than the
-// exact one fails at once with its arguments; of the common arguments fewer than one in
-// a thousand may be left to the exact path.
+// Runs `draw` sweep times: each call draws arguments, and gives the fast result, that
+// with split products, the exact one and whether the arguments are common ones. A fast
+// result other than the exact one or the split one fails at once with its arguments; of
+// the common arguments fewer than one in a thousand may be left to the exact path.
 template <class Draw>
 void expect_exact_results(const char* name, Draw draw) {
     SCOPED_TRACE(name);
     int common = 0, left = 0;
     for (int i = 0; i < sweep; ++i) {
-        const auto [fast, exact, is_common, arguments] = draw(i);
+        const auto [fast, split, exact, is_common, arguments] = draw(i);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(split)) << arguments;
         common += is_common;
         if (!answered(fast)) {
             left += is_common;
@@ -56,7 +60,8 @@ void expect_exact_results(const char* name, Draw draw) {
 }
 
 struct drawn {
-    double fast; // no_answer where the fast path leaves the call
+    double fast;  // no_answer where the fast path leaves the call
+    double split; // the same with split products: the same bits
     double exact;
     bool common;
     std::string arguments;
@@ -68,11 +73,21 @@ inline std::string text(double x) {
     return s;
 }
 
+// With fused products where the processor has them: elsewhere both are split, and the
+// platform jobs sweep the split ones.
+inline constexpr fast::products fused = fast::products::fused, split = fast::products::split;
+
 // Half of the arguments are common (uniform over the range a program meets most), half
 // spread over the domain; near 1 for LOG, all are hard.
-template <double (*fast)(double), double (*exact)(double)>
+template <double (*fast)(double, fast::products), double (*exact)(double)>
 drawn unary(double x, bool common) {
-    return {fast(x), exact(x), common, text(x)};
+    return {fast(x, fused), fast(x, split), exact(x), common, text(x)};
+}
+// The same for a fast path that makes no exact products.
+template <double (*fast)(double), double (*exact)(double)>
+drawn unary_without_products(double x, bool common) {
+    const double r = fast(x);
+    return {r, r, exact(x), common, text(x)};
 }
 
 } // namespace fast_path_sweep

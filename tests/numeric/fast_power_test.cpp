@@ -22,13 +22,15 @@ TEST(FastPower, GivesTheExactPathsResultOrNothing) {
         const bool common = i % 2 == 0;
         const double x = common ? uniform(0.1, 10) : spread(DBL_MIN, DBL_MAX);
         const double y = common ? uniform(-5, 5) : spread(0x1p-60, 700 / std::fabs(std::log(x)), true);
-        return drawn{fast_pow(x, y), exact::POW(x, y), common, text(x) + " ** " + text(y)};
+        return drawn{fast_pow(x, y, fused), fast_pow(x, y, split), exact::POW(x, y), common,
+                     text(x) + " ** " + text(y)};
     });
     expect_exact_results("POW(x, n)", [](int i) {
         const bool common = i % 2 == 0;
         const double x = common ? uniform(-10, 10) : spread(1e-3, 1e3, true);
         const auto n = static_cast<std::int32_t>(common ? uniform(-10, 11) : uniform(-100, 101));
-        return drawn{fast_pow(x, n), exact::POW(x, n), common, text(x) + " ** " + std::to_string(n)};
+        return drawn{fast_pow(x, n, fused), fast_pow(x, n, split), exact::POW(x, n), common,
+                     text(x) + " ** " + std::to_string(n)};
     });
 }
 

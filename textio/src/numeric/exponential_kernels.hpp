@@ -1,8 +1,8 @@
 // The kernels of the exponential group's fast paths, shared by the files of EXP and LOG,
 // POW and the hyperbolic functions: e^t = 2^m 2^(j/128) e^r and ln x = e ln 2 - ln c +
 // ln(1 + z), each from a table and a short polynomial in double arithmetic, the products
-// that must be exact split by halves (the build has no fused multiply-add), and one
-// rounding test on the pair hi + lo that comes out.
+// that must be exact made by the policy Product (exact_products.hpp), and one rounding
+// test on the pair hi + lo that comes out.
 #pragma once
 
 #include <bit>
@@ -11,13 +11,13 @@
 #include <cstdint>
 
 #include "numeric/double_double.hpp"
+#include "numeric/exact_products.hpp"
 #include "numeric/exponential.hpp"
 #include "numeric/fast_path.hpp"
 
 namespace textio::exponential_kernels {
 
 using detail::quick_two_sum;
-using detail::two_product;
 using fast::settled;
 
 // low <= x <= high, false for a NaN: these comparisons raise no exception on one, as <=
@@ -36,7 +36,8 @@ inline bool positive_within(double x, double low, double high) {
 // ---- e^t ----
 
 // 2^(j/128), j from 0 to 127: upper + middle within 2^-80 of it, upper of 26 bits so that
-// its products with the halves of a double are exact, and the double nearest it.
+// its exact product with a double takes one split of that double, and the double nearest
+// it.
 struct power_of_two_128 {
     double upper, middle, nearest;
 };
@@ -46,9 +47,6 @@ extern const power_of_two_128 powers_of_two_128[128];
 // with any k below 2^17 in magnitude is exact.
 constexpr double step_1 = 0x1.62e42fefc0000p-8, step_2 = -0x1.c610ca86c3899p-44;
 constexpr double inverse_step = 0x1.71547652b82fep+7; // 128 / ln 2
-// Its product with a double, less the difference of the two, is the double's upper 26
-// bits.
-constexpr double splitter = 134217729.0; // 2^27 + 1
 // Added to a value below 2^51 in magnitude, it leaves that value rounded to an integer in
 // its last bits.
 constexpr double shifter = 0x1.8p52;
@@ -76,13 +74,14 @@ constexpr double exp_error = 0x1p-66;
 // e^r - 1 = rh + rl + q, q = rh^2 (1/2 + rh/6 + ... + rh^4/720): the series cut after rh^6
 // leaves below 2^-71.9; rl rh is dropped (2^-70.5); q, at most 2^-18.06, is computed to
 // 3.5 units of its last place (2^-69.3), as the sum of its even and odd terms. With
-// 2^(j/128) = U + M (to 2^-80) and rh = ru + rd, halves of 26 bits: 2^(j/128) e^r = U + U
-// ru + U rd + M (1 + rh) + N (rl + q), N the double nearest 2^(j/128) (off by 2^-53 N,
-// 2^-71 in the product). U + U ru is the exact pair hi + e, U rd is exact, and lo sums
-// the rest: the roundings of the terms below 2^-25 are below 2^-77, those of N (rl + q),
-// rl + q and the last sum, near 2^-17, 2^-70, 2^-71 and 2^-70. Beside N < 2 the error of
-// q counts twice. In all below 2^-67.2 beside hi >= 0.99, and exp_error leaves room for
-// the rounding test's own roundings.
+// 2^(j/128) = U + M (to 2^-80): 2^(j/128) e^r = U + U rh + M (1 + rh) + N (rl + q), N the
+// double nearest 2^(j/128) (off by 2^-53 N, 2^-71 in the product). U rh is the exact
+// pair p + e (|p| < 2^-7.5, and rh is 0 or above 2^-115 in magnitude, the argument or a
+// sum of multiples of 2^-96, so that no part of it leaves the normal range), U + p the
+// exact quick pair hi + s, and lo sums s + e and the rest: the roundings of the terms
+// below 2^-25 are below 2^-77, those of N (rl + q), rl + q and the last sum, near 2^-17,
+// 2^-70, 2^-71 and 2^-70. Beside N < 2 the error of q counts twice. In all below 2^-67.2
+// beside hi >= 0.99, and exp_error leaves room for the rounding test's own roundings.
 struct reduced {
     std::int64_t k;
     double rh, rl;
@@ -113,27 +112,21 @@ struct series_parts {
             r2 * rh * (0x1.5555555555555p-3 + r2 * 0x1.1111111111111p-7)};
 }
 
-// v as the sum of its upper 26 bits and the rest, each exact.
-struct halves {
-    double upper, lower;
-};
-[[gnu::always_inline]] inline halves split(double v) {
-    const double s = splitter * v, upper = s - (s - v);
-    return {upper, v - upper};
-}
-
-// 2^(k/128) (1 + rh + x), x = e^(rh + rl) - 1 - rh as rl + q, given rh's halves.
-[[gnu::always_inline]] inline scaled_pair scaled_exp(std::int64_t k, double rh, halves h, double x) {
+// 2^(k/128) (1 + rh + x), x = e^(rh + rl) - 1 - rh as rl + q.
+template <class Product>
+[[gnu::always_inline]] inline scaled_pair scaled_exp(std::int64_t k, double rh, double x) {
     const power_of_two_128& power = powers_of_two_128[k & 127];
-    const double_double s = quick_two_sum(power.upper, power.upper * h.upper);
-    const double lo = ((s.lo + power.upper * h.lower) + power.middle * (1 + rh)) + power.nearest * x;
+    const double_double p = Product::short_product(power.upper, rh);
+    const double_double s = quick_two_sum(power.upper, p.hi);
+    const double lo = ((s.lo + p.lo) + power.middle * (1 + rh)) + power.nearest * x;
     return {s.hi, lo, static_cast<int>(k >> 7)};
 }
 
+template <class Product>
 [[gnu::always_inline]] inline scaled_pair exp_kernel(double th, double tl) {
     const reduced r = reduce(th, tl);
     const series_parts q = exp_series(r.rh);
-    return scaled_exp(r.k, r.rh, split(r.rh), r.rl + (q.even + q.odd));
+    return scaled_exp<Product>(r.k, r.rh, r.rl + (q.even + q.odd));
 }
 
 // The magnitudes of t whose e^t exp_kernel() takes and leaves in the normal range.
@@ -160,9 +153,10 @@ extern const reciprocal reciprocals[256];
 // ln 2 = log2_hi + log2_lo to within 2^-97, log2_hi a multiple of 2^-42.
 constexpr double log2_hi = 0x1.62e42fefa3800p-1, log2_lo = 0x1.ef35793c76730p-45;
 
-// ln x = hi + lo to within err.
+// ln x = hi + lo to within err, and lo's parts head + series (lo rounded): POW takes
+// the parts, the series being known last.
 struct log_pair {
-    double hi, lo, err;
+    double hi, lo, err, head, series;
 };
 
 // ln x for a normal positive x.
@@ -200,8 +194,8 @@ struct log_pair {
     const double ed = e;
     const double a = ed * log2_hi + t.log_hi;
     const double_double s = quick_two_sum(a, zh);
-    const double lo = series + ((s.lo + (z.lo + (ed * log2_lo + t.log_lo))) - 0.5 * zz);
-    return {s.hi, lo, zz * 0x1p-50 + std::fabs(a) * 0x1p-72};
+    const double head = (s.lo + (z.lo + (ed * log2_lo + t.log_lo))) - 0.5 * zz;
+    return {s.hi, series + head, zz * 0x1p-50 + std::fabs(a) * 0x1p-72, head, series};
 }
 
 // The x that log_kernel() takes: positive, normal and finite.

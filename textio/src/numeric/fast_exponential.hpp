@@ -9,13 +9,18 @@
 // so a function's result does not depend on which path gave it.
 #pragma once
 
+#include "numeric/exact_products.hpp"
 #include "numeric/fast_path.hpp"
 
 namespace textio {
 
+// Those with exact products make them fused where the processor can; the tests take the
+// split ones beside them by `kind` (the bits are the same).
 double fast_sqrt(double x);
 double fast_exp(double x);
+double fast_exp(double x, fast::products kind);
 double fast_log(double x);
 double fast_log10(double x);
+double fast_log10(double x, fast::products kind);
 
 } // namespace textio

@@ -2,12 +2,17 @@
 // (fast_exponential.hpp says how a fast path leaves a call to the exact one).
 #pragma once
 
+#include "numeric/exact_products.hpp"
 #include "numeric/fast_path.hpp"
 
 namespace textio {
 
+// As in fast_exponential.hpp: fused products where the processor can, or those of `kind`.
 double fast_sinh(double x);
+double fast_sinh(double x, fast::products kind);
 double fast_cosh(double x);
+double fast_cosh(double x, fast::products kind);
 double fast_tanh(double x);
+double fast_tanh(double x, fast::products kind);
 
 } // namespace textio

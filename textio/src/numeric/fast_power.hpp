@@ -5,11 +5,15 @@
 
 #include <cstdint>
 
+#include "numeric/exact_products.hpp"
 #include "numeric/fast_path.hpp"
 
 namespace textio {
 
+// As in fast_exponential.hpp: fused products where the processor can, or those of `kind`.
 double fast_pow(double x, double y);
+double fast_pow(double x, double y, fast::products kind);
 double fast_pow(double x, std::int32_t n);
+double fast_pow(double x, std::int32_t n, fast::products kind);
 
 } // namespace textio
