@@ -71,7 +71,8 @@ public:
     // the last data edit descriptor take effect up to the next one, a colon or the format end.
     [[gnu::always_inline]] error finish(Record& r) {
         // Most statements end with their format.
-        if (format_.elements[position_].kind == edit_kind::format_end) return error::none;
+        if (format_.elements[position_].kind == edit_kind::format_end) [[likely]]
+            return error::none;
         return finish_rest(r);
     }
 

@@ -28,7 +28,10 @@ public:
         length_ = r.length();
         columns_ = std::min<std::size_t>(length_, max_column);
         column_ = 0;
-        if (r.count() == 0) return overflow_;
+        if (r.count() == 0) {
+            left_ = 0;
+            return overflow_;
+        }
         left_ = r.count() - 1;
         fill_bytes(record_, ' ', length_);
         return error::none;
@@ -55,12 +58,14 @@ public:
     error beyond_last_column() const { return error::device_full; }
 
 private:
-    char* record_ = nullptr;
-    std::size_t length_ = 0;
-    std::size_t columns_ = 0; // of the record that a column reaches
-    std::size_t left_ = 0;    // records after this one
-    int column_ = 0;
-    error overflow_ = error::record_overflow;
+    // Set by begin(), which each statement calls: a statement's state is made afresh
+    // for it, and stores made before begin() would be lost.
+    char* record_;
+    std::size_t length_;
+    std::size_t columns_; // of the record that a column reaches
+    std::size_t left_;    // records after this one
+    int column_;
+    error overflow_;
 };
 
 // The records a READ takes, in order; each up to its first NUL, if it holds one. Past

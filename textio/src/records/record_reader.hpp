@@ -49,7 +49,10 @@ inline error take_line(connection& c, record_buffer& record, int limit, const ch
         const char* const begin = in.data + in.position;
         const char* const end = in.data + (in.last + 1);
         const char* const p = first_below_14(begin, end);
-        const char* const lf = p < end && *p == '\r' ? p + 1 : p;
+        // The system's own files end their lines with CR LF.
+        const char* lf = p;
+        if (p < end && *p == '\r') [[likely]]
+            ++lf;
         if (lf < end && *lf == '\n' && p - begin <= limit) {
             data = begin;
             length = static_cast<int>(p - begin);

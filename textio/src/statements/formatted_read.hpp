@@ -44,7 +44,9 @@ struct input_record {
     error beyond_last_column() const { return error::input_record_too_long; }
     // A field of w characters at the column ends within the columns a record has.
     error fits(int w) const { return w > max_column - col ? beyond_last_column() : error::none; }
-    error next_record() {
+    // Inline where the format reverts to a new record, as a READ of one item a record
+    // does at each item.
+    [[gnu::always_inline]] error next_record() {
         col = 0;
         if (c == nullptr) return memory.next_record(data, length);
         return take_record(*c, max_input_record, data, length);

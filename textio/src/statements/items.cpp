@@ -83,7 +83,8 @@ template <class Item>
 
 // A list-directed READ has nothing left to do: the next statement takes the next record.
 error end_read(core& s) {
-    if (s.kind != under_way::formatted_read) return error::none;
+    if (s.kind != under_way::formatted_read) [[unlikely]]
+        return error::none;
     formatted_read& r = static_cast<formatted_read_state&>(s).r;
     return r.scan.finish(r.record);
 }

@@ -68,11 +68,12 @@ public:
     error end() { return end_record(*c_); }
 
 private:
-    Record* c_ = nullptr;
-    int pending_ = 0; // blanks owed before the next text
-    int record_room_ = 0;
-    int room_ = 0;
-    bool numeric_ = false;
+    // Set by begin(), which each statement calls on the state made afresh for it.
+    Record* c_;
+    int pending_; // blanks owed before the next text
+    int record_room_;
+    int room_;
+    bool numeric_;
 
     // Room for a numeric field of `width`, which takes a separating blank after another
     // numeric item: in this record, or else whole in the next, its blanks with it (the

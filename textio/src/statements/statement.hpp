@@ -100,6 +100,11 @@ inline void finish(core& s) {
 // Whether statement `s` marks its unit's bytes as in use while it works on them
 // (enter_unit): on a unit, while the process has more than one thread.
 inline bool in_threads(const core& s) { return !platform::single_threaded() && s.lock != nullptr; }
+// The unit's bytes at rest again after the begin; with one thread the test falls through.
+inline void leave_unit(core& s) {
+    if (!platform::single_threaded()) [[unlikely]]
+        if (s.lock != nullptr) s.lock->leave();
+}
 
 // One step of a statement: its error ends the run, or, with a status (End is
 // io_status), becomes the status, after which the steps do nothing. Every step first
@@ -166,7 +171,8 @@ extern constinit thread_local last_transfer last[2];
 
 // The last transfer of `key` remembered, or none.
 inline const last_transfer* remembered(std::int64_t key) {
-    if (last[0].of == key) return &last[0];
+    if (last[0].of == key) [[likely]]
+        return &last[0];
     if (last[1].of == key) return &last[1];
     return nullptr;
 }
@@ -219,12 +225,13 @@ template <class Rest>
     fpenv::check_raised();
     if (platform::single_threaded()) [[likely]] {
         connection* c = nullptr;
-        if (unit == console_unit) {
+        if (unit != console_unit) [[likely]] {
+            if (const last_transfer* t = remembered(last_transfer::key(unit, for_input));
+                t != nullptr && t->lock->generation() == t->generation && !t->c->input.end_of_file) [[likely]]
+                c = t->c;
+        } else {
             c = console_connections[for_input ? 1 : 0];
             if (c != nullptr && !c->connected) c = nullptr;
-        } else if (const last_transfer* t = remembered(last_transfer::key(unit, for_input));
-                   t != nullptr && t->lock->generation() == t->generation && !t->c->input.end_of_file) {
-            c = t->c;
         }
         if (c != nullptr) [[likely]] {
             unit_lock& l = lock_of(*c);
@@ -253,7 +260,8 @@ inline void begin_in_memory(core& s) {
 // clears the owed line end.
 inline error take_record(connection& c, int limit, const char*& data, int& length) {
     error e = take_line(c, c.input.record, limit, data, length);
-    if (c.kind == unit_kind::terminal) after_console_input(c);
+    if (c.kind == unit_kind::terminal) [[unlikely]]
+        after_console_input(c);
     return e;
 }
 
@@ -302,8 +310,7 @@ public:
         return Statement(maker<State>([begin](State& s) {
             if (const error e = begin(s); e != error::none) [[unlikely]]
                 statements::fail(s, e);
-            if (statements::in_threads(s)) [[unlikely]]
-                s.lock->leave();
+            leave_unit(s);
         }));
     }
     // A malformed run-time format is reported with its own error and offset.
@@ -314,8 +321,7 @@ public:
                 if (e == error::malformed_format) report(format.format());
                 statements::fail(s, e);
             }
-            if (statements::in_threads(s)) [[unlikely]]
-                s.lock->leave();
+            leave_unit(s);
         }));
     }
     template <class Statement, class State, class Begin>
@@ -323,8 +329,7 @@ public:
         return Statement(maker<State>([begin](State& s) {
             s.failed = begin(s);
             if (s.failed != error::none) statements::drop_record(s);
-            if (statements::in_threads(s)) [[unlikely]]
-                s.lock->leave();
+            leave_unit(s);
         }));
     }
 
@@ -356,7 +361,8 @@ template <class End, lock_held Held = lock_held::maybe, class Step>
     const auto last_step = [&s, st] { return st(s); };
     if (platform::single_threaded()) [[likely]] {
         plain_step<End>(s, last_step);
-        if (holds_lock<Held>(s)) s.lock->unlock_alone();
+        if (holds_lock<Held>(s)) [[likely]]
+            s.lock->unlock_alone();
     } else {
         marked_step<End>(s, last_step);
         if (holds_lock<Held>(s)) s.lock->unlock();
