@@ -130,7 +130,7 @@ bool check(textio::connection& c, model& m, step s, bool failure_armed) {
             return false;
         }
         if (m.done()) {
-            if (b != -1 || !c.end_of_file) fail("a byte past the end", m.at);
+            if (b != -1 || !c.input.end_of_file) fail("a byte past the end", m.at);
             return false;
         }
         if (b != static_cast<unsigned char>(m.bytes[m.at++])) fail("wrong byte", m.at - 1);
@@ -141,7 +141,7 @@ bool check(textio::connection& c, model& m, step s, bool failure_armed) {
     e = textio::read_record(c, record, s.limit, length);
     if (e == error::read_failed && failure_armed) return false;
     if (m.done()) {
-        if (e != error::end_of_file || !c.end_of_file) fail("no end of file", m.at, e);
+        if (e != error::end_of_file || !c.input.end_of_file) fail("no end of file", m.at, e);
         return false;
     }
     const std::size_t start = m.at;
