@@ -208,20 +208,25 @@ constexpr long long zero_length(int d, const edit_state& s) {
     return true;
 }
 
+// What the short route of Fw.d made: the text, or nothing when the rounded value is
+// zero or too wide, which the caller then puts.
+enum class short_f { done, zero, too_wide };
+
 // Fw.d of a nonzero single in a field of at most 16 characters with at most 6 digits
 // before the point, not rounded yet: its text by whole-word stores placed from the
 // field's end, where the point's place is fixed, from the rounded digits as one word.
-[[gnu::always_inline]] inline bool put_f_short(char* out, leading_digits first, int point, int w, int d,
-                                               const edit_state& s) {
+// It calls nothing, so that a caller with no other call saves no registers.
+[[gnu::always_inline]] inline short_f put_f_short(char* out, leading_digits first, int point, int w, int d,
+                                                  const edit_state& s) {
     const rounded_digits r = round_digits(first, std::min(point + d, 7));
     // No digit left: zero, without sign.
-    if (r.values == 0) return put_zero(out, w, d, s);
+    if (r.values == 0) return short_f::zero;
     // A carry out of the first digit adds one before the point.
     point += r.exponent - first.exponent;
     const digit_chars c(r.values);
     const int whole = at_least_zero(point);
     const char sign = first.negative ? '-' : s.plus ? '+' : ' ';
-    if ((sign != ' ') + whole + 1 + d > w) return too_wide(out, w);
+    if ((sign != ' ') + whole + 1 + d > w) return short_f::too_wide;
     // What stands before the point, as the 8 characters up to it: the digits in its top
     // `whole` bytes, the sign's place below them, blanks below that. Shifts by 8 more
     // in two steps, as `whole` may be 0.
@@ -242,7 +247,7 @@ constexpr long long zero_length(int d, const edit_state& s) {
         put_bytes(out + before + 1, c.at(point), 8);
         put_bytes(out + w - 8, c.at(point + d - 8), 8);
     }
-    return true;
+    return short_f::done;
 }
 
 // Fw.d once the digits are known not to vanish and to leave the point room: rounding,
@@ -283,8 +288,15 @@ template <class T>
     // Rounding only ever adds a digit before the point: a field too narrow for the
     // digits before it is too narrow after it.
     if (at_least_zero(point) + 1LL + d > w) return too_wide(out, w);
-    if constexpr (sizeof(T) == sizeof(float))
-        if (w <= 16 && point <= 6) return put_f_short(out, first, point, w, d, s);
+    if constexpr (sizeof(T) == sizeof(float)) {
+        if (w <= 16 && point <= 6) {
+            switch (put_f_short(out, first, point, w, d, s)) {
+            case short_f::done: return true;
+            case short_f::zero: return put_zero(out, w, d, s);
+            case short_f::too_wide: return too_wide(out, w);
+            }
+        }
+    }
     return put_f_rounded<T>(out, first, point, w, d, s);
 }
 
@@ -393,9 +405,30 @@ namespace {
 // Fw.d of a value that is not a zero in a short field; out of line, so that such a zero
 // takes none of the registers the digits need.
 template <class T>
-[[gnu::noinline]] std::size_t f_field(char* out, T v, int w, int d, const edit_state& s) {
+[[gnu::noinline]] std::size_t f_any(char* out, T v, int w, int d, const edit_state& s) {
     put_f(out, v, w, d, s);
     return static_cast<std::size_t>(w);
+}
+template <class T>
+std::size_t f_field(char* out, T v, int w, int d, const edit_state& s) { return f_any(out, v, w, d, s); }
+
+// Whether a single's binary exponent is -33 to 59 (about 10^-10 to 10^18), where its
+// leading digits take one product: a test that lets the compiler drop the other route.
+bool in_near_range(float v) { return ((std::bit_cast<std::uint32_t>(v) >> 23 & 0xFF) - 94) <= 186 - 94; }
+
+// Fw.d of a single that is not a zero in a short field: the short route of a finite
+// value with at most 6 digits before the point, and its text, with no call; any
+// other, a tail call to the route that takes them all, which starts over.
+template <>
+[[gnu::noinline]] std::size_t f_field(char* out, float v, int w, int d, const edit_state& s) {
+    if (w <= 16 && in_near_range(v)) {
+        const leading_digits first = leading(v);
+        const int point = first.exponent + s.scale;
+        if (!is_zero(first) && point >= -d && point <= 6 && at_least_zero(point) + 1 + d <= w &&
+            put_f_short(out, first, point, w, d, s) == short_f::done)
+            return static_cast<std::size_t>(w);
+    }
+    return f_any(out, v, w, d, s);
 }
 
 template <class T>
