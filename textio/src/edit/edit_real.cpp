@@ -21,6 +21,10 @@ namespace {
 bool is_special(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7F80'0000) == 0x7F80'0000; }
 bool is_special(double v) { return (std::bit_cast<std::uint64_t>(v) & 0x7FF0'0000'0000'0000) == 0x7FF0'0000'0000'0000; }
 
+// Whether a single's binary exponent is -33 to 59 (about 10^-10 to 10^18), where its
+// leading digits take one product: a test that lets the compiler drop the other route.
+bool in_near_range(float v) { return ((std::bit_cast<std::uint32_t>(v) >> 23 & 0xFF) - 94) <= 186 - 94; }
+
 // Significant digits a real of type T ever shows.
 template <class T>
 constexpr int shown_digits = sizeof(T) == sizeof(float) ? 7 : 16;
@@ -351,7 +355,7 @@ std::size_t edit_g_as(char* out, T v, int w, int d, int e, const edit_state& s) 
 // The text of a finite single, unjustified (width 0) or right-justified in a field of
 // `width` characters, blanks first. Returns the characters of the text or the field;
 // up to 4 more may be written past them.
-std::size_t list_single(char* out, float v, int width) {
+[[gnu::always_inline]] inline std::size_t list_single(char* out, float v, int width) {
     const leading_digits first = leading(v);
     const bool fixed = first.exponent >= 1 && first.exponent <= 7;
     const rounded_digits r = round_digits(first, 7);
@@ -380,6 +384,12 @@ std::size_t list_single(char* out, float v, int width) {
     if (width > 0) out += fill(out, width - length, ' ');
     put_marker(out, classify(v), length);
     return static_cast<std::size_t>(width > 0 ? width : length);
+}
+
+// The same for every single outside the near range, zero among them; out of line, so
+// that the near range's text takes no call.
+[[gnu::noinline]] std::size_t list_far(char* out, float v, int width) {
+    return is_special(v) ? list_marker(out, v, width) : list_single(out, v, width);
 }
 
 std::size_t list_double(char* out, double v) {
@@ -411,10 +421,6 @@ template <class T>
 }
 template <class T>
 std::size_t f_field(char* out, T v, int w, int d, const edit_state& s) { return f_any(out, v, w, d, s); }
-
-// Whether a single's binary exponent is -33 to 59 (about 10^-10 to 10^18), where its
-// leading digits take one product: a test that lets the compiler drop the other route.
-bool in_near_range(float v) { return ((std::bit_cast<std::uint32_t>(v) >> 23 & 0xFF) - 94) <= 186 - 94; }
 
 // Fw.d of a single that is not a zero in a short field: the short route of a finite
 // value with at most 6 digits before the point, and its text, with no call; any
@@ -461,7 +467,7 @@ std::size_t edit_g(char* out, double v, int w, int d, int e, const edit_state& s
 }
 std::size_t list_text(char* out, float v) { return is_special(v) ? list_marker(out, v, 0) : list_single(out, v, 0); }
 std::size_t list_field(char* out, float v, int width) {
-    return is_special(v) ? list_marker(out, v, width) : list_single(out, v, width);
+    return in_near_range(v) ? list_single(out, v, width) : list_far(out, v, width);
 }
 std::size_t list_text(char* out, double v) { return list_double(out, v); }
 
