@@ -422,17 +422,30 @@ template <class T>
 template <class T>
 std::size_t f_field(char* out, T v, int w, int d, const edit_state& s) { return f_any(out, v, w, d, s); }
 
+// The fields of put_zero() and too_wide() as tail calls, which take no stack frame.
+[[gnu::noinline]] std::size_t zero_field(char* out, int w, int d, const edit_state& s) {
+    put_zero(out, w, d, s);
+    return static_cast<std::size_t>(w);
+}
+[[gnu::noinline]] std::size_t starred_field(char* out, int w) { return fill(out, w, '*'); }
+
 // Fw.d of a single that is not a zero in a short field: the short route of a finite
-// value with at most 6 digits before the point, and its text, with no call; any
-// other, a tail call to the route that takes them all, which starts over.
+// value with at most 6 digits before the point, and its text, with no call but tail
+// calls; any other, a tail call to the route that takes them all, which starts over.
 template <>
 [[gnu::noinline]] std::size_t f_field(char* out, float v, int w, int d, const edit_state& s) {
     if (w <= 16 && in_near_range(v)) {
         const leading_digits first = leading(v);
         const int point = first.exponent + s.scale;
-        if (!is_zero(first) && point >= -d && point <= 6 && at_least_zero(point) + 1 + d <= w &&
-            put_f_short(out, first, point, w, d, s) == short_f::done)
-            return static_cast<std::size_t>(w);
+        if (point < -d) return zero_field(out, w, d, s);
+        if (at_least_zero(point) + 1 + d > w) return starred_field(out, w);
+        if (point <= 6) {
+            switch (put_f_short(out, first, point, w, d, s)) {
+            case short_f::done: return static_cast<std::size_t>(w);
+            case short_f::zero: return zero_field(out, w, d, s);
+            case short_f::too_wide: return starred_field(out, w);
+            }
+        }
     }
     return f_any(out, v, w, d, s);
 }
