@@ -21,6 +21,10 @@ namespace {
 bool is_special(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7F80'0000) == 0x7F80'0000; }
 bool is_special(double v) { return (std::bit_cast<std::uint64_t>(v) & 0x7FF0'0000'0000'0000) == 0x7FF0'0000'0000'0000; }
 
+// Whether a single's binary exponent is -33 to 59 (about 10^-10 to 10^18), where its
+// leading digits take one product: a test that lets the compiler drop the other route.
+bool in_near_range(float v) { return ((std::bit_cast<std::uint32_t>(v) >> 23 & 0xFF) - 94) <= 186 - 94; }
+
 // Significant digits a real of type T ever shows.
 template <class T>
 constexpr int shown_digits = sizeof(T) == sizeof(float) ? 7 : 16;
@@ -208,20 +212,25 @@ constexpr long long zero_length(int d, const edit_state& s) {
     return true;
 }
 
+// What the short route of Fw.d made: the text, or nothing when the rounded value is
+// zero or too wide, which the caller then puts.
+enum class short_f { done, zero, too_wide };
+
 // Fw.d of a nonzero single in a field of at most 16 characters with at most 6 digits
 // before the point, not rounded yet: its text by whole-word stores placed from the
 // field's end, where the point's place is fixed, from the rounded digits as one word.
-[[gnu::always_inline]] inline bool put_f_short(char* out, leading_digits first, int point, int w, int d,
-                                               const edit_state& s) {
+// It calls nothing, so that a caller with no other call saves no registers.
+[[gnu::always_inline]] inline short_f put_f_short(char* out, leading_digits first, int point, int w, int d,
+                                                  const edit_state& s) {
     const rounded_digits r = round_digits(first, std::min(point + d, 7));
     // No digit left: zero, without sign.
-    if (r.values == 0) return put_zero(out, w, d, s);
+    if (r.values == 0) return short_f::zero;
     // A carry out of the first digit adds one before the point.
     point += r.exponent - first.exponent;
     const digit_chars c(r.values);
     const int whole = at_least_zero(point);
     const char sign = first.negative ? '-' : s.plus ? '+' : ' ';
-    if ((sign != ' ') + whole + 1 + d > w) return too_wide(out, w);
+    if ((sign != ' ') + whole + 1 + d > w) return short_f::too_wide;
     // What stands before the point, as the 8 characters up to it: the digits in its top
     // `whole` bytes, the sign's place below them, blanks below that. Shifts by 8 more
     // in two steps, as `whole` may be 0.
@@ -242,7 +251,7 @@ constexpr long long zero_length(int d, const edit_state& s) {
         put_bytes(out + before + 1, c.at(point), 8);
         put_bytes(out + w - 8, c.at(point + d - 8), 8);
     }
-    return true;
+    return short_f::done;
 }
 
 // Fw.d once the digits are known not to vanish and to leave the point room: rounding,
@@ -283,8 +292,15 @@ template <class T>
     // Rounding only ever adds a digit before the point: a field too narrow for the
     // digits before it is too narrow after it.
     if (at_least_zero(point) + 1LL + d > w) return too_wide(out, w);
-    if constexpr (sizeof(T) == sizeof(float))
-        if (w <= 16 && point <= 6) return put_f_short(out, first, point, w, d, s);
+    if constexpr (sizeof(T) == sizeof(float)) {
+        if (w <= 16 && point <= 6) {
+            switch (put_f_short(out, first, point, w, d, s)) {
+            case short_f::done: return true;
+            case short_f::zero: return put_zero(out, w, d, s);
+            case short_f::too_wide: return too_wide(out, w);
+            }
+        }
+    }
     return put_f_rounded<T>(out, first, point, w, d, s);
 }
 
@@ -339,7 +355,7 @@ std::size_t edit_g_as(char* out, T v, int w, int d, int e, const edit_state& s) 
 // The text of a finite single, unjustified (width 0) or right-justified in a field of
 // `width` characters, blanks first. Returns the characters of the text or the field;
 // up to 4 more may be written past them.
-std::size_t list_single(char* out, float v, int width) {
+[[gnu::always_inline]] inline std::size_t list_single(char* out, float v, int width) {
     const leading_digits first = leading(v);
     const bool fixed = first.exponent >= 1 && first.exponent <= 7;
     const rounded_digits r = round_digits(first, 7);
@@ -370,6 +386,12 @@ std::size_t list_single(char* out, float v, int width) {
     return static_cast<std::size_t>(width > 0 ? width : length);
 }
 
+// The same for every single outside the near range, zero among them; out of line, so
+// that the near range's text takes no call.
+[[gnu::noinline]] std::size_t list_far(char* out, float v, int width) {
+    return is_special(v) ? list_marker(out, v, width) : list_single(out, v, width);
+}
+
 std::size_t list_double(char* out, double v) {
     if (is_special(v)) return put_marker(out, classify(v), list_double_width - 2);
     const decimal first = to_decimal(v);
@@ -393,9 +415,39 @@ namespace {
 // Fw.d of a value that is not a zero in a short field; out of line, so that such a zero
 // takes none of the registers the digits need.
 template <class T>
-[[gnu::noinline]] std::size_t f_field(char* out, T v, int w, int d, const edit_state& s) {
+[[gnu::noinline]] std::size_t f_any(char* out, T v, int w, int d, const edit_state& s) {
     put_f(out, v, w, d, s);
     return static_cast<std::size_t>(w);
+}
+template <class T>
+std::size_t f_field(char* out, T v, int w, int d, const edit_state& s) { return f_any(out, v, w, d, s); }
+
+// The fields of put_zero() and too_wide() as tail calls, which take no stack frame.
+[[gnu::noinline]] std::size_t zero_field(char* out, int w, int d, const edit_state& s) {
+    put_zero(out, w, d, s);
+    return static_cast<std::size_t>(w);
+}
+[[gnu::noinline]] std::size_t starred_field(char* out, int w) { return fill(out, w, '*'); }
+
+// Fw.d of a single that is not a zero in a short field: the short route of a finite
+// value with at most 6 digits before the point, and its text, with no call but tail
+// calls; any other, a tail call to the route that takes them all, which starts over.
+template <>
+[[gnu::noinline]] std::size_t f_field(char* out, float v, int w, int d, const edit_state& s) {
+    if (w <= 16 && in_near_range(v)) {
+        const leading_digits first = leading(v);
+        const int point = first.exponent + s.scale;
+        if (point < -d) return zero_field(out, w, d, s);
+        if (at_least_zero(point) + 1 + d > w) return starred_field(out, w);
+        if (point <= 6) {
+            switch (put_f_short(out, first, point, w, d, s)) {
+            case short_f::done: return static_cast<std::size_t>(w);
+            case short_f::zero: return zero_field(out, w, d, s);
+            case short_f::too_wide: return starred_field(out, w);
+            }
+        }
+    }
+    return f_any(out, v, w, d, s);
 }
 
 template <class T>
@@ -428,7 +480,7 @@ std::size_t edit_g(char* out, double v, int w, int d, int e, const edit_state& s
 }
 std::size_t list_text(char* out, float v) { return is_special(v) ? list_marker(out, v, 0) : list_single(out, v, 0); }
 std::size_t list_field(char* out, float v, int width) {
-    return is_special(v) ? list_marker(out, v, width) : list_single(out, v, width);
+    return in_near_range(v) ? list_single(out, v, width) : list_far(out, v, width);
 }
 std::size_t list_text(char* out, double v) { return list_double(out, v); }
 
