@@ -19,7 +19,8 @@ class FastInverseTrigonometric : public ::testing::TestWithParam<sweep_case> {};
 TEST_P(FastInverseTrigonometric, GivesTheExactPathsBitsWhereItGivesAResult) { expect_exact_bits(GetParam()); }
 
 double fast_asin_of(double x, double, fast::products kind) { return fast_asin(x, kind); }
-double fast_acos_of(double x, double, fast::products kind) { return fast_acos(x, kind); }
+// ACOS makes its products split alone.
+double fast_acos_of(double x, double, fast::products) { return fast_acos(x); }
 double fast_atan_of(double x, double, fast::products kind) { return fast_atan(x, kind); }
 double fast_atan2_of(double y, double x, fast::products kind) { return fast_atan2(y, x, kind); }
 double exact_asin(double x, double) { return exact::ASIN(x); }

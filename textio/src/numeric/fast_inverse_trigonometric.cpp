@@ -205,33 +205,17 @@ double angle_of(double y, double x) {
 // asin x from the tables up to 15/16, and beyond as pi/2 - 2 asin(sqrt((1 - |x|) / 2)),
 // whose bound is that of the doubled arcsine: the sums with pi/2 are exact but for
 // their low parts, below 2^-104 of the result. The sign is the argument's, copied onto
-// the rounded magnitude (rounding to nearest is symmetric).
+// the rounded magnitude (rounding to nearest is symmetric). Only the square root beyond
+// 15/16 makes an exact product, and only there are the products chosen.
+double arcsine_to_15_16(double a) {
+    const dd v = a <= 0.5 ? arcsine<false>(a, 0) : arcsine_beyond_half_of(a);
+    return settled(v.hi, v.lo, arcsine_error * v.hi);
+}
 template <class Product>
-double arcsine_of(double x) {
-    const double a = std::fabs(x);
-    if (a <= 0.9375) {
-        const dd v = a <= 0.5 ? arcsine<false>(a, 0) : arcsine_beyond_half_of(a);
-        return std::copysign(settled(v.hi, v.lo, arcsine_error * v.hi), x);
-    }
+double arcsine_beyond_15_16(double a) {
     const dd s = half_angle_sine<Product>(a), v = arcsine<true>(s.hi, s.lo);
     const dd r = quick_two_sum(half_pi.hi, -2 * v.hi);
-    return std::copysign(settled(r.hi, r.lo + (half_pi.lo - 2 * v.lo), arcsine_error * 2 * v.hi), x);
-}
-
-// acos x = pi/2 - asin x up to 15/16, and beyond 2 asin(sqrt((1 - |x|) / 2)), or pi less it
-// for x < 0: the doubled arcsine takes x's sign and pi or 0 is added.
-template <class Product>
-double arccosine_of(double x) {
-    const double a = std::fabs(x), sign = std::copysign(1.0, x);
-    if (a <= 0.9375) {
-        const dd v = a <= 0.5 ? arcsine<false>(a, 0) : arcsine_beyond_half_of(a);
-        const dd r = quick_two_sum(half_pi.hi, -sign * v.hi);
-        return settled(r.hi, r.lo + (half_pi.lo - sign * v.lo), arcsine_error * v.hi);
-    }
-    const dd s = half_angle_sine<Product>(a), v = arcsine<true>(s.hi, s.lo);
-    const double negative = static_cast<double>(std::bit_cast<std::uint64_t>(x) >> 63);
-    const dd r = quick_two_sum(negative * pi.hi, sign * 2 * v.hi);
-    return settled(r.hi, r.lo + (negative * pi.lo + sign * 2 * v.lo), arcsine_error * 2 * v.hi);
+    return settled(r.hi, r.lo + (half_pi.lo - 2 * v.lo), arcsine_error * 2 * v.hi);
 }
 
 } // namespace
@@ -252,16 +236,28 @@ double fast_atan2(double y, double x) { return fast_atan2(y, x, fast::products::
 
 double fast_asin(double x, fast::products kind) {
     if (!within(x, 0x1p-100, 1)) return no_answer;
-    const auto kernel = [](auto product, double x) { return arcsine_of<decltype(product)>(x); };
-    return fast::with_products(kind, kernel, x);
+    const double a = std::fabs(x);
+    if (a <= 0.9375) return std::copysign(arcsine_to_15_16(a), x);
+    const auto kernel = [](auto product, double a) { return arcsine_beyond_15_16<decltype(product)>(a); };
+    return std::copysign(fast::with_products(kind, kernel, a), x);
 }
 double fast_asin(double x) { return fast_asin(x, fast::products::fused); }
 
-double fast_acos(double x, fast::products kind) {
+// acos x = pi/2 - asin x up to 15/16, and beyond 2 asin(sqrt((1 - |x|) / 2)), or pi less it
+// for x < 0: the doubled arcsine takes x's sign and pi or 0 is added. Its products are
+// split: the choice of fused ones cost it more than they saved, measured.
+double fast_acos(double x) {
     if (!within(x, 0x1p-100, 1)) return no_answer;
-    const auto kernel = [](auto product, double x) { return arccosine_of<decltype(product)>(x); };
-    return fast::with_products(kind, kernel, x);
+    const double a = std::fabs(x), sign = std::copysign(1.0, x);
+    if (a <= 0.9375) {
+        const dd v = a <= 0.5 ? arcsine<false>(a, 0) : arcsine_beyond_half_of(a);
+        const dd r = quick_two_sum(half_pi.hi, -sign * v.hi);
+        return settled(r.hi, r.lo + (half_pi.lo - sign * v.lo), arcsine_error * v.hi);
+    }
+    const dd s = half_angle_sine<fast::split_product>(a), v = arcsine<true>(s.hi, s.lo);
+    const double negative = static_cast<double>(std::bit_cast<std::uint64_t>(x) >> 63);
+    const dd r = quick_two_sum(negative * pi.hi, sign * 2 * v.hi);
+    return settled(r.hi, r.lo + (negative * pi.lo + sign * 2 * v.lo), arcsine_error * 2 * v.hi);
 }
-double fast_acos(double x) { return fast_acos(x, fast::products::fused); }
 
 } // namespace textio

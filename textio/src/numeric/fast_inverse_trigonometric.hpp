@@ -9,12 +9,12 @@
 
 namespace textio {
 
-// As in fast_exponential.hpp: fused products where the processor can, or those of `kind`.
+// As in fast_exponential.hpp: fused products where the processor can, or those of `kind`
+// (ACOS makes its one product split, which measured cheaper there).
 // For 2^-100 <= |x| < 1.
 double fast_asin(double x);
 double fast_asin(double x, fast::products kind);
 double fast_acos(double x);
-double fast_acos(double x, fast::products kind);
 // For 2^-100 <= |x| < 2^100.
 double fast_atan(double x);
 double fast_atan(double x, fast::products kind);
