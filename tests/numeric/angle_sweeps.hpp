@@ -1,5 +1,6 @@
 // The sweeps of the trigonometric fast paths against their exact paths: arguments drawn
-// at random over a range, each fast result compared with the exact path's bit for bit.
+// at random over a range, each fast result compared with the exact path's bit for bit,
+// and the results with fused products with those with split ones, no answer included.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "numeric/exact_products.hpp"
 #include "numeric/exponential.hpp"
 #include "numeric/fast_path.hpp"
 #include "numeric/intrinsics.hpp"
@@ -31,7 +33,7 @@ enum class spread {
 
 struct sweep_case {
     const char* name;
-    std::function<double(double, double)> fast;
+    std::function<double(double, double, textio::fast::products)> fast;
     std::function<double(double, double)> exact;
     spread arguments;
     double low, high;
@@ -63,17 +65,26 @@ inline double draw(const sweep_case& c, std::mt19937_64& random) {
     return 0;
 }
 
-// Over the sweep of c: wherever the fast path gives a result, it is the exact path's.
+// The bits of r, for comparisons that hold for NaNs.
+inline std::uint64_t bits(double r) { return std::bit_cast<std::uint64_t>(r); }
+
+// With fused products where the processor has them: elsewhere both are split, and the
+// platform jobs sweep the split ones.
+inline constexpr textio::fast::products fused = textio::fast::products::fused, split = textio::fast::products::split;
+
+// Over the sweep of c: the fast path gives the same with fused and split products, and
+// wherever it gives a result, it is the exact path's.
 inline void expect_exact_bits(const sweep_case& c) {
     std::mt19937_64 random(20270105);
     long settled = 0;
     for (long n = 0; n < TEXTIO_SWEEP_ARGUMENTS; ++n) {
         const double x = draw(c, random), y = c.pairs ? draw(c, random) : 0.0;
-        const double fast = c.fast(x, y);
+        const double fast = c.fast(x, y, fused);
+        ASSERT_EQ(bits(fast), bits(c.fast(x, y, split))) << std::hexfloat << x << ", " << y;
         if (!answered(fast)) continue;
         ++settled;
         const double exact = c.exact(x, y);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(exact))
+        ASSERT_EQ(bits(fast), bits(exact))
             << std::hexfloat << x << ", " << y << ": " << fast << " and " << exact;
     }
     // A fast path that gave up everywhere would pass the comparison: over the common

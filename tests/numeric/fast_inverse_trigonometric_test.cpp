@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "angle_sweeps.hpp"
 
@@ -20,10 +18,11 @@ class FastInverseTrigonometric : public ::testing::TestWithParam<sweep_case> {};
 
 TEST_P(FastInverseTrigonometric, GivesTheExactPathsBitsWhereItGivesAResult) { expect_exact_bits(GetParam()); }
 
-double fast_asin_of(double x, double) { return fast_asin(x); }
-double fast_acos_of(double x, double) { return fast_acos(x); }
-double fast_atan_of(double x, double) { return fast_atan(x); }
-double fast_atan2_of(double y, double x) { return fast_atan2(y, x); }
+double fast_asin_of(double x, double, fast::products kind) { return fast_asin(x, kind); }
+// ACOS makes its products split alone.
+double fast_acos_of(double x, double, fast::products) { return fast_acos(x); }
+double fast_atan_of(double x, double, fast::products kind) { return fast_atan(x, kind); }
+double fast_atan2_of(double y, double x, fast::products kind) { return fast_atan2(y, x, kind); }
 double exact_asin(double x, double) { return exact::ASIN(x); }
 double exact_acos(double x, double) { return exact::ACOS(x); }
 double exact_atan(double x, double) { return exact::ATAN(x); }
@@ -44,19 +43,24 @@ INSTANTIATE_TEST_SUITE_P(
     name_of);
 
 // The arguments where a fast path changes its table, its series or its formula, and
-// those next to them, either sign: each result it gives is the exact path's.
+// those next to them, either sign: the same with fused and split products, and each
+// result it gives is the exact path's.
 TEST(FastInverseTrigonometricEdges, GiveTheExactPathsBits) {
-    using function = double (*)(double, double);
-    const function pairs[][2] = {{fast_asin_of, exact_asin}, {fast_acos_of, exact_acos}, {fast_atan_of, exact_atan}};
+    struct pair {
+        double (*fast)(double, double, fast::products);
+        double (*exact)(double, double);
+    };
+    const pair pairs[] = {{fast_asin_of, exact_asin}, {fast_acos_of, exact_acos}, {fast_atan_of, exact_atan}};
     const double edges[] = {0x1p-100,  0x1p-7,    0x1.8p-7,   63.5 / 128, 0.5,        0x1.01p-1,
                             0x1.7fp-1, 0x1.8p-1,  0x1.bf8p-1, 0x1.cp-1,   0x1.dfcp-1, 0x1.ep-1,
                             1,         0x1.02p+0, 0x1.fep+1,  0x1.fbp+5,  64};
     for (const double edge : edges)
         for (const double x : {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 1e300), -edge})
             for (const auto& [fast, exact] : pairs) {
-                const double r = fast(x, 0);
+                const double r = fast(x, 0, fused);
+                EXPECT_EQ(bits(r), bits(fast(x, 0, split))) << std::hexfloat << x;
                 if (answered(r)) {
-                    EXPECT_EQ(std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(exact(x, 0))) << std::hexfloat << x;
+                    EXPECT_EQ(bits(r), bits(exact(x, 0))) << std::hexfloat << x;
                 }
             }
 }

@@ -16,9 +16,9 @@ class FastTrigonometric : public ::testing::TestWithParam<sweep_case> {};
 
 TEST_P(FastTrigonometric, GivesTheExactPathsBitsWhereItGivesAResult) { expect_exact_bits(GetParam()); }
 
-double fast_sin_of(double x, double) { return fast_sin(x); }
-double fast_cos_of(double x, double) { return fast_cos(x); }
-double fast_tan_of(double x, double) { return fast_tan(x); }
+double fast_sin_of(double x, double, fast::products kind) { return fast_sin(x, kind); }
+double fast_cos_of(double x, double, fast::products kind) { return fast_cos(x, kind); }
+double fast_tan_of(double x, double, fast::products kind) { return fast_tan(x, kind); }
 double exact_sin(double x, double) { return exact::SIN(x); }
 double exact_cos(double x, double) { return exact::COS(x); }
 double exact_tan(double x, double) { return exact::TAN(x); }

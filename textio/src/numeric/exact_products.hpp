@@ -25,6 +25,8 @@ struct split_product {
         const double p = a * b;
         return {p, (a * bh.hi - p) + a * bh.lo};
     }
+    // The same for an a whose halves a table holds: no split of a.
+    static double_double product(double a, double_double a_halves, double b) { return detail::two_product(a, a_halves, b); }
 };
 
 struct fused_product {
@@ -33,6 +35,7 @@ struct fused_product {
         return {p, __builtin_fma(a, b, -p)};
     }
     [[gnu::always_inline]] static double_double short_product(double a, double b) { return product(a, b); }
+    [[gnu::always_inline]] static double_double product(double a, double_double, double b) { return product(a, b); }
 };
 
 // The ways of making the products: fused where the processor has the instruction (the

@@ -19,7 +19,6 @@ namespace {
 
 using dd = double_double;
 using detail::quick_two_sum;
-using detail::two_product;
 using detail::two_sum;
 using fast::arctangent_beyond_one;
 using fast::arcsine_beyond_half;
@@ -30,23 +29,17 @@ using fast::quotient;
 using fast::settled;
 using fast::within;
 
-// c b exactly, for a c of at most 26 significant bits: only b is split, and each product
-// of a half of it by c is exact (the product of halves with c its own high half).
-dd narrow_product(double c, double b) {
-    const dd halves = detail::split(b);
-    const double p = c * b;
-    return {p, (c * halves.hi - p) + c * halves.lo};
-}
-
 // atan c + atan u, u = top / bottom, for a c whose atan is `a` and |u| <= 2^-7.99: atan
 // c + u is a quick sum (atan c >= 2^-7 >= 2 |u|, or c is 0), u a quotient to 2^-103 of
 // it. Relative to the result v, the series' tail past u is at most 2^-17.6 of v (|u| / v
 // <= 1 for c = 0, and v >= 2^-8 for c > 0) and its five roundings 2^-68.3; the four sums
 // it passes, the rounding test's among them, 2^-70.6 each; the series left out (u^11 /
 // 11) and u's own error below 2^-83. In all below 2^-67.3 of v, taken as 2^-66, with the
-// errors of top and bottom besides.
+// errors of top and bottom besides. The callers' checks keep top and bottom where the
+// quotient's product agrees, fused or split.
+template <class Product>
 [[gnu::always_inline]] inline dd arctangent_sum(const dd& a, dd top, dd bottom) {
-    const dd u = quotient(top, bottom);
+    const dd u = quotient<Product>(top, bottom);
     const double u2 = u.hi * u.hi;
     const double u4 = u2 * u2;
     const double tail = u.hi * u2 *
@@ -62,12 +55,16 @@ dd narrow_product(double c, double b) {
 // roundings of the low parts are below 2^-104 of d, hence of u's denominator. An error e
 // relative to n / d carries into atan(n/d) at most e of it (z / (1 + z^2) <= atan z).
 // pi/2 or pi less or plus it keeps that bound, the sum being larger than atan(n/d).
+// n.hi and d.hi lie within [2^-500, 2^500] and c (8 bits) is 0 or at least 2^-7, so
+// that c d.hi and c n.hi stay where the fused and split products agree; top is 0 or
+// at least a unit of n.hi's last place, 2^-552, and q d.hi of the quotient near it.
+template <class Product>
 [[gnu::always_inline]] inline dd arctangent(dd n, dd d, double z) {
     const int i = static_cast<int>(z * 128 + 0.5);
     const double c = i * 0x1p-7;
-    const dd cd = narrow_product(c, d.hi), cn = narrow_product(c, n.hi);
+    const dd cd = Product::short_product(c, d.hi), cn = Product::short_product(c, n.hi);
     const dd top = two_sum(n.hi, -cd.hi), bottom = quick_two_sum(d.hi, cn.hi);
-    return arctangent_sum(arctangent_table[i], {top.hi, top.lo + ((n.lo - cd.lo) - c * d.lo)},
+    return arctangent_sum<Product>(arctangent_table[i], {top.hi, top.lo + ((n.lo - cd.lo) - c * d.lo)},
                           {bottom.hi, bottom.lo + ((cn.lo + d.lo) + c * n.lo)});
 }
 
@@ -75,14 +72,16 @@ dd narrow_product(double c, double b) {
 // that |a - c| <= 2^-7 a and u = (a - c) / (1 + a c) is at most 2^-7.99. a - c is exact
 // (c is within a factor of 2 of a), a c is exact as a pair, 1 + a c a quick sum (a c >
 // 1) whose low part's rounding is below 2^-105 of it. The index of c in the table is that
-// of its top bits from 1's.
+// of its top bits from 1's. a c lies between 1 and 2^12, a - c between 2^-53 and 2^6, or
+// is 0: where the fused and split products agree.
+template <class Product>
 [[gnu::always_inline]] inline dd arctangent_beyond_one_of(double a) {
     constexpr std::uint64_t half = std::uint64_t{1} << 45, dropped = (std::uint64_t{1} << 46) - 1;
     const std::uint64_t bits = (std::bit_cast<std::uint64_t>(a) + half) & ~dropped;
     const double c = std::bit_cast<double>(bits);
-    const dd cn = narrow_product(c, a), bottom = quick_two_sum(cn.hi, 1);
+    const dd cn = Product::short_product(c, a), bottom = quick_two_sum(cn.hi, 1);
     const std::uint64_t i = (bits - std::bit_cast<std::uint64_t>(1.0)) >> 46;
-    return arctangent_sum(arctangent_beyond_one[i], {a - c, 0}, {bottom.hi, bottom.lo + cn.lo});
+    return arctangent_sum<Product>(arctangent_beyond_one[i], {a - c, 0}, {bottom.hi, bottom.lo + cn.lo});
 }
 constexpr double arctangent_error = 0x1p-66;
 
@@ -172,55 +171,81 @@ constexpr double arcsine_error = 0x1.8p-66;
 // is exact, and its square root r has the correction of one Newton step, the remainder
 // z - r^2 exact (r is its square root correctly rounded) and divided by 2 r as a product
 // by r / (2 z), whose quotient is taken beside the square root rather than after it:
-// it is within 2^-51 of 1 / (2 r), and the correction at most 2^-53 of r.
+// it is within 2^-51 of 1 / (2 r), and the correction at most 2^-53 of r. z is at
+// least 2^-54, r^2 near it: where the fused and split products agree.
+template <class Product>
 dd half_angle_sine(double a) {
     const double z = (1 - a) * 0.5, r = std::sqrt(z), half_inverse = 0.5 / z;
-    const dd q = two_product(r, r);
+    const dd q = Product::product(r, r);
     return {r, ((z - q.hi) - q.lo) * (r * half_inverse)};
 }
 
-} // namespace
-
 // atan x = pi/2 - atan(1/x) from 64 on.
-double fast_atan(double x) {
-    if (!within(x, 0x1p-100, 0x1p100)) return no_answer;
+template <class Product>
+double arctangent_of(double x) {
     const double a = std::fabs(x);
-    if (a <= 1) return angle(arctangent({a, 0}, {1, 0}, a), x < 0);
-    if (a < 64) return angle(arctangent_beyond_one_of(a), x < 0);
-    return angle(half_pi, true, arctangent({1, 0}, {a, 0}, 1 / a), x < 0);
+    if (a <= 1) return angle(arctangent<Product>({a, 0}, {1, 0}, a), x < 0);
+    if (a < 64) return angle(arctangent_beyond_one_of<Product>(a), x < 0);
+    return angle(half_pi, true, arctangent<Product>({1, 0}, {a, 0}, 1 / a), x < 0);
 }
 
 // The angle of (x, y) from the quotient of the smaller coordinate by the larger: atan z
 // for |y| <= |x|, pi/2 less it beyond, and the angles of x < 0 reflected: pi - atan z
 // and pi/2 + atan z.
-double fast_atan2(double y, double x) {
-    if (!within(y, 0x1p-500, 0x1p500) || !within(x, 0x1p-500, 0x1p500)) return no_answer;
+template <class Product>
+double angle_of(double y, double x) {
     const double ay = std::fabs(y), ax = std::fabs(x);
     const bool steep = ay > ax, left = x < 0;
     const double n = steep ? ax : ay, d = steep ? ay : ax, z = n / d;
     if (!within(z, 0x1p-100, 2)) return no_answer;
     const dd base = steep ? half_pi : left ? pi : dd{};
-    return angle(base, steep != left, arctangent({n, 0}, {d, 0}, z), y < 0);
+    return angle(base, steep != left, arctangent<Product>({n, 0}, {d, 0}, z), y < 0);
 }
 
 // asin x from the tables up to 15/16, and beyond as pi/2 - 2 asin(sqrt((1 - |x|) / 2)),
 // whose bound is that of the doubled arcsine: the sums with pi/2 are exact but for
 // their low parts, below 2^-104 of the result. The sign is the argument's, copied onto
-// the rounded magnitude (rounding to nearest is symmetric).
-double fast_asin(double x) {
-    if (!within(x, 0x1p-100, 1)) return no_answer;
-    const double a = std::fabs(x);
-    if (a <= 0.9375) {
-        const dd v = a <= 0.5 ? arcsine<false>(a, 0) : arcsine_beyond_half_of(a);
-        return std::copysign(settled(v.hi, v.lo, arcsine_error * v.hi), x);
-    }
-    const dd s = half_angle_sine(a), v = arcsine<true>(s.hi, s.lo);
+// the rounded magnitude (rounding to nearest is symmetric). Only the square root beyond
+// 15/16 makes an exact product, and only there are the products chosen.
+double arcsine_to_15_16(double a) {
+    const dd v = a <= 0.5 ? arcsine<false>(a, 0) : arcsine_beyond_half_of(a);
+    return settled(v.hi, v.lo, arcsine_error * v.hi);
+}
+template <class Product>
+double arcsine_beyond_15_16(double a) {
+    const dd s = half_angle_sine<Product>(a), v = arcsine<true>(s.hi, s.lo);
     const dd r = quick_two_sum(half_pi.hi, -2 * v.hi);
-    return std::copysign(settled(r.hi, r.lo + (half_pi.lo - 2 * v.lo), arcsine_error * 2 * v.hi), x);
+    return settled(r.hi, r.lo + (half_pi.lo - 2 * v.lo), arcsine_error * 2 * v.hi);
 }
 
+} // namespace
+
+double fast_atan(double x, fast::products kind) {
+    if (!within(x, 0x1p-100, 0x1p100)) return no_answer;
+    const auto kernel = [](auto product, double x) { return arctangent_of<decltype(product)>(x); };
+    return fast::with_products(kind, kernel, x);
+}
+double fast_atan(double x) { return fast_atan(x, fast::products::fused); }
+
+double fast_atan2(double y, double x, fast::products kind) {
+    if (!within(y, 0x1p-500, 0x1p500) || !within(x, 0x1p-500, 0x1p500)) return no_answer;
+    const auto kernel = [](auto product, double y, double x) { return angle_of<decltype(product)>(y, x); };
+    return fast::with_products(kind, kernel, y, x);
+}
+double fast_atan2(double y, double x) { return fast_atan2(y, x, fast::products::fused); }
+
+double fast_asin(double x, fast::products kind) {
+    if (!within(x, 0x1p-100, 1)) return no_answer;
+    const double a = std::fabs(x);
+    if (a <= 0.9375) return std::copysign(arcsine_to_15_16(a), x);
+    const auto kernel = [](auto product, double a) { return arcsine_beyond_15_16<decltype(product)>(a); };
+    return std::copysign(fast::with_products(kind, kernel, a), x);
+}
+double fast_asin(double x) { return fast_asin(x, fast::products::fused); }
+
 // acos x = pi/2 - asin x up to 15/16, and beyond 2 asin(sqrt((1 - |x|) / 2)), or pi less it
-// for x < 0: the doubled arcsine takes x's sign and pi or 0 is added.
+// for x < 0: the doubled arcsine takes x's sign and pi or 0 is added. Its products are
+// split: the choice of fused ones cost it more than they saved, measured.
 double fast_acos(double x) {
     if (!within(x, 0x1p-100, 1)) return no_answer;
     const double a = std::fabs(x), sign = std::copysign(1.0, x);
@@ -229,7 +254,7 @@ double fast_acos(double x) {
         const dd r = quick_two_sum(half_pi.hi, -sign * v.hi);
         return settled(r.hi, r.lo + (half_pi.lo - sign * v.lo), arcsine_error * v.hi);
     }
-    const dd s = half_angle_sine(a), v = arcsine<true>(s.hi, s.lo);
+    const dd s = half_angle_sine<fast::split_product>(a), v = arcsine<true>(s.hi, s.lo);
     const double negative = static_cast<double>(std::bit_cast<std::uint64_t>(x) >> 63);
     const dd r = quick_two_sum(negative * pi.hi, sign * 2 * v.hi);
     return settled(r.hi, r.lo + (negative * pi.lo + sign * 2 * v.lo), arcsine_error * 2 * v.hi);

@@ -39,10 +39,13 @@ inline bool within(double x, double low, double high) {
 // n / d to within 2^-103 of it: the quotient of the high parts and that of its
 // remainder, computed exactly but for the low parts' products. The remainder is divided
 // by multiplying with 1 / d.hi, which is computed beside the first quotient, not after
-// it: at most 2^-52 of a part below 2^-52 of the quotient is lost so.
-inline double_double quotient(double_double n, double_double d) {
+// it: at most 2^-52 of a part below 2^-52 of the quotient is lost so. q d.hi is the
+// exact product of Product (exact_products.hpp), which the caller's range check keeps
+// where its ways agree.
+template <class Product>
+[[gnu::always_inline]] inline double_double quotient(double_double n, double_double d) {
     const double q = n.hi / d.hi, inverse = 1 / d.hi;
-    const double_double p = detail::two_product(q, d.hi);
+    const double_double p = Product::product(q, d.hi);
     const double remainder = ((n.hi - p.hi) - p.lo) + n.lo - q * d.lo;
     return {q, remainder * inverse};
 }

@@ -21,7 +21,6 @@ namespace {
 
 using dd = double_double;
 using detail::quick_two_sum;
-using detail::two_product;
 using detail::two_sum;
 using fast::quotient;
 using fast::settled;
@@ -61,7 +60,7 @@ struct reduced {
 constexpr double reduction_error = 0x1p-95;
 
 // A table entry with its high part split into halves of 26 bits, as two_product splits
-// a factor, so that the kernel's product of it needs no split of its own.
+// a factor, so that the kernel's split product of it needs no split of its own.
 struct split_entry {
     double hi, lo, high, low;
 };
@@ -92,8 +91,11 @@ angle_functions functions_of(unsigned n) {
     return {flipped(split_sine_table[s], sin_sign), flipped(split_sine_table[256 - s], cos_sign)};
 }
 
-// b.hi r exactly, as two_product(b.hi, r) gives it, with b.hi's halves from the table.
-dd entry_product(const split_entry& b, double r) { return two_product(b.hi, {b.high, b.low}, r); }
+// b.hi r exactly, with b.hi's halves from the table for the split product.
+template <class Product>
+[[gnu::always_inline]] inline dd entry_product(const split_entry& b, double r) {
+    return Product::product(b.hi, {b.high, b.low}, r);
+}
 
 // The series of r that every kernel takes: cos r.hi - 1 and sin r.hi - r.hi.
 struct series {
@@ -114,9 +116,12 @@ series series_of(const reduced& r) {
 // 2^-67.7; b (sin r - r) at most 2^-19.3 of v, 2^-70.3 with its roundings; the two
 // sums it passes and the last one 2^-69.6 each, the roundings in the rounding test as
 // much; the terms of lo left out (b lo (cos r - 1), lo^2) and the series' tails 2^-70.7.
-// In all below 2^-66.8 of v, taken as 2^-66, and the reduction's 2^-95.7 besides.
+// In all below 2^-66.8 of v, taken as 2^-66, and the reduction's 2^-95.7 besides. The
+// product's factors are below 1 and it is 0 or above 2^-38 (|b| >= sin(pi/512) or b is
+// 0, |r| >= 2^-30): where the fused and split products agree.
+template <class Product>
 dd sine_kernel(const reduced& r, const series& e, const split_entry& a, const split_entry& b) {
-    const dd p = entry_product(b, r.hi);
+    const dd p = entry_product<Product>(b, r.hi);
     const dd s = quick_two_sum(a.hi, p.hi);
     const double small = (a.hi * e.cos_minus_one + b.hi * e.sin_minus_angle) +
                          ((a.lo + p.lo) + (b.hi * r.lo + (b.lo * r.hi - a.hi * r.hi * r.lo)));
@@ -125,11 +130,12 @@ dd sine_kernel(const reduced& r, const series& e, const split_entry& a, const sp
 constexpr double sine_error = 0x1p-66;
 
 // sin(x + quarters pi/2) rounded, if the bound settles it.
+template <class Product>
 double sine(double x, unsigned quarters) {
     const std::optional<reduced> r = reduce(x);
     if (!r) return no_answer;
     const angle_functions t = functions_of(r->n + 256 * quarters);
-    const dd v = sine_kernel(*r, series_of(*r), t.sin, t.cos);
+    const dd v = sine_kernel<Product>(*r, series_of(*r), t.sin, t.cos);
     return settled(v.hi, v.lo, sine_error * std::fabs(v.hi) + reduction_error);
 }
 
@@ -154,6 +160,9 @@ struct tangent_parts {
 // - a.hi r.hi is an exact product and 1 less it a quick sum (|a tan r| < 1/2, so that d
 //   > 1/2): the four roundings of the rest and the term a.lo tail left out, 2^-69 of d.
 // - The table's pairs, 2^-104.
+// a.hi r.hi's factors are below 2^8 and it is 0 or above 2^-38: where the fused and
+// split products agree.
+template <class Product>
 tangent_parts tangent_kernel(const reduced& r) {
     const unsigned m = r.n & 511, beyond = m > 256;
     const double z = r.hi * r.hi;
@@ -165,17 +174,12 @@ tangent_parts tangent_kernel(const reduced& r) {
     const double sign = std::bit_cast<double>(std::uint64_t{0x3ff} << 52 | std::uint64_t{beyond} << 63);
     const split_entry a{sign * e.hi, sign * e.lo, sign * e.high, sign * e.low};
     const dd s = quick_two_sum(a.hi, r.hi);
-    const dd p = entry_product(a, r.hi), c = quick_two_sum(1, -p.hi);
+    const dd p = entry_product<Product>(a, r.hi), c = quick_two_sum(1, -p.hi);
     return {{s.hi, s.lo + (a.lo + tail)}, {c.hi, c.lo - (p.lo + (a.hi * tail + a.lo * r.hi))}};
 }
-// With the quotient's errors (at fast_tan), below 2^-66.2 of v.
+// With the quotient's errors (at tangent), below 2^-66.2 of v.
 constexpr double tangent_error = 0x1p-66;
 
-} // namespace
-
-double fast_sin(double x) { return sine(x, 0); }
-
-double fast_cos(double x) { return sine(x, 1); }
 
 // n / d = q + (n - q d) / d with q = n.hi / d.hi: n.hi - q d.hi is exact, and the
 // remainder, below 2^-17.3 of n, is within 2^-68.4 of v with its four roundings. It is
@@ -183,17 +187,40 @@ double fast_cos(double x) { return sine(x, 1); }
 // four roundings the correction is within 2^-68.2 of v. The rounding test's own sums
 // add 2^-70.3, lo not being below 2^-53 of q. The reduction's error is below 2^-87 of v,
 // or 2^-75.7 within 2^-20 of a multiple of pi/2: x nearer than that, where it may be
-// more, is left to the exact path.
-double fast_tan(double x) {
+// more, is left to the exact path. q d.hi is near n.hi, whose factors are below 2^8 and
+// which is 0 or above 2^-31: the product stays where the fused and split ones agree (q
+// below 2^52, as |tan x| is below 2^21 for x at least 2^-20 from a pole).
+template <class Product>
+double tangent(double x) {
     const std::optional<reduced> r = reduce(x);
     if (!r) return no_answer;
     if ((r->n & 255) == 0 && !within(r->hi, 0x1p-20, 1)) return no_answer;
-    const tangent_parts t = tangent_kernel(*r);
+    const tangent_parts t = tangent_kernel<Product>(*r);
     const double q = t.n.hi / t.d.hi, inverse = 1 / t.d.hi, e = t.d.lo * inverse;
-    const dd p = two_product(q, t.d.hi);
+    const dd p = Product::product(q, t.d.hi);
     const double remainder = ((t.n.hi - p.hi) + (t.n.lo - q * t.d.lo)) - p.lo;
     return settled(q, remainder * (inverse * (1 - e * (1 - e))), tangent_error * std::fabs(q));
 }
+
+} // namespace
+
+double fast_sin(double x, fast::products kind) {
+    const auto kernel = [](auto product, double x) { return sine<decltype(product)>(x, 0); };
+    return fast::with_products(kind, kernel, x);
+}
+double fast_sin(double x) { return fast_sin(x, fast::products::fused); }
+
+double fast_cos(double x, fast::products kind) {
+    const auto kernel = [](auto product, double x) { return sine<decltype(product)>(x, 1); };
+    return fast::with_products(kind, kernel, x);
+}
+double fast_cos(double x) { return fast_cos(x, fast::products::fused); }
+
+double fast_tan(double x, fast::products kind) {
+    const auto kernel = [](auto product, double x) { return tangent<decltype(product)>(x); };
+    return fast::with_products(kind, kernel, x);
+}
+double fast_tan(double x) { return fast_tan(x, fast::products::fused); }
 
 
 } // namespace textio

@@ -9,13 +9,18 @@
 // same bits on every platform.
 #pragma once
 
+#include "numeric/exact_products.hpp"
 #include "numeric/fast_path.hpp"
 
 namespace textio {
 
-// For 2^-26 <= |x| < 2^16.
+// For 2^-26 <= |x| < 2^16. As in fast_exponential.hpp: fused products where the
+// processor can, or those of `kind`.
 double fast_sin(double x);
+double fast_sin(double x, fast::products kind);
 double fast_cos(double x);
+double fast_cos(double x, fast::products kind);
 double fast_tan(double x);
+double fast_tan(double x, fast::products kind);
 
 } // namespace textio
