@@ -48,7 +48,6 @@ double fast_exp(double x, fast::products kind) {
     const auto kernel = [](auto product, double x) { return exp_of<decltype(product)>(x); };
     return fast::with_products(kind, kernel, x);
 }
-double fast_exp(double x) { return fast_exp(x, fast::products::fused); }
 
 double fast_log(double x) {
     if (!log_takes(x)) return no_answer;
@@ -60,7 +59,6 @@ double fast_log10(double x, fast::products kind) {
     const auto kernel = [](auto product, double x) { return log10_of<decltype(product)>(x); };
     return fast::with_products(kind, kernel, x);
 }
-double fast_log10(double x) { return fast_log10(x, fast::products::fused); }
 
 // The public functions: the fast path first, here where it can be inlined, and the
 // exact one for the arguments and results it leaves.

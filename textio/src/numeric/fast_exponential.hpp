@@ -17,10 +17,8 @@ namespace textio {
 // Those with exact products make them fused where the processor can; the tests take the
 // split ones beside them by `kind` (the bits are the same).
 double fast_sqrt(double x);
-double fast_exp(double x);
-double fast_exp(double x, fast::products kind);
+double fast_exp(double x, fast::products kind = fast::products::fused);
 double fast_log(double x);
-double fast_log10(double x);
-double fast_log10(double x, fast::products kind);
+double fast_log10(double x, fast::products kind = fast::products::fused);
 
 } // namespace textio

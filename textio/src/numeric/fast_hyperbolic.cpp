@@ -134,7 +134,6 @@ double fast_sinh(double x, fast::products kind) {
     const auto kernel = [](auto product, double a) { return sinh_of<decltype(product)>(a); };
     return std::copysign(fast::with_products(kind, kernel, a), x);
 }
-double fast_sinh(double x) { return fast_sinh(x, fast::products::fused); }
 
 double fast_cosh(double x, fast::products kind) {
     const double a = std::fabs(x);
@@ -142,7 +141,6 @@ double fast_cosh(double x, fast::products kind) {
     const auto kernel = [](auto product, double a) { return cosh_of<decltype(product)>(a); };
     return fast::with_products(kind, kernel, a);
 }
-double fast_cosh(double x) { return fast_cosh(x, fast::products::fused); }
 
 // Beyond 20, tanh a is within 2^-56 of 1 and rounds to it.
 double fast_tanh(double x, fast::products kind) {
@@ -152,7 +150,6 @@ double fast_tanh(double x, fast::products kind) {
     const auto kernel = [](auto product, double a) { return tanh_of<decltype(product)>(a); };
     return std::copysign(fast::with_products(kind, kernel, a), x);
 }
-double fast_tanh(double x) { return fast_tanh(x, fast::products::fused); }
 
 // The public functions: the fast path first, here where it can be inlined, and the
 // exact one for the arguments and results it leaves.

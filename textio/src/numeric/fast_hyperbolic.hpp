@@ -8,11 +8,8 @@
 namespace textio {
 
 // As in fast_exponential.hpp: fused products where the processor can, or those of `kind`.
-double fast_sinh(double x);
-double fast_sinh(double x, fast::products kind);
-double fast_cosh(double x);
-double fast_cosh(double x, fast::products kind);
-double fast_tanh(double x);
-double fast_tanh(double x, fast::products kind);
+double fast_sinh(double x, fast::products kind = fast::products::fused);
+double fast_cosh(double x, fast::products kind = fast::products::fused);
+double fast_tanh(double x, fast::products kind = fast::products::fused);
 
 } // namespace textio

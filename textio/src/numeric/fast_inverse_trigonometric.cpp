@@ -225,14 +225,12 @@ double fast_atan(double x, fast::products kind) {
     const auto kernel = [](auto product, double x) { return arctangent_of<decltype(product)>(x); };
     return fast::with_products(kind, kernel, x);
 }
-double fast_atan(double x) { return fast_atan(x, fast::products::fused); }
 
 double fast_atan2(double y, double x, fast::products kind) {
     if (!within(y, 0x1p-500, 0x1p500) || !within(x, 0x1p-500, 0x1p500)) return no_answer;
     const auto kernel = [](auto product, double y, double x) { return angle_of<decltype(product)>(y, x); };
     return fast::with_products(kind, kernel, y, x);
 }
-double fast_atan2(double y, double x) { return fast_atan2(y, x, fast::products::fused); }
 
 double fast_asin(double x, fast::products kind) {
     if (!within(x, 0x1p-100, 1)) return no_answer;
@@ -241,7 +239,6 @@ double fast_asin(double x, fast::products kind) {
     const auto kernel = [](auto product, double a) { return arcsine_beyond_15_16<decltype(product)>(a); };
     return std::copysign(fast::with_products(kind, kernel, a), x);
 }
-double fast_asin(double x) { return fast_asin(x, fast::products::fused); }
 
 // acos x = pi/2 - asin x up to 15/16, and beyond 2 asin(sqrt((1 - |x|) / 2)), or pi less it
 // for x < 0: the doubled arcsine takes x's sign and pi or 0 is added. Its products are

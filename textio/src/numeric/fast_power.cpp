@@ -84,7 +84,6 @@ double fast_pow(double x, double y, fast::products kind) {
     const auto kernel = [](auto product, double x, double y) { return power<decltype(product), false>(x, y); };
     return fast::with_products(kind, kernel, x, y);
 }
-double fast_pow(double x, double y) { return fast_pow(x, y, fast::products::fused); }
 
 // x^0 is 1 for every x but a NaN; a negative x takes the sign of its odd powers. The
 // sign is read from its bit: x < 0 would raise the invalid exception on a NaN.
@@ -98,7 +97,6 @@ double fast_pow(double x, std::int32_t n, fast::products kind) {
     const double r = fast::with_products(kind, kernel, a, n);
     return std::signbit(x) && n % 2 != 0 ? -r : r;
 }
-double fast_pow(double x, std::int32_t n) { return fast_pow(x, n, fast::products::fused); }
 
 // The public functions: the fast path first, here where it can be inlined, and the
 // exact one for the arguments and results it leaves.

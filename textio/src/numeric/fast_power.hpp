@@ -11,9 +11,7 @@
 namespace textio {
 
 // As in fast_exponential.hpp: fused products where the processor can, or those of `kind`.
-double fast_pow(double x, double y);
-double fast_pow(double x, double y, fast::products kind);
-double fast_pow(double x, std::int32_t n);
-double fast_pow(double x, std::int32_t n, fast::products kind);
+double fast_pow(double x, double y, fast::products kind = fast::products::fused);
+double fast_pow(double x, std::int32_t n, fast::products kind = fast::products::fused);
 
 } // namespace textio

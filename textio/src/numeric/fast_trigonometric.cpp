@@ -139,7 +139,6 @@ double sine(double x, unsigned quarters) {
     return settled(v.hi, v.lo, sine_error * std::fabs(v.hi) + reduction_error);
 }
 
-
 constexpr std::array<split_entry, 256> split_tangent_table = split(tangent_table);
 
 // tan(t + r) = n / d, as pairs whose low parts are below 2^-18.2 of them: not
@@ -180,7 +179,6 @@ tangent_parts tangent_kernel(const reduced& r) {
 // With the quotient's errors (at tangent), below 2^-66.2 of v.
 constexpr double tangent_error = 0x1p-66;
 
-
 // n / d = q + (n - q d) / d with q = n.hi / d.hi: n.hi - q d.hi is exact, and the
 // remainder, below 2^-17.3 of n, is within 2^-68.4 of v with its four roundings. It is
 // divided by d as by d.hi with 1 - e + e^2, e = d.lo / d.hi (e^3 is below 2^-54.8): with
@@ -208,19 +206,15 @@ double fast_sin(double x, fast::products kind) {
     const auto kernel = [](auto product, double x) { return sine<decltype(product)>(x, 0); };
     return fast::with_products(kind, kernel, x);
 }
-double fast_sin(double x) { return fast_sin(x, fast::products::fused); }
 
 double fast_cos(double x, fast::products kind) {
     const auto kernel = [](auto product, double x) { return sine<decltype(product)>(x, 1); };
     return fast::with_products(kind, kernel, x);
 }
-double fast_cos(double x) { return fast_cos(x, fast::products::fused); }
 
 double fast_tan(double x, fast::products kind) {
     const auto kernel = [](auto product, double x) { return tangent<decltype(product)>(x); };
     return fast::with_products(kind, kernel, x);
 }
-double fast_tan(double x) { return fast_tan(x, fast::products::fused); }
-
 
 } // namespace textio

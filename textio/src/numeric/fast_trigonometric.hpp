@@ -16,11 +16,8 @@ namespace textio {
 
 // For 2^-26 <= |x| < 2^16. As in fast_exponential.hpp: fused products where the
 // processor can, or those of `kind`.
-double fast_sin(double x);
-double fast_sin(double x, fast::products kind);
-double fast_cos(double x);
-double fast_cos(double x, fast::products kind);
-double fast_tan(double x);
-double fast_tan(double x, fast::products kind);
+double fast_sin(double x, fast::products kind = fast::products::fused);
+double fast_cos(double x, fast::products kind = fast::products::fused);
+double fast_tan(double x, fast::products kind = fast::products::fused);
 
 } // namespace textio
